@@ -1,0 +1,24 @@
+#pragma once
+// Where the app keeps its data (saves, settings, recorded voices, edited levels) and where it
+// finds its packaged assets. The data folder is "$XDG_DATA_HOME/brelloq" (or
+// "~/.local/share/brelloq") unless --data-dir names another.
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+class AppPaths {
+ public:
+  static const std::filesystem::path& DataFolder();
+  static void SetDataFolder(std::filesystem::path folder);
+
+  // Asset roots searched in order; the packaged source assets first, then what the build
+  // generated. Tests and --assets may replace them.
+  static const std::vector<std::filesystem::path>& AssetRoots();
+  static void SetAssetRoots(std::vector<std::filesystem::path> roots);
+
+  // Makes the data folder when missing; false when that fails.
+  static bool EnsureDataFolder();
+};
+
+}  // namespace engine

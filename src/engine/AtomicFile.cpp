@@ -1,0 +1,78 @@
+#include "engine/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/EngineLog.h"
+
+namespace engine {
+namespace {
+std::atomic<bool> g_crashBeforeRename{false};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  const auto folder = path.parent_path();
+  static thread_local std::mt19937 rng{std::random_device{}()};
+  const auto temp = std::filesystem::path(path.string() + ".tmp" + std::to_string(rng() % 1000000));
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    EngineLog::Error("cannot create " + temp.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int err = errno;
+  ::close(fd);
+  if (!ok) {
+    EngineLog::Error("cannot write " + temp.string() + ": " + std::strerror(err));
+    std::filesystem::remove(temp);
+    return false;
+  }
+  if (g_crashBeforeRename.load()) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    EngineLog::Error("cannot replace " + path.string() + ": " + std::strerror(errno));
+    std::filesystem::remove(temp);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+void AtomicFile::SimulateCrashBeforeRename(bool on) { g_crashBeforeRename = on; }
+
+}  // namespace engine

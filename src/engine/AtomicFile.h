@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes that never leave a file half-written: the bytes go to a temporary file in
+// the same folder, are flushed to disk, renamed over the target, and the folder is flushed.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+ public:
+  // False (and the old file untouched) on any failure; the reason is logged.
+  static bool Write(const std::filesystem::path& path, std::string_view bytes);
+  // The whole file, or nothing when it cannot be read.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+
+  // Test hook: when set, Write stops after the temporary file is written and before the
+  // rename, as a crash there would, and reports false.
+  static void SimulateCrashBeforeRename(bool on);
+};
+
+}  // namespace engine

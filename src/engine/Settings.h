@@ -1,0 +1,31 @@
+#pragma once
+// The key-value settings store: ints, floats and strings by key, kept as one JSON file
+// ("settings.json") in the app's data folder and written atomically on Save. A damaged file is
+// moved aside (".damaged-<time>") and the store starts empty. Main thread only.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Settings {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes the file; false (and the file on disk as it was) when the write fails.
+  static bool Save();
+
+  // Forgets what is in memory so the next access reads the file again (data-folder change).
+  static void Reload();
+  static std::filesystem::path FilePath();
+};
+
+}  // namespace engine

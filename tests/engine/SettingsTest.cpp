@@ -1,0 +1,69 @@
+#include "engine/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/AppPaths.h"
+#include "engine/AtomicFile.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class SettingsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = engine::AppPaths::DataFolder();
+    engine::AppPaths::SetDataFolder(data_.path());
+    engine::Settings::Reload();
+  }
+  void TearDown() override {
+    engine::AtomicFile::SimulateCrashBeforeRename(false);
+    engine::AppPaths::SetDataFolder(saved_);
+    engine::Settings::Reload();
+  }
+  testsupport::TempFolder data_;
+  std::filesystem::path saved_;
+};
+
+TEST_F(SettingsFixture, ValuesKeepTheirTypeAcrossSaveAndReload) {
+  engine::Settings::SetInt("i", 7);
+  engine::Settings::SetFloat("f", 2.0f);
+  engine::Settings::SetString("s", "text");
+  ASSERT_TRUE(engine::Settings::Save());
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetInt("i"), 7);
+  EXPECT_FLOAT_EQ(engine::Settings::GetFloat("f"), 2.0f);
+  EXPECT_EQ(engine::Settings::GetString("s"), "text");
+  // A key read as the wrong type answers the default, as the store keeps one type per key.
+  EXPECT_EQ(engine::Settings::GetInt("f", -1), -1);
+  EXPECT_EQ(engine::Settings::GetString("i", "none"), "none");
+  EXPECT_TRUE(engine::Settings::HasKey("s"));
+  engine::Settings::DeleteKey("s");
+  EXPECT_FALSE(engine::Settings::HasKey("s"));
+}
+
+TEST_F(SettingsFixture, AFailedWriteLeavesTheOldFileWhole) {
+  engine::Settings::SetInt("coins", 1);
+  ASSERT_TRUE(engine::Settings::Save());
+  engine::Settings::SetInt("coins", 2);
+  engine::AtomicFile::SimulateCrashBeforeRename(true);
+  EXPECT_FALSE(engine::Settings::Save());
+  engine::AtomicFile::SimulateCrashBeforeRename(false);
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetInt("coins"), 1);
+}
+
+TEST_F(SettingsFixture, ADamagedFileIsKeptAsideNotOverwritten) {
+  std::ofstream(engine::Settings::FilePath()) << "{not json";
+  testsupport::LogCapture log;
+  EXPECT_EQ(engine::Settings::GetInt("x", 3), 3);
+  EXPECT_TRUE(log.Contains("damaged"));
+  int damaged = 0;
+  for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+    if (e.path().filename().string().find("settings.json.damaged-") == 0) ++damaged;
+  EXPECT_EQ(damaged, 1);
+}
+
+}  // namespace
