@@ -1,2 +1,39 @@
+// Brelloq: wires the subsystems together, registers the scenes by build index and runs the loop.
 #include <cstdio>
-int main() { std::puts("brelloq"); return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/TitleScene.h"
+#include "engine/AppPaths.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+
+int main(int argc, char** argv) {
+  const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!cl.error.empty()) {
+    std::cerr << "brelloq: " << cl.error << "\n" << app::CommandLine::Usage();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << app::CommandLine::Usage();
+    return 0;
+  }
+  if (cl.dataDir) engine::AppPaths::SetDataFolder(*cl.dataDir);
+  if (cl.assetsDir) {
+    auto roots = engine::AppPaths::AssetRoots();
+    roots.insert(roots.begin(), *cl.assetsDir);
+    engine::AppPaths::SetAssetRoots(roots);
+  }
+  engine::AppPaths::EnsureDataFolder();
+
+  engine::Engine engine({.headless = cl.headless});
+  if (!engine.renderer()) {
+    std::cerr << "brelloq: no display could be opened; try --headless\n";
+    return 1;
+  }
+  engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  engine::SceneManager::LoadScene(0);
+  return engine.Run(cl.frames, cl.screenshot);
+}

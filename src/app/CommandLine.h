@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line: window or headless, frame limit, screenshot, data folder, and the
+// developer commands.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  bool help = false;
+  std::string error;  // non-empty: the line could not be understood
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+// The base of every behaviour attached to a game object.
+//
+// Lifecycle, in this order for one component:
+//   Awake       once, when it is first on an active object (at once when added to one)
+//   OnEnable    each time it becomes active and enabled (right after Awake the first time)
+//   Start       once, before its first Update, at the start of the next frame's update phase
+//   Update      every frame while active and enabled, in creation order
+//   LateUpdate  every frame after all Updates and after tasks resumed
+//   OnDisable   each time it stops being active and enabled; its tasks end here
+//   OnDestroy   once, when destroyed (after OnDisable), if Awake ran
+// And, to every live component: OnApplicationFocus(bool), OnApplicationPause(bool) when the
+// window gains/loses focus or is minimised, OnApplicationQuit before the loop shuts down.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+using TaskHandle = std::weak_ptr<TaskState>;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return live_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs the task now up to its first wait; it then lives with this component.
+  TaskHandle StartTask(Task task);
+  void StopTask(const TaskHandle& handle);
+  void StopAllTasks();
+
+  // Receives BroadcastMessage/SendMessage of that name (one handler per name).
+  void OnMessage(const std::string& name, std::function<void(const std::any&)> handler) {
+    messages_[name] = std::move(handler);
+  }
+  bool ReceiveMessage(const std::string& name, const std::any& value);
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationPause(bool) {}
+
+ private:
+  friend class GameObject;
+  friend class ObjectRegistry;
+  void Activate();    // the object became active in the hierarchy (or the component was added)
+  void Deactivate();  // the object stopped being active (or the component is going away)
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  bool destroyed_ = false;
+  std::map<std::string, std::function<void(const std::any&)>> messages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/EngineLog.h"
+#include "engine/Input.h"
+#include "engine/ObjectRegistry.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+enum AppEvent { kQuit = 0, kFocus = 1, kPause = 2 };
+}  // namespace
+
+// Lets the loop tell every live component about application events without exposing the
+// protected handlers.
+class ApplicationEvents : public Component {
+ public:
+  static void Send(Component* c, int kind, bool value) {
+    auto* self = static_cast<ApplicationEvents*>(c);
+    switch (kind) {
+      case kQuit: self->OnApplicationQuit(); break;
+      case kFocus: self->OnApplicationFocus(value); break;
+      case kPause: self->OnApplicationPause(value); break;
+    }
+  }
+};
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  Time::Reset();
+  Input::Reset();
+  if (options_.render) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
+      EngineLog::Error(std::string("cannot start SDL: ") + SDL_GetError());
+    sdlStarted_ = true;
+    renderer_ = Renderer::Create({options_.headless, options_.width, options_.height, options_.title});
+  }
+  lastCounter_ = SDL_GetPerformanceCounter();
+  g_engine = this;
+}
+
+Engine::~Engine() {
+  SceneManager::Shutdown();
+  renderer_.reset();
+  if (g_engine == this) g_engine = nullptr;
+  if (sdlStarted_) SDL_Quit();
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+void Engine::Quit(int exitCode) {
+  if (!g_engine) return;
+  g_engine->quit_ = true;
+  g_engine->exitCode_ = exitCode;
+}
+
+void Engine::PollEvents() {
+  if (!options_.render) return;
+  SDL_Event e;
+  const int h = renderer_ ? renderer_->height() : options_.height;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) BroadcastApplicationEvent(kFocus, true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) BroadcastApplicationEvent(kFocus, false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) BroadcastApplicationEvent(kPause, true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) BroadcastApplicationEvent(kPause, false);
+        break;
+      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+      default: Input::HandleEvent(e, h); break;
+    }
+  }
+}
+
+void Engine::BroadcastApplicationEvent(int kind, bool value) {
+  ObjectRegistry::Get().ForEachLive([&](Component* c) { ApplicationEvents::Send(c, kind, value); });
+}
+
+void Engine::Step() {
+  double dt = options_.fixedStep;
+  if (!options_.headless) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
+  }
+  Time::AdvanceFrame(dt);
+  Input::BeginFrame();
+  PollEvents();
+  auto& registry = ObjectRegistry::Get();
+  registry.RunStarts();
+  registry.RunUpdates();
+  registry.ResumeTasks(false);
+  registry.RunLateUpdates();
+  if (renderer_) renderer_->Draw();
+  registry.ResumeTasks(true);
+  SceneManager::EndOfFrame();
+}
+
+void Engine::StepFrames(int64_t count) {
+  for (int64_t i = 0; i < count && !quit_; ++i) {
+    Step();
+    if (renderer_) renderer_->Present();
+  }
+}
+
+int Engine::Run(std::optional<int64_t> maxFrames, std::optional<std::filesystem::path> screenshot) {
+  int64_t frames = 0;
+  while (!quit_) {
+    Step();
+    ++frames;
+    const bool last = quit_ || (maxFrames && frames >= *maxFrames);
+    if (last && screenshot && renderer_) {
+      if (renderer_->Screenshot(*screenshot))
+        EngineLog::Info("screenshot written to " + screenshot->string());
+    }
+    if (renderer_) renderer_->Present();
+    if (last) break;
+  }
+  BroadcastApplicationEvent(kQuit, true);
+  return exitCode_;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The main loop. One frame, in order:
+//   1. time advances (fixed step headless and in tests, the real clock in a window)
+//   2. input takes the frame's events (or injected presses)
+//   3. Start for components new since last frame
+//   4. Update, then tasks waiting on frames, seconds or predicates resume
+//   5. LateUpdate
+//   6. the frame is drawn (when there is a renderer); end-of-frame tasks resume
+//   7. deferred destruction, then a pending scene load is applied
+// Everything runs on the main thread.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct EngineOptions {
+  bool headless = true;       // dummy video driver, software renderer, stepped clock
+  bool render = true;         // false: no SDL at all (pure logic tests)
+  int width = 1280;
+  int height = 720;
+  double fixedStep = 1.0 / 60.0;
+  std::string title = "Brelloq";
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  void Step();
+  void StepFrames(int64_t count);
+  // Runs until quit is asked (window closed, Quit()) or maxFrames have run; writes the
+  // screenshot of the last frame when asked. Returns the exit code set by Quit.
+  int Run(std::optional<int64_t> maxFrames = std::nullopt,
+          std::optional<std::filesystem::path> screenshot = std::nullopt);
+
+  static void Quit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+  Renderer* renderer() const { return renderer_.get(); }
+  const EngineOptions& options() const { return options_; }
+
+ private:
+  void PollEvents();
+  void BroadcastApplicationEvent(int kind, bool value);
+
+  EngineOptions options_;
+  std::unique_ptr<Renderer> renderer_;
+  uint64_t lastCounter_ = 0;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Virtual buttons and the pointer. "Jump": Space, the left mouse button, a touch, gamepad A.
+// "Back": Escape, Backspace, the Android back key, gamepad B. Button states change once per
+// frame, when the main loop hands over the frame's events; tests inject presses instead.
+// Pointer positions are in screen pixels with the origin at the bottom left.
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Button { Jump = 0, Back = 1, Submit = 2, Up = 3, Down = 4, Left = 5, Right = 6 };
+
+class Input {
+ public:
+  static bool GetButtonDown(const std::string& name);
+  static bool GetButton(const std::string& name);
+  static bool GetButtonUp(const std::string& name);
+  static bool GetButtonDown(Button b);
+  static bool GetButton(Button b);
+  static bool GetButtonUp(Button b);
+
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  static int touchCount();
+
+  // Test injection: the button goes down (or up) at the start of the next frame.
+  static void InjectPress(Button b);
+  static void InjectRelease(Button b);
+  static void InjectPointer(Vector2 position, bool down);
+
+  // Main loop: start of a frame; then each SDL event of the frame.
+  static void BeginFrame();
+  static void HandleEvent(const SDL_Event& event, int screenHeight);
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The engine's bookkeeping of live components: the update order (creation order), components
+// waiting for Start, deferred destruction, and the running tasks. Main thread only; the main
+// loop drives its phases.
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class ObjectRegistry {
+ public:
+  static ObjectRegistry& Get();
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c);
+  void QueueDestroy(GameObject* o);
+  void QueueDestroy(Component* c);
+
+  // Frame phases, in the order the main loop calls them.
+  void RunStarts();
+  void RunUpdates();
+  void ResumeTasks(bool endOfFrame);
+  void RunLateUpdates();
+  void FlushDestroyed();
+
+  template <class F>
+  void ForEachLive(F&& f) {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (components_[i] && components_[i]->isActiveAndEnabled()) f(components_[i]);
+  }
+  template <class T>
+  T* FindFirst(bool includeInactive) {
+    for (auto* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
+        return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive) {
+    std::vector<T*> out;
+    for (auto* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
+        out.push_back(t);
+    return out;
+  }
+
+  TaskHandle StartTask(Component* owner, Task task);
+  void StopTask(Component* owner, const TaskHandle& handle);
+  void StopTasks(Component* owner);
+  size_t taskCount() const;
+  size_t componentCount() const;
+
+ private:
+  struct RunningTask {
+    Component* owner;
+    Task task;
+    std::shared_ptr<TaskState> state;
+  };
+  bool Resume(RunningTask& t);
+  void Compact();
+
+  std::vector<Component*> components_;  // nulls are compacted at the end of the frame
+  std::vector<Component*> pendingStart_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<RunningTask>> tasks_;
+  bool iteratingTasks_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// An orthographic camera: its object's position is the world point at the screen's centre and
+// `orthographicSize` is half the visible height in world units. The first enabled camera is the
+// main one.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;
+  Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+
+  static Camera* main();
+  float pixelsPerUnit() const;
+  Vector2 WorldToScreenPoint(Vector2 world) const;
+  Vector2 ScreenToWorldPoint(Vector2 screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The base of everything drawn. World renderables are placed by their transform in world units
+// and drawn through the main camera; screen renderables (the UI canvas) are placed in screen
+// pixels, origin bottom left, and drawn after the world. Within each, lower sortingOrder first,
+// then creation order.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Renderer;
+class Camera;
+
+enum class RenderSpace { World = 0, Screen = 1 };
+
+class Renderable : public Component {
+ public:
+  RenderSpace space = RenderSpace::World;
+  int sortingOrder = 0;
+
+  virtual void Draw(Renderer& renderer, const Camera* camera) = 0;
+
+ protected:
+  // The screen rectangle of a box of `size` centred on this object's world position.
+  Rect ScreenRectOf(Vector2 size, const Camera* camera) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Simple drawables: filled shapes, textured sprites and text, each tinted by a colour whose alpha
+// fades it.
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class ShapeRenderer : public Renderable {
+ public:
+  enum class Shape { Rectangle = 0, Circle = 1 };
+  Shape shape = Shape::Rectangle;
+  Vector2 size{1, 1};  // world units (or pixels on the screen canvas), before the object's scale
+  Color color = Color::White();
+  void Draw(Renderer& renderer, const Camera* camera) override;
+};
+
+class SpriteRenderer : public Renderable {
+ public:
+  TexturePtr texture;  // none draws the placeholder
+  Vector2 size{1, 1};
+  Color color = Color::White();
+  bool flipX = false;
+  void Draw(Renderer& renderer, const Camera* camera) override;
+};
+
+class TextRenderer : public Renderable {
+ public:
+  enum class Align { Left = 0, Center = 1, Right = 2 };
+  Color color = Color::White();
+  Align align = Align::Center;
+
+  void SetText(const std::string& text);
+  const std::string& text() const { return text_; }
+  void SetFontSize(int pixels);  // screen pixels on the canvas; world text scales with the camera
+  int fontSize() const { return fontSize_; }
+  void Draw(Renderer& renderer, const Camera* camera) override;
+
+ private:
+  std::string text_;
+  int fontSize_ = 32;
+  TexturePtr cached_;
+  bool dirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+
+ protected:
+  void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
+  void Start() override { g_calls.push_back(tag_ + ".Start"); }
+  void Update() override { g_calls.push_back(tag_ + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  engine::Engine engine_{engine::EngineOptions{.render = false}};
+};
+
+TEST_F(LifecycleTest, CallsComeInTheDocumentedOrder) {
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<Recorder>("a");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  g_calls.clear();
+  engine_.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+  g_calls.clear();
+  go->SetActive(false);
+  engine_.Step();
+  go->SetActive(true);
+  engine_.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
+  g_calls.clear();
+  engine::GameObject::Destroy(go);
+  EXPECT_TRUE(g_calls.empty()) << "destruction waits for the end of the frame";
+  engine_.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsDeferAwakeAndChildrenFollowTheirParent) {
+  auto* parent = engine::GameObject::Create("p");
+  parent->SetActive(false);
+  auto* child = engine::GameObject::Create("c", parent);
+  child->AddComponent<Recorder>("c");
+  EXPECT_TRUE(g_calls.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  g_calls.clear();
+  engine::GameObject::DestroyImmediate(parent);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DisablingAComponentSkipsItsUpdatesAndADestroyedOneLeavesAStaleRef) {
+  auto* go = engine::GameObject::Create("a");
+  auto* r = go->AddComponent<Recorder>("a");
+  engine::Ref<Recorder> ref(r);
+  engine_.Step();
+  g_calls.clear();
+  r->SetEnabled(false);
+  engine_.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable"}));
+  engine::GameObject::DestroyImmediate(go);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, MessagesReachEveryReceiverOfActiveObjects) {
+  auto* root = engine::GameObject::Create("root");
+  auto* child = engine::GameObject::Create("child", root);
+  auto* hidden = engine::GameObject::Create("hidden", root);
+  hidden->SetActive(false);
+  int got = 0;
+  for (auto* o : {root, child, hidden}) {
+    auto* r = o->AddComponent<Recorder>(o->name());
+    r->OnMessage("OnLevelDataSet", [&](const std::any& v) { got += std::any_cast<int>(v); });
+  }
+  EXPECT_EQ(engine::SceneManager::ActiveScene().BroadcastMessage("OnLevelDataSet", 5), 2);
+  EXPECT_EQ(got, 10);
+  EXPECT_EQ(root->BroadcastMessage("Unknown"), 0);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
+  int built = 0;
+  engine::SceneManager::Register(1, "One", [&](engine::Scene&) { ++built; });
+  auto* kept = engine::GameObject::Create("kept");
+  kept->AddComponent<Recorder>("kept");
+  auto* gone = engine::GameObject::Create("gone");
+  gone->AddComponent<Recorder>("gone");
+  engine::GameObject::DontDestroyOnLoad(kept);
+  engine::Ref<engine::GameObject> keptRef(kept), goneRef(gone);
+  ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+  EXPECT_EQ(built, 0) << "a load applies at the end of the frame";
+  engine_.Step();
+  EXPECT_EQ(built, 1);
+  EXPECT_TRUE(keptRef);
+  EXPECT_FALSE(goneRef);
+  EXPECT_EQ(engine::SceneManager::ActiveScene().buildIndex(), 1);
+  EXPECT_FALSE(engine::SceneManager::LoadScene(99));
+  auto op = engine::SceneManager::LoadSceneAsync(99);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+}
+
+TEST_F(LifecycleTest, AHeldLoadActivatesWhenReleasedAndAnnouncesItselfOnceBeforeTheFirstFrame) {
+  engine::SceneManager::Register(2, "Two", [](engine::Scene& scene) {
+    scene.CreateObject("new")->AddComponent<Recorder>("new");
+  });
+  int loaded = 0;
+  auto sub = engine::SceneManager::onSceneLoaded().Subscribe([&](engine::Scene& s) {
+    ++loaded;
+    g_calls.push_back("loaded:" + s.name());
+  });
+  auto op = engine::SceneManager::LoadSceneAsync(2);
+  op->allowSceneActivation = false;
+  engine_.StepFrames(3);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(loaded, 0);
+  op->allowSceneActivation = true;
+  engine_.StepFrames(2);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(loaded, 1);
+  ASSERT_GE(g_calls.size(), 4u);
+  EXPECT_EQ(g_calls[0], "new.Awake");
+  EXPECT_EQ(g_calls[1], "new.OnEnable");
+  EXPECT_EQ(g_calls[2], "loaded:Two");
+  EXPECT_EQ(g_calls[3], "new.Start");
+}
+
+TEST(EventTest, HandlesUnsubscribeAndRaisingToleratesChanges) {
+  engine::Event<int> onValue;
+  int sum = 0;
+  onValue.Raise(1);  // raising with no handler is fine
+  engine::Subscription second;
+  auto first = onValue.Subscribe([&](int v) {
+    sum += v;
+    second = onValue.Subscribe([&](int v2) { sum += 100 * v2; });
+  });
+  onValue.Raise(1);
+  EXPECT_EQ(sum, 1) << "a handler added while raising waits for the next raise";
+  first.Reset();
+  onValue.Raise(2);
+  EXPECT_EQ(sum, 201);
+  {
+    engine::Event<int> shortLived;
+    second = shortLived.Subscribe([](int) {});
+  }
+  second.Reset();  // the event is gone: unsubscribing is a no-op
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shapes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(HeadlessRender, AScreenshotShowsTheSceneAndIsNotBlank) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 180});
+  ASSERT_NE(engine.renderer(), nullptr);
+  auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  cam->backgroundColor = engine::Color::Black();
+  auto* box = engine::GameObject::Create("box")->AddComponent<engine::ShapeRenderer>();
+  box->size = {2, 2};
+  box->color = {1, 0, 0, 1};
+  auto* label = engine::GameObject::Create("label")->AddComponent<engine::TextRenderer>();
+  label->space = engine::RenderSpace::Screen;
+  label->transform().SetPosition({160, 20});
+  label->SetText("Brelloq 节拍");
+  label->SetFontSize(16);
+
+  testsupport::TempFolder folder;
+  const auto file = folder / "shot.png";
+  engine.Run(3, file);
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // The red box (2 of 10 visible units tall) sits at the centre; the corners stay black.
+  EXPECT_EQ(pixel(160, 90), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0, 0, 0}));
+  int lit = 0;  // text pixels near the bottom edge
+  for (int y = 150; y < 180; ++y)
+    for (int x = 100; x < 220; ++x)
+      if (pixel(x, y)[0] > 128) ++lit;
+  EXPECT_GT(lit, 20);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+}
+
+}  // namespace
