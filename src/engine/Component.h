@@ -67,6 +67,13 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class ObjectRegistry;
+  friend class Engine;
+  // 0: quit, 1: focus, 2: pause.
+  void SendApplicationEvent(int kind, bool value) {
+    if (kind == 0) OnApplicationQuit();
+    if (kind == 1) OnApplicationFocus(value);
+    if (kind == 2) OnApplicationPause(value);
+  }
   void Activate();    // the object became active in the hierarchy (or the component was added)
   void Deactivate();  // the object stopped being active (or the component is going away)
 

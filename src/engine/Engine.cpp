@@ -16,20 +16,6 @@ Engine* g_engine = nullptr;
 enum AppEvent { kQuit = 0, kFocus = 1, kPause = 2 };
 }  // namespace
 
-// Lets the loop tell every live component about application events without exposing the
-// protected handlers.
-class ApplicationEvents : public Component {
- public:
-  static void Send(Component* c, int kind, bool value) {
-    auto* self = static_cast<ApplicationEvents*>(c);
-    switch (kind) {
-      case kQuit: self->OnApplicationQuit(); break;
-      case kFocus: self->OnApplicationFocus(value); break;
-      case kPause: self->OnApplicationPause(value); break;
-    }
-  }
-};
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Time::Reset();
   Input::Reset();
@@ -78,7 +64,7 @@ void Engine::PollEvents() {
 }
 
 void Engine::BroadcastApplicationEvent(int kind, bool value) {
-  ObjectRegistry::Get().ForEachLive([&](Component* c) { ApplicationEvents::Send(c, kind, value); });
+  ObjectRegistry::Get().ForEachLive([&](Component* c) { c->SendApplicationEvent(kind, value); });
 }
 
 void Engine::Step() {
