@@ -18,12 +18,21 @@ std::string Logger::ColorMarkup(std::string_view text, std::string_view color) {
   return out;
 }
 
+namespace {
+std::string Tagged(std::string_view tag, std::string_view text) {
+  std::string line;
+  line.reserve(tag.size() + text.size() + 3);
+  line.append("[").append(tag).append("] ").append(text);
+  return line;
+}
+}  // namespace
+
 void PlatformLog::Info(std::string_view tag, std::string_view text) {
-  engine::EngineLog::Write(engine::LogLevel::Info, "[" + std::string(tag) + "] " + std::string(text));
+  engine::EngineLog::Write(engine::LogLevel::Info, Tagged(tag, text));
 }
 
 void PlatformLog::Error(std::string_view tag, std::string_view text) {
-  engine::EngineLog::Write(engine::LogLevel::Error, "[" + std::string(tag) + "] " + std::string(text));
+  engine::EngineLog::Write(engine::LogLevel::Error, Tagged(tag, text));
 }
 
 }  // namespace core

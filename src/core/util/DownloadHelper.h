@@ -1,0 +1,24 @@
+#pragma once
+// Downloads a picture (the main menu's notice) as a texture, polling the request each frame.
+// The callback always comes, with no texture when the download or decoding failed; it never
+// comes when the helper's object is destroyed first.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace core {
+
+class DownloadHelper : public engine::Component {
+ public:
+  static DownloadHelper* Instance();
+  void DownloadImageAsTexture(const std::string& url, std::function<void(engine::TexturePtr)> result);
+
+ private:
+  engine::Task Download(std::string url, std::function<void(engine::TexturePtr)> result);
+  static inline engine::Ref<DownloadHelper> instance_;
+};
+
+}  // namespace core
