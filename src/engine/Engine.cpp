@@ -47,6 +47,7 @@ void Engine::Quit(int exitCode) {
 void Engine::PollEvents() {
   if (!options_.render) return;
   SDL_Event e;
+  const int w = renderer_ ? renderer_->width() : options_.width;
   const int h = renderer_ ? renderer_->height() : options_.height;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -58,7 +59,7 @@ void Engine::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) BroadcastApplicationEvent(kPause, false);
         break;
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
-      default: Input::HandleEvent(e, h); break;
+      default: Input::HandleEvent(e, w, h); break;
     }
   }
 }

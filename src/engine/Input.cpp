@@ -134,7 +134,7 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::HandleEvent(const SDL_Event& e, int screenHeight) {
+void Input::HandleEvent(const SDL_Event& e, int screenWidth, int screenHeight) {
   auto& s = S();
   Button b;
   switch (e.type) {
@@ -166,6 +166,7 @@ void Input::HandleEvent(const SDL_Event& e, int screenHeight) {
       break;
     case SDL_FINGERDOWN:
       ++s.touches;
+      s.pointer = {e.tfinger.x * screenWidth, (1 - e.tfinger.y) * screenHeight};
       Press(Button::Jump);
       break;
     case SDL_FINGERUP:

@@ -36,7 +36,7 @@ class Input {
 
   // Main loop: start of a frame; then each SDL event of the frame.
   static void BeginFrame();
-  static void HandleEvent(const SDL_Event& event, int screenHeight);
+  static void HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight);
   static void Reset();
 };
 
