@@ -16,8 +16,9 @@ class TileGrid {
 
   // Discards the old cells; the new ones are unset.
   void Resize(int32_t width, int32_t height) {
-    width_ = width > 0 && height > 0 ? width : 0;
-    height_ = width > 0 && height > 0 ? height : 0;
+    // A grid may have columns of no rows (or no columns); its size is kept as given.
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
     cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), nullptr);
   }
   int32_t width() const { return width_; }

@@ -1,0 +1,71 @@
+#pragma once
+// The level-file operations of the static file utility: where level files and their backups
+// live, saving with an optional timestamped backup of the file replaced, and loading from the
+// packaged assets or the app's data folder. Level names are checked before any file is
+// touched: a name can never reach outside "LevelSaveFiles". Main thread only.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+
+namespace core {
+
+class FileManager {
+ public:
+  enum class DirectoryType : int32_t { ResourcesDirectory = 0, GameDirectory = 1 };
+  enum class FileType : int32_t { Level = 0, LevelBackup = 1 };
+
+  static inline const std::string levelPath = "LevelSaveFiles";
+  static inline const std::string levelBackupPath = "LevelSaveFiles/Backups";
+  static inline const std::string saveFileName = "saveData";
+  static inline const std::string backupFileName = "saveData_backup";
+
+  static constexpr size_t kMaxLevelNameLength = 64;
+  // Larger level files are refused unread; the largest grid the reader accepts fits well within.
+  static constexpr size_t kMaxLevelFileBytes = 16u << 20;
+
+  // The packaged assets folder (the developer's source assets) and the app's data folder.
+  static std::string resourcesPath();
+  static std::string gamePath();
+
+  // (full path, content): a save was refused because the file exists.
+  static engine::Event<const std::string&, const std::string&>& ExistsFileNotOverrideEvent();
+  // (full path, file name): a packaged level is missing.
+  static engine::Event<const std::string&, const std::string&>& FileNotExistsEvent();
+
+  // The local time used for backup names; tests fix it.
+  static inline std::function<std::tm()> localTime;
+
+  static std::string GetPath(DirectoryType directoryType, FileType fileType);
+  static std::string GetExtersion(FileType) { return ".txt"; }
+
+  // False when the name is empty, longer than kMaxLevelNameLength, or holds a slash, a
+  // backslash, "..", or a control character.
+  static bool IsValidLevelName(std::string_view fileName);
+  // "_yy_MM_dd_H_mm_ss" of a local time.
+  static std::string BackupSuffix(const std::tm& time);
+
+  // Writes the content (UTF-8 with a byte-order mark) replacing the file. With the file present:
+  // refused (event, false) unless overrideOldSave; with createBackup the old text first goes to
+  // "LevelSaveFiles/Backups" under the timestamped name, and a failed backup leaves the old file
+  // untouched and answers false.
+  static bool Save(const std::string& fileName, const std::string& content, DirectoryType directoryType,
+                   FileType fileType, bool overrideOldSave, bool createBackup);
+  // The file's text without a byte-order mark, or nothing (logged) when it can't be had.
+  static std::optional<std::string> Load(const std::string& fileName, DirectoryType directoryType,
+                                         FileType fileType);
+
+ private:
+  static bool SaveChecked(const std::string& fileName, const std::string& content,
+                          DirectoryType directoryType, FileType fileType, bool overrideOldSave,
+                          bool createBackup);
+};
+
+// Drops a leading UTF-8 byte-order mark.
+std::string_view StripByteOrderMark(std::string_view text);
+
+}  // namespace core

@@ -1,0 +1,388 @@
+#include "core/levels/SerializedLevelDataManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+#include <vector>
+
+#include "core/logging/Logger.h"
+
+namespace core {
+namespace {
+using Json = nlohmann::ordered_json;
+constexpr int kMaxJsonDepth = 64;
+
+void Fail(std::string_view source, const std::string& why) {
+  Logger::LogError("Level " + std::string(source) + " can't be read: " + why);
+}
+
+bool IsSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+// A decimal 32-bit integer with optional surrounding blanks and sign.
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  int64_t value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value * 10 + (ch - '0');
+    if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+// Deeply nested input would only cost stack and memory; no level file nests beyond four.
+bool NestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char ch : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (ch == '\\')
+        escaped = true;
+      else if (ch == '"')
+        inString = false;
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '{' || ch == '[') {
+      if (++depth > limit) return false;
+    } else if (ch == '}' || ch == ']') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::optional<int32_t> AsInt32(const Json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned()) {
+    auto u = value.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return static_cast<int32_t>(u);
+  }
+  auto i = value.get<int64_t>();
+  if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(i);
+}
+
+bool ReadString(const Json& root, const char* key, std::string& out, std::string& why) {
+  auto it = root.find(key);
+  if (it == root.end() || it->is_null()) return true;
+  if (!it->is_string()) {
+    why = std::string("\"") + key + "\" is not a string";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+bool ReadProperty(const Json& root, SerializedLevelData::LevelDataProperty& property, std::string& why) {
+  auto it = root.find("property");
+  if (it == root.end()) return true;
+  if (!it->is_object()) {
+    why = "\"property\" is not an object";
+    return false;
+  }
+  for (const char* key : {"width", "height"}) {
+    auto field = it->find(key);
+    if (field == it->end()) continue;
+    auto value = AsInt32(*field);
+    if (!value) {
+      why = std::string("\"property.") + key + "\" is not a 32-bit integer";
+      return false;
+    }
+    (key[0] == 'w' ? property.width : property.height) = *value;
+  }
+  return true;
+}
+
+bool ReadCheckpoints(const Json& root, InsertionOrderedMap<Position, int32_t>& out, std::string& why) {
+  auto it = root.find("checkpointValues");
+  if (it == root.end() || it->is_null()) return true;
+  if (it->is_object()) {
+    if (it->empty()) return true;
+    why = "\"checkpointValues\" is an object with entries";
+    return false;
+  }
+  if (!it->is_array()) {
+    why = "\"checkpointValues\" is neither an array nor {}";
+    return false;
+  }
+  for (const auto& entry : *it) {
+    if (!entry.is_object() || !entry.contains("Key") || !entry.contains("Value") ||
+        !entry["Key"].is_object()) {
+      why = "a checkpoint entry is not {\"Key\":{...},\"Value\":...}";
+      return false;
+    }
+    const Json& key = entry["Key"];
+    Position position;
+    if (key.contains("index")) {
+      auto v = AsInt32(key["index"]);
+      if (!v) return why = "a checkpoint index is not a 32-bit integer", false;
+      position.index = *v;
+    }
+    if (key.contains("height")) {
+      auto v = AsInt32(key["height"]);
+      if (!v) return why = "a checkpoint height is not a 32-bit integer", false;
+      position.height = *v;
+    }
+    auto value = AsInt32(entry["Value"]);
+    if (!value) return why = "a checkpoint value is not a 32-bit integer", false;
+    if (!out.TryAdd(position, *value))
+      return why = "checkpoint " + position.ToString() + " is given twice", false;
+  }
+  return true;
+}
+
+void AppendTwoDigits(std::string& out, int32_t value) {
+  if (value < 0 || value > 99) value = 0;
+  out.push_back(static_cast<char>('0' + value / 10));
+  out.push_back(static_cast<char>('0' + value % 10));
+}
+
+std::string JsonString(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+}  // namespace
+
+std::string SerializedLevelDataManager::Serialize(const SerializedLevelData& record) {
+  std::string out;
+  out.reserve(96 + record.tiles.size() + record.pickups.size() + 40 * record.checkpointValues.size());
+  out += "{\"property\":{\"width\":" + std::to_string(record.property.width) +
+         ",\"height\":" + std::to_string(record.property.height) +
+         ",\"checksum\":" + std::to_string(record.property.checksum) + "},\"tiles\":";
+  out += JsonString(record.tiles);
+  out += ",\"pickups\":";
+  out += JsonString(record.pickups);
+  out += ",\"checkpointValues\":";
+  if (record.checkpointValues.empty()) {
+    out += "{}";
+  } else {
+    out += '[';
+    bool first = true;
+    for (const auto& [position, value] : record.checkpointValues) {
+      if (!first) out += ',';
+      first = false;
+      out += "{\"Key\":{\"index\":" + std::to_string(position.index) +
+             ",\"height\":" + std::to_string(position.height) + "},\"Value\":" + std::to_string(value) + "}";
+    }
+    out += ']';
+  }
+  out += '}';
+  return out;
+}
+
+std::optional<SerializedLevelData> SerializedLevelDataManager::Deserialize(std::string_view content,
+                                                                           std::string_view source) {
+  content = StripByteOrderMark(content);
+  if (content.size() > FileManager::kMaxLevelFileBytes)
+    return Fail(source, "the text is too large"), std::nullopt;
+  if (!NestingWithin(content, kMaxJsonDepth)) return Fail(source, "the JSON nests too deeply"), std::nullopt;
+  Json root = Json::parse(content.begin(), content.end(), nullptr, false);
+  if (root.is_discarded()) return Fail(source, "the text is not JSON"), std::nullopt;
+  if (!root.is_object()) return Fail(source, "the JSON is not an object"), std::nullopt;
+  SerializedLevelData record;
+  std::string why;
+  if (!ReadProperty(root, record.property, why) || !ReadString(root, "tiles", record.tiles, why) ||
+      !ReadString(root, "pickups", record.pickups, why) ||
+      !ReadCheckpoints(root, record.checkpointValues, why)) {
+    Fail(source, why);
+    return std::nullopt;
+  }
+  return record;
+}
+
+SerializedLevelData SerializedLevelDataManager::Encode(const LevelData& levelData) {
+  SerializedLevelData record;
+  const int32_t width = levelData.tiles.width(), height = levelData.tiles.height();
+  record.property.width = width;
+  record.property.height = height;
+  record.tiles.reserve(static_cast<size_t>(width) * height * 2);
+  int64_t linear = 0;
+  std::optional<int64_t> previousPickup;
+  for (int32_t c = 0; c < width; ++c) {
+    for (int32_t r = 0; r < height; ++r, ++linear) {
+      const TileData* tile = levelData.tiles.Peek(c, r);
+      AppendTwoDigits(record.tiles, tile ? static_cast<int32_t>(tile->type) : 0);
+      if (tile && tile->pickupData) {
+        record.pickups += std::to_string(previousPickup ? linear - *previousPickup : linear);
+        record.pickups += ':';
+        record.pickups += std::to_string(static_cast<int32_t>(tile->pickupData->type));
+        record.pickups += ',';
+        previousPickup = linear;
+      }
+    }
+  }
+  record.checkpointValues = levelData.checkpointValues;
+  return record;
+}
+
+std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLevelData& record,
+                                                              std::string_view source) {
+  const int32_t width = record.property.width, height = record.property.height;
+  if (width < 0 || height < 0) return Fail(source, "its size is negative"), nullptr;
+  if (width > kMaxWidth || height > kMaxHeight || int64_t{width} * height > kMaxCells)
+    return Fail(source,
+                "its size " + std::to_string(width) + " x " + std::to_string(height) + " is too large"),
+           nullptr;
+  const int64_t cells = int64_t{width} * height;
+
+  // Pickups by linear cell index; indices outside the grid are only remembered to find
+  // repeats, and only so many of them.
+  constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
+  constexpr size_t kMaxOutside = 1 << 16;
+  std::vector<int32_t> pickups(static_cast<size_t>(cells), kNone);
+  std::unordered_set<int64_t> outsideCells;
+  int64_t running = 0;
+  int64_t outside = 0, unknownType = 0;
+  const std::string_view text = record.pickups;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(',', start);
+    const std::string_view piece =
+        text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    const size_t colon = piece.find(':');
+    // A piece without a colon (the empty one after the last comma) is no item.
+    if (colon != std::string_view::npos) {
+      std::string_view typeText = piece.substr(colon + 1);
+      typeText = typeText.substr(0, typeText.find(':'));
+      auto delta = ParseInt32(piece.substr(0, colon));
+      auto type = ParseInt32(typeText);
+      if (!delta || !type)
+        return Fail(source, "pickup item \"" + std::string(piece) + "\" is not two integers"), nullptr;
+      running += *delta;
+      bool repeated;
+      if (running < 0 || running >= cells) {
+        repeated = !outsideCells.insert(running).second;
+        ++outside;
+        if (outsideCells.size() > kMaxOutside)
+          return Fail(source, "too many pickups lie outside the grid"), nullptr;
+      } else {
+        int32_t& slot = pickups[static_cast<size_t>(running)];
+        repeated = slot != kNone;
+        slot = *type;
+        if (!PickupTypeFromValue(*type)) ++unknownType;
+      }
+      if (repeated) return Fail(source, "two pickups for cell " + std::to_string(running)), nullptr;
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+
+  auto level = std::make_shared<LevelData>();
+  level->tiles.Resize(width, height);
+  int64_t unreadable = 0;
+  std::optional<Position> firstUnreadable;
+  size_t offset = 0;
+  int64_t linear = 0;
+  for (int32_t c = 0; c < width; ++c) {
+    for (int32_t r = 0; r < height; ++r, offset += 2, ++linear) {
+      std::optional<TileType> type;
+      if (offset + 2 <= record.tiles.size()) {
+        const char hi = record.tiles[offset], lo = record.tiles[offset + 1];
+        if (hi >= '0' && hi <= '9' && lo >= '0' && lo <= '9')
+          type = TileTypeFromValue((hi - '0') * 10 + (lo - '0'));
+      }
+      if (!type) {
+        ++unreadable;
+        if (!firstUnreadable) firstUnreadable = Position(c, r);
+      }
+      auto tile = std::make_shared<TileData>(type.value_or(TileType::Empty), Position(c, r));
+      if (auto pickupType = PickupTypeFromValue(pickups[static_cast<size_t>(linear)]))
+        tile->pickupData = std::make_shared<PickupData>(*pickupType);
+      level->tiles.Set(c, r, std::move(tile));
+    }
+  }
+  if (unreadable > 0)
+    Logger::LogError("Level " + std::string(source) + ": " + std::to_string(unreadable) +
+                     " cell(s) have no readable tile code (the first at " + firstUnreadable->ToString() +
+                     "); they are Empty");
+  if (outside > 0)
+    Logger::LogError("Level " + std::string(source) + ": " + std::to_string(outside) +
+                     " pickup(s) lie outside the grid and are left out");
+  if (unknownType > 0)
+    Logger::LogError("Level " + std::string(source) + ": " + std::to_string(unknownType) +
+                     " pickup(s) have an unknown type and are left out");
+  level->checkpointValues = record.checkpointValues;
+  return level;
+}
+
+std::shared_ptr<LevelData> SerializedLevelDataManager::LoadLevelData(const std::string& fileName,
+                                                                     FileManager::DirectoryType directoryType,
+                                                                     FileManager::FileType fileType) {
+  auto text = FileManager::Load(fileName, directoryType, fileType);
+  if (!text) return nullptr;
+  auto record = Deserialize(*text, fileName);
+  if (!record) return nullptr;
+  return Decode(*record, fileName);
+}
+
+bool SerializedLevelDataManager::SaveLevelData(const std::string& fileName, const LevelData& levelData,
+                                               bool overrideOldSave, bool createBackup,
+                                               FileManager::DirectoryType directoryType,
+                                               FileManager::FileType fileType) {
+  const SerializedLevelData record = Encode(levelData);
+  Logger::Log("Serialize: SerializedLevelData");
+  return FileManager::Save(fileName, Serialize(record), directoryType, fileType, overrideOldSave,
+                           createBackup);
+}
+
+bool SerializedLevelDataManager::SaveLevelData(const std::string& fileName,
+                                               const std::vector<std::shared_ptr<TileData>>& level,
+                                               const InsertionOrderedMap<Position, int32_t>& checkpointValues,
+                                               bool overrideOldSave, bool createBackup,
+                                               FileManager::DirectoryType directoryType,
+                                               FileManager::FileType fileType) {
+  auto levelData = ConvertTilesToLevelData(level, checkpointValues);
+  if (!levelData) return false;
+  return SaveLevelData(fileName, *levelData, overrideOldSave, createBackup, directoryType, fileType);
+}
+
+std::shared_ptr<LevelData> SerializedLevelDataManager::ConvertTilesToLevelData(
+    const std::vector<std::shared_ptr<TileData>>& tiles,
+    const InsertionOrderedMap<Position, int32_t>& checkpointValues) {
+  int32_t maxColumn = 0, maxRow = 0;
+  for (const auto& tile : tiles) {
+    if (!tile) continue;
+    const Position p = tile->position;
+    if (p.index < 0 || p.height < 0 || p.index >= kMaxWidth || p.height >= kMaxHeight) {
+      Fail("of placed tiles", "tile at " + p.ToString() + " lies outside what a grid may hold");
+      return nullptr;
+    }
+    maxColumn = std::max(maxColumn, p.index);
+    maxRow = std::max(maxRow, p.height);
+  }
+  const int32_t width = maxColumn + 1, height = maxRow + 1;
+  if (int64_t{width} * height > kMaxCells) {
+    Fail("of placed tiles",
+         "the grid " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+    return nullptr;
+  }
+  auto level = std::make_shared<LevelData>();
+  level->tiles.Resize(width, height);
+  for (int32_t c = 0; c < width; ++c)
+    for (int32_t r = 0; r < height; ++r)
+      level->tiles.Set(c, r, std::make_shared<TileData>(TileType::Empty, Position(c, r)));
+  for (const auto& tile : tiles) {
+    if (!tile) continue;
+    auto cell = std::make_shared<TileData>(tile->type, tile->position);
+    cell->pickupData = tile->pickupData;
+    level->tiles.Set(tile->position.index, tile->position.height, std::move(cell));
+  }
+  level->checkpointValues = checkpointValues;
+  return level;
+}
+
+}  // namespace core
