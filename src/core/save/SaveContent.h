@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ids/CharacterId.h"
+#include "core/registries/CharacterId.h"
 
 namespace core {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ids/CharacterId.h"
 #include "core/ids/EnumNames.h"
+#include "core/registries/CharacterId.h"
 #include "core/save/SaveData.h"
 
 namespace core {

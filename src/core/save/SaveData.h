@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/ids/AudioTypes.h"
-#include "core/ids/CharacterId.h"
 #include "core/ids/DailyChallengeDifficulty.h"
 #include "core/ids/EnumNames.h"
-#include "core/save/LevelAndQualityRecords.h"
+#include "core/levels/Position.h"
+#include "core/registries/CharacterId.h"
+#include "core/registries/QualitySettingsData.h"
 #include "core/save/OrderedMap.h"
 #include "core/save/SaveDateTime.h"
+#include "core/save/SaveEnums.h"
 
 namespace core {
 

@@ -87,7 +87,7 @@ TEST_F(SaveConverterTest, ImportsAFirstGenerationSaveOnceAndWritesItBeforeTheKey
     EXPECT_EQ(player.dieBySpikesCount, 230);
     EXPECT_EQ(player.jumpOverSpikesCount, 17);
     EXPECT_EQ(save.OwnedCharacters(), (std::vector<SaveData::CharacterSave>{
-                                          {CharacterId::Blob}, {CharacterId::Snake}, {CharacterId::Knight}}));
+                                          {CharacterId::Blob}, {CharacterId::Snake}, {CharacterId::Mango}}));
     EXPECT_FLOAT_EQ(save.Settings().masterVolume, 0.0f);
     EXPECT_EQ(save.DailyChallenge().percent, 44);
     EXPECT_EQ(save.DailyChallenge().progress.tries, 6);
@@ -174,7 +174,7 @@ TEST_F(SaveConverterTest, LegacyCharacterIdsMapByName) {
     std::int32_t legacy;
     std::optional<CharacterId> id;
   } cases[] = {{0, CharacterId::Blob},         {1, CharacterId::Chloe},  {12, CharacterId::Big},
-               {13, CharacterId::Knight},      {25, CharacterId::Snake}, {50, CharacterId::Speedy},
+               {13, CharacterId::Mango},      {25, CharacterId::Snake}, {50, CharacterId::Speedy},
                {69, CharacterId::GodOfWealth}, {70, std::nullopt},       {-1, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(SaveConverter::GetBRQ2CharacterID(c.legacy), c.id) << c.legacy;
 }
