@@ -1,0 +1,162 @@
+#include "core/save/FixKeyEncryptor.h"
+
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+#include "core/logging/Logger.h"
+#include "engine/AtomicFile.h"
+#include "engine/Resources.h"
+
+namespace core {
+namespace {
+struct CipherKey {
+  FixKeyEncryptor::Bytes key;  // 32 bytes
+  FixKeyEncryptor::Bytes iv;   // 16 bytes
+};
+
+std::mutex g_keyMutex;
+std::optional<CipherKey> g_key;
+bool g_keyLoaded = false;
+
+std::optional<CipherKey> ReadKey() {
+  std::optional<nlohmann::ordered_json> config;
+  if (const char* file = std::getenv("BRELLOQ_SAVE_CIPHER_FILE"); file && *file) {
+    auto text = engine::AtomicFile::Read(file);
+    if (!text) {
+      Logger::LogError("FixKeyEncryptor: the cipher file named by BRELLOQ_SAVE_CIPHER_FILE cannot be read");
+      return std::nullopt;
+    }
+    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!parsed.is_discarded()) config = std::move(parsed);
+  } else {
+    config = engine::Resources::LoadJson("config/saveCipher");
+  }
+  if (!config || !config->is_object() || !(*config)["key"].is_string() || !(*config)["iv"].is_string()) {
+    Logger::LogError("FixKeyEncryptor: the cipher configuration is missing or malformed");
+    return std::nullopt;
+  }
+  auto key = FixKeyEncryptor::FromBase64((*config)["key"].get<std::string>());
+  auto iv = FixKeyEncryptor::FromBase64((*config)["iv"].get<std::string>());
+  if (!key || key->size() != 32 || !iv || iv->size() != 16) {
+    Logger::LogError("FixKeyEncryptor: the cipher configuration needs a 32-byte key and a 16-byte IV");
+    return std::nullopt;
+  }
+  return CipherKey{std::move(*key), std::move(*iv)};
+}
+
+std::optional<CipherKey> Key() {
+  std::lock_guard lock(g_keyMutex);
+  if (!g_keyLoaded) {
+    g_key = ReadKey();
+    g_keyLoaded = true;
+  }
+  return g_key;
+}
+
+struct CtxFree {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// Runs the whole buffer through one cipher direction.
+std::optional<FixKeyEncryptor::Bytes> Trans(const std::uint8_t* data, size_t size, bool encrypt) {
+  auto key = Key();
+  if (!key) return std::nullopt;
+  if (size > static_cast<size_t>(INT32_MAX - 64)) {
+    Logger::LogError("FixKeyEncryptor: buffer too large");
+    return std::nullopt;
+  }
+  std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key->key.data(), key->iv.data(),
+                                encrypt ? 1 : 0) != 1) {
+    Logger::LogError("FixKeyEncryptor: cipher set-up failed");
+    return std::nullopt;
+  }
+  FixKeyEncryptor::Bytes out(size + 32);
+  int written = 0, final = 0;
+  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data, static_cast<int>(size)) != 1 ||
+      EVP_CipherFinal_ex(ctx.get(), out.data() + written, &final) != 1) {
+    Logger::LogError(encrypt ? "FixKeyEncryptor: encryption failed"
+                             : "FixKeyEncryptor: decryption failed (wrong padding or key)");
+    return std::nullopt;
+  }
+  out.resize(static_cast<size_t>(written + final));
+  return out;
+}
+
+bool IsBase64Char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+}  // namespace
+
+std::string FixKeyEncryptor::ToBase64(const Bytes& bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::optional<FixKeyEncryptor::Bytes> FixKeyEncryptor::FromBase64(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+  if (clean.size() % 4 != 0) return std::nullopt;
+  size_t padding = 0;
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const char c = clean[i];
+    if (c == '=') {
+      // Padding only at the end, at most two.
+      if (i < clean.size() - 2) return std::nullopt;
+      ++padding;
+    } else if (!IsBase64Char(c) || padding > 0) {
+      return std::nullopt;
+    }
+  }
+  Bytes out(clean.size() / 4 * 3 + 1);
+  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                                static_cast<int>(clean.size()));
+  if (n < 0) return std::nullopt;
+  out.resize(static_cast<size_t>(n) - padding);
+  return out;
+}
+
+std::optional<std::string> FixKeyEncryptor::Encrypt(std::string_view text) {
+  auto encrypted = Trans(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), true);
+  if (!encrypted) return std::nullopt;
+  return ToBase64(*encrypted);
+}
+
+std::optional<std::string> FixKeyEncryptor::Decrypt(std::string_view base64) {
+  auto bytes = FromBase64(base64);
+  if (!bytes) {
+    Logger::LogError("FixKeyEncryptor: the text is not Base64");
+    return std::nullopt;
+  }
+  auto plain = Trans(bytes->data(), bytes->size(), false);
+  if (!plain) return std::nullopt;
+  return std::string(plain->begin(), plain->end());
+}
+
+std::optional<FixKeyEncryptor::Bytes> FixKeyEncryptor::Encrypt(const Bytes& bytes) {
+  return Trans(bytes.data(), bytes.size(), true);
+}
+
+std::optional<FixKeyEncryptor::Bytes> FixKeyEncryptor::Decrypt(const Bytes& bytes) {
+  return Trans(bytes.data(), bytes.size(), false);
+}
+
+bool FixKeyEncryptor::IsReady() {
+  return Key().has_value();
+}
+
+void FixKeyEncryptor::Reload() {
+  std::lock_guard lock(g_keyMutex);
+  g_key.reset();
+  g_keyLoaded = false;
+}
+
+}  // namespace core

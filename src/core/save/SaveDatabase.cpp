@@ -1,0 +1,405 @@
+#include "core/save/SaveDatabase.h"
+
+#include <ctime>
+#include <exception>
+#include <system_error>
+
+#include "core/logging/Logger.h"
+#include "core/save/FixKeyEncryptor.h"
+#include "core/save/SaveConverter.h"
+#include "core/save/SaveHelper.h"
+#include "core/save/SaveSerializer.h"
+#include "engine/AppPaths.h"
+#include "engine/AtomicFile.h"
+#include "platform/PlatformChecker.h"
+#include "platform/standin/AndroidStorage.h"
+
+namespace core {
+namespace {
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kLogTag = "SaveDatabase";
+
+std::vector<SaveDatabase*>& LiveStores() {
+  static std::vector<SaveDatabase*> stores;
+  return stores;
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string Stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::string WithoutBom(std::string text) {
+  if (std::string_view(text).substr(0, kBom.size()) == kBom) text.erase(0, kBom.size());
+  return text;
+}
+}  // namespace
+
+struct SaveDatabase::FileRead {
+  enum class Status { Missing, Damaged, Ok } status = Status::Missing;
+  std::optional<SaveData> save;
+  std::string content;  // the file as stored (Ok only)
+  std::string reason;
+};
+
+std::recursive_mutex& SaveDatabase::FilesLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+SaveDatabase::SaveDatabase() : SaveDatabase(Options{}) {}
+
+SaveDatabase::SaveDatabase(Options options) : options_(options) {
+  Logger::Log("SaveDatabase: starting");
+  internalStoragePath_ = platform::AndroidStorage::GetInternalStoragePath();
+  Logger::Log("Internal path:" + internalStoragePath_.string());
+  externalStoragePath_ = platform::AndroidStorage::GetExternalStoragePath();
+  Logger::Log("External path:" + externalStoragePath_.string());
+  persistentDataPath_ = engine::AppPaths::DataFolder();
+  Logger::Log("Persistent data path:" + persistentDataPath_.string());
+  saveFile_ = internalStoragePath_ / saveFileName;
+  backupSaveFile_ = internalStoragePath_ / backupFileName;
+  std::error_code ec;
+  std::filesystem::create_directories(internalStoragePath_, ec);
+
+  std::lock_guard lock(FilesLock());
+  LiveStores().push_back(this);
+  if (!FixKeyEncryptor::IsReady()) {
+    PlatformLog::Error(kLogTag,
+                       "The save cipher is not configured; the save files are neither read nor written.");
+    return;
+  }
+  if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID) MoveExternalSave();
+  if (!Exists(saveFile_)) {
+    FileRead backup = ReadSaveFile(backupSaveFile_);
+    if (backup.status == FileRead::Status::Ok && engine::AtomicFile::Write(saveFile_, backup.content)) {
+      PlatformLog::Info(kLogTag, "Save file not found, restored it from the backup.");
+    } else {
+      Logger::Log("Save file not found, creating empty save.");
+      CreateEmptySaveOnDisk();
+    }
+  }
+}
+
+SaveDatabase::~SaveDatabase() {
+  {
+    std::lock_guard wake(wakeMutex_);
+    destroyed_ = true;
+  }
+  wake_.notify_all();
+  if (saveThread_.joinable()) saveThread_.join();
+  std::lock_guard lock(FilesLock());
+  WriteRound();
+  auto& stores = LiveStores();
+  std::erase(stores, this);
+}
+
+SaveData& SaveDatabase::GetSaveData() {
+  std::lock_guard lock(FilesLock());
+  if (!saveData_) saveData_ = Load();
+  return *saveData_;
+}
+
+SaveDatabase::FileRead SaveDatabase::ReadSaveFile(const std::filesystem::path& path) {
+  std::lock_guard lock(FilesLock());
+  FileRead read;
+  if (!Exists(path)) {
+    read.reason = path.filename().string() + " does not exist";
+    return read;
+  }
+  read.status = FileRead::Status::Damaged;
+  auto raw = engine::AtomicFile::Read(path);
+  if (!raw) {
+    read.reason = path.filename().string() + " cannot be read";
+    return read;
+  }
+  auto text = FixKeyEncryptor::Decrypt(WithoutBom(*raw));
+  if (!text) {
+    read.reason = path.filename().string() + " does not decrypt";
+    return read;
+  }
+  std::string error;
+  read.save = SaveSerializer::Deserialize(*text, &error);
+  if (!read.save) {
+    read.reason = path.filename().string() + ": " + error;
+    return read;
+  }
+  read.status = FileRead::Status::Ok;
+  read.content = std::move(*raw);
+  return read;
+}
+
+void SaveDatabase::KeepAside(const std::filesystem::path& path, const std::string& reason) {
+  std::filesystem::path aside = path;
+  aside += ".damaged-" + Stamp();
+  for (int n = 2; Exists(aside); ++n) {
+    aside = path;
+    aside += ".damaged-" + Stamp() + "-" + std::to_string(n);
+  }
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    PlatformLog::Error(kLogTag, "存档解析失败: " + reason + "; it could not be kept aside: " + ec.message());
+    return;
+  }
+  PlatformLog::Error(kLogTag, "存档解析失败: " + reason + "; kept as " + aside.filename().string());
+}
+
+SaveData SaveDatabase::Load() {
+  SaveData empty = CreateEmptySave();
+  if (SaveConverter::HasLegacySave()) return LoadLegacy();
+  std::lock_guard lock(FilesLock());
+  FlushAllStores();
+  if (!FixKeyEncryptor::IsReady()) return empty;  // nothing can be read; the files stay as they are
+
+  FileRead main = ReadSaveFile(saveFile_);
+  if (main.status == FileRead::Status::Ok) return std::move(*main.save);
+  Logger::LogError("Loading the save failed: " + main.reason);
+  if (main.status == FileRead::Status::Damaged)
+    KeepAside(saveFile_, main.reason);
+  else
+    PlatformLog::Error(kLogTag, "存档解析失败: " + main.reason);
+
+  FileRead backup = ReadSaveFile(backupSaveFile_);
+  if (backup.status == FileRead::Status::Ok) {
+    // The main file gets the backup's content back, so that the pair is whole again.
+    if (!engine::AtomicFile::Write(saveFile_, backup.content))
+      Logger::LogError("Restoring the save file from the backup failed");
+    return std::move(*backup.save);
+  }
+  Logger::LogError("Loading the backup failed: " + backup.reason);
+  if (backup.status == FileRead::Status::Damaged) KeepAside(backupSaveFile_, backup.reason);
+  if (main.status == FileRead::Status::Damaged || backup.status == FileRead::Status::Damaged)
+    WriteEmptySave();
+  return empty;
+}
+
+SaveData SaveDatabase::LoadLegacy() {
+  std::lock_guard lock(FilesLock());
+  FlushAllStores();
+  // A save file that already holds more than an empty save is later progress than the
+  // first-generation record (an import whose keys could not be removed): it is never replaced.
+  FileRead main = ReadSaveFile(saveFile_);
+  if (main.status == FileRead::Status::Ok &&
+      SaveSerializer::Serialize(*main.save) != SaveSerializer::Serialize(SaveData::CreateEmpty())) {
+    PlatformLog::Info(
+        kLogTag,
+        "A first-generation save is still stored, but the save file holds later progress; it is "
+        "not imported again.");
+    SaveConverter::RemoveLegacyKeys(false);
+    return std::move(*main.save);
+  }
+  SaveConverter::Result imported = SaveConverter::Load();
+  // Written at once, before the first-generation keys go: until the tree is on disk they stay.
+  if (FixKeyEncryptor::IsReady() && WriteTree(imported.save)) {
+    SaveConverter::RemoveLegacyKeys(imported.succeeded);
+  } else {
+    PlatformLog::Error(kLogTag, "The imported save could not be written; the first-generation save is kept.");
+  }
+  return std::move(imported.save);
+}
+
+void SaveDatabase::Save(SaveData& save) {
+  const std::int32_t freshness = SaveHelper::GetSaveFreshness(save);
+  PlatformLog::Info(kLogTag, "tagCloudSave local it is." + std::to_string(freshness));
+  if (!saveThread_.joinable()) saveThread_ = std::thread([this] { WriterLoop(); });
+  std::lock_guard lock(FilesLock());
+  save_ = SaveData::Snapshot(save);
+  if (!saveData_)
+    saveData_.emplace(save);
+  else if (&*saveData_ != &save)
+    *saveData_ = save;
+  saveNeeded_ = true;
+}
+
+void SaveDatabase::Save() {
+  Save(GetSaveData());
+}
+
+SaveData SaveDatabase::CreateEmptySave() {
+  Logger::Log("CreateEmptySave");
+  return SaveData::CreateEmpty();
+}
+
+bool SaveDatabase::WriteEmptySave() {
+  auto encrypted = FixKeyEncryptor::Encrypt(SaveSerializer::Serialize(CreateEmptySave()));
+  if (!encrypted) {
+    Logger::LogError("CreateEmptySaveOnDisk: encryption failed");
+    return false;
+  }
+  return engine::AtomicFile::Write(saveFile_, std::string(kBom) + *encrypted);
+}
+
+bool SaveDatabase::CreateEmptySaveOnDisk() {
+  std::lock_guard lock(FilesLock());
+  // A snapshot queued before the reset must not land on top of it.
+  for (SaveDatabase* store : LiveStores()) {
+    store->saveNeeded_ = false;
+    store->save_.reset();
+  }
+  const bool written = WriteEmptySave();
+  saveData_.reset();
+  return written;
+}
+
+void SaveDatabase::ClearSaveData() {
+  std::lock_guard lock(FilesLock());
+  saveData_.reset();
+}
+
+bool SaveDatabase::ArchiveIsOk(const std::filesystem::path& path) {
+  if (ReadSaveFile(path).status == FileRead::Status::Ok) return true;
+  PlatformLog::Info(kLogTag, "tagcloudSave : 存档解析失败");
+  return false;
+}
+
+std::string SaveDatabase::Serialize(const SaveData& save) {
+  return SaveSerializer::Serialize(save);
+}
+
+std::optional<SaveData> SaveDatabase::Deserialize(std::string_view content, std::string* error) {
+  return SaveSerializer::Deserialize(content, error);
+}
+
+std::optional<std::string> SaveDatabase::LoadContentFromFile(const std::filesystem::path& path) {
+  std::lock_guard lock(FilesLock());
+  auto raw = engine::AtomicFile::Read(path);
+  if (!raw) {
+    Logger::LogError("LoadContentFromFile: " + path.filename().string() + " cannot be read");
+    return std::nullopt;
+  }
+  return FixKeyEncryptor::Decrypt(WithoutBom(*raw));
+}
+
+bool SaveDatabase::SaveContentToFile(const std::filesystem::path& path, std::string_view content) {
+  auto encrypted = FixKeyEncryptor::Encrypt(content);
+  if (!encrypted) return false;
+  std::lock_guard lock(FilesLock());
+  return engine::AtomicFile::Write(path, std::string(kBom) + *encrypted);
+}
+
+std::optional<std::vector<std::uint8_t>> SaveDatabase::ExportToByteArray(const SaveData& save) {
+  const std::string text = SaveSerializer::Serialize(save);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::optional<SaveData> SaveDatabase::ImportFromByteArray(const std::vector<std::uint8_t>& bytes) {
+  std::string error;
+  auto save = SaveSerializer::Deserialize(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+  if (!save) {
+    Logger::LogError("Exception in ImportFromByteArray");
+    Logger::LogError(error);
+  }
+  return save;
+}
+
+void SaveDatabase::Syncronize(std::function<void(bool)> syncResult) {
+  if (cloudSync) {
+    cloudSync(*this, std::move(syncResult));
+    return;
+  }
+  Logger::Log("Syncronize Start");
+  Logger::Log("CloudSave.Load;");
+  if (syncResult) syncResult(false);
+}
+
+void SaveDatabase::Flush() {
+  std::lock_guard lock(FilesLock());
+  WriteRound();
+}
+
+void SaveDatabase::FlushAllStores() {
+  std::lock_guard lock(FilesLock());
+  for (SaveDatabase* store : LiveStores()) store->WriteRound();
+}
+
+bool SaveDatabase::WriteTree(const SaveData& save) {
+  std::lock_guard lock(FilesLock());
+  const std::string text = SaveSerializer::Serialize(save);
+  auto encrypted = FixKeyEncryptor::Encrypt(text);
+  if (!encrypted) {
+    Logger::LogError("Saving failed: the save text could not be encrypted");
+    return false;
+  }
+  const std::string file = std::string(kBom) + *encrypted;
+  const bool mainWritten = engine::AtomicFile::Write(saveFile_, file);
+  if (!mainWritten) Logger::LogError("Saving failed: " + saveFile_.filename().string() + " was not written");
+  // The backup only ever receives a text that reads back as a save.
+  if (SaveSerializer::Deserialize(text)) {
+    if (!engine::AtomicFile::Write(backupSaveFile_, file))
+      Logger::LogError("Saving failed: " + backupSaveFile_.filename().string() + " was not written");
+  } else {
+    Logger::LogError("Saving: the save text did not read back; the backup is left as it was");
+  }
+  return mainWritten;
+}
+
+void SaveDatabase::WriteRound() {
+  std::lock_guard lock(FilesLock());
+  if (!saveNeeded_) return;
+  saveNeeded_ = false;
+  if (!save_) return;
+  SaveData snapshot = std::move(*save_);
+  save_.reset();
+  WriteTree(snapshot);
+  ++written_;
+}
+
+void SaveDatabase::WriterLoop() {
+  std::unique_lock wake(wakeMutex_);
+  while (!destroyed_) {
+    wake.unlock();
+    WriteRound();
+    wake.lock();
+    wake_.wait_for(wake, options_.writerPeriod, [this] { return destroyed_.load(); });
+  }
+}
+
+void SaveDatabase::MoveExternalSave() {
+  Logger::Log("Save file is probably external");
+  const char* names[] = {saveFileName, backupFileName};
+  for (const char* name : names) {
+    const auto from = externalStoragePath_ / name;
+    const auto to = internalStoragePath_ / name;
+    std::error_code ec;
+    if (!Exists(from) || std::filesystem::equivalent(from, to, ec)) continue;
+    Logger::Log("Moving save from " + from.string() + " to " + to.string());
+    FileRead external = ReadSaveFile(from);
+    if (external.status != FileRead::Status::Ok) {
+      Logger::LogError("Moving the external save stopped: " + external.reason);
+      return;
+    }
+    if (Exists(to)) {
+      Logger::Log(to.string() + " already exists");
+      FileRead internal = ReadSaveFile(to);
+      if (internal.status != FileRead::Status::Ok) {
+        Logger::LogError("Moving the external save stopped: " + internal.reason);
+        return;
+      }
+      if (SaveHelper::GetSaveFreshness(*internal.save) >= SaveHelper::GetSaveFreshness(*external.save)) {
+        std::filesystem::remove(from, ec);
+        continue;
+      }
+    } else {
+      Logger::Log(to.string() + " does not exists");
+    }
+    // The same cipher on both sides: the file's content is the encrypted save text as it is.
+    if (!engine::AtomicFile::Write(to, external.content) || !std::filesystem::remove(from, ec)) {
+      Logger::LogError("Moving the external save stopped: " + to.filename().string() +
+                       " could not be replaced");
+      return;
+    }
+  }
+}
+
+}  // namespace core

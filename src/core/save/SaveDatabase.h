@@ -1,0 +1,123 @@
+#pragma once
+// The save file store of a scene. It finds the storage folder, moves a save that an older build
+// left in external storage inward, creates an empty save when there is none, loads the record
+// tree on first access (main file, then backup) and writes save requests on a writer thread that
+// keeps a backup copy. Files hold the save text encrypted by FixKeyEncryptor, as UTF-8 with a
+// byte-order mark; every write replaces a file whole (write, flush, rename), so a crash leaves
+// the previous file intact.
+//
+// Threads. Every operation runs on the main thread; only the writer loop runs on the store's own
+// thread. One process-wide lock guards the save files, the pending snapshots of all stores and a
+// store's kept tree while it is loaded or replaced. A writer round (serialise, write the main
+// file, check that the text parses again, write the backup) holds it throughout, so no store
+// reads a file while another writes it. The main thread changes the kept tree without the lock:
+// the writer only sees snapshot copies, made under the lock. A store writes its pending snapshot
+// before it is destroyed, and a store that loads first writes whatever snapshot another store
+// still holds, so every save requested before a scene change reaches the file before the next
+// scene reads it.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/save/SaveData.h"
+
+namespace core {
+
+class SaveDatabase {
+ public:
+  static constexpr const char* saveFileName = "saveData";
+  static constexpr const char* backupFileName = "saveData_backup";
+
+  struct Options {
+    std::chrono::milliseconds writerPeriod{1000};  // the writer wakes this often
+  };
+
+  // The set-up: storage paths, the external-save move on phones, an empty save file when there
+  // is none (or the main file restored from a backup found alone).
+  SaveDatabase();
+  explicit SaveDatabase(Options options);
+  // Writes a snapshot still pending, then ends the writer.
+  ~SaveDatabase();
+  SaveDatabase(const SaveDatabase&) = delete;
+  SaveDatabase& operator=(const SaveDatabase&) = delete;
+
+  // The kept tree, loaded on first access.
+  SaveData& GetSaveData();
+  // A tree by the load rules: the first-generation import when the settings store holds one,
+  // else the main file, else the backup, else an empty tree. Damaged files are kept aside.
+  SaveData Load();
+  // Queues a snapshot of `save` for the writer and keeps `save` as the loaded tree. Costs the
+  // caller a freshness count and one deep copy; the files are written within one writer period.
+  void Save(SaveData& save);
+  void Save();
+  SaveData CreateEmptySave();
+  // Writes an empty save over the main file at once and drops the kept tree and every pending
+  // snapshot, so nothing older can be written over it. The backup is not touched.
+  bool CreateEmptySaveOnDisk();
+  void ClearSaveData();
+  // Whether the file at `path` reads, decrypts and parses as a save.
+  bool ArchiveIsOk(const std::filesystem::path& path);
+
+  static std::string Serialize(const SaveData& save);
+  static std::optional<SaveData> Deserialize(std::string_view content, std::string* error = nullptr);
+  // The decrypted text of a save file; nothing when it is missing, unreadable or does not decrypt.
+  std::optional<std::string> LoadContentFromFile(const std::filesystem::path& path);
+  bool SaveContentToFile(const std::filesystem::path& path, std::string_view content);
+  // The plain save text as UTF-8 bytes, and back.
+  std::optional<std::vector<std::uint8_t>> ExportToByteArray(const SaveData& save);
+  std::optional<SaveData> ImportFromByteArray(const std::vector<std::uint8_t>& bytes);
+
+  // The generic cloud sync; without a provider it answers false.
+  void Syncronize(std::function<void(bool)> syncResult);
+  static inline std::function<void(SaveDatabase&, std::function<void(bool)>)> cloudSync;
+
+  // Writes the pending snapshot now, on the calling thread.
+  void Flush();
+  // Snapshots the writer has written so far.
+  int WrittenSnapshots() const { return written_.load(); }
+  static std::recursive_mutex& FilesLock();
+
+  const std::filesystem::path& saveFile() const { return saveFile_; }
+  const std::filesystem::path& backupSaveFile() const { return backupSaveFile_; }
+  const std::filesystem::path& internalStoragePath() const { return internalStoragePath_; }
+  const std::filesystem::path& externalStoragePath() const { return externalStoragePath_; }
+
+ private:
+  struct FileRead;
+  FileRead ReadSaveFile(const std::filesystem::path& path);
+  bool WriteTree(const SaveData& save);
+  bool WriteEmptySave();
+  void KeepAside(const std::filesystem::path& path, const std::string& reason);
+  SaveData LoadLegacy();
+  void MoveExternalSave();
+  void WriterLoop();
+  void WriteRound();
+  static void FlushAllStores();
+
+  std::filesystem::path saveFile_;
+  std::filesystem::path backupSaveFile_;
+  std::filesystem::path internalStoragePath_;
+  std::filesystem::path externalStoragePath_;
+  std::filesystem::path persistentDataPath_;
+  Options options_;
+
+  std::optional<SaveData> saveData_;  // the kept tree
+  std::optional<SaveData> save_;      // the pending snapshot
+  std::atomic<bool> saveNeeded_{false};
+  std::atomic<bool> destroyed_{false};
+  std::atomic<int> written_{0};
+  std::thread saveThread_;
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
+};
+
+}  // namespace core

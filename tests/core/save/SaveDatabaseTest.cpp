@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+using core::SaveData;
+using core::SaveDatabase;
+using core::SaveSerializer;
+
+class SaveDatabaseTest : public savetest::SaveFixture {};
+
+TEST_F(SaveDatabaseTest, FirstStartWritesAnEmptySaveThenTheFirstRequestWritesBothFiles) {
+  SaveDatabase store(Fast());
+  EXPECT_EQ(ReadSaveText(MainFile()), SaveSerializer::Serialize(SaveData::CreateEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(BackupFile()));
+  auto raw = engine::AtomicFile::Read(MainFile());
+  EXPECT_EQ(raw->substr(0, 3), "\xEF\xBB\xBF");
+
+  store.GetSaveData().Player().coins = 71;
+  store.Save();
+  store.Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 71);
+  EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), *engine::AtomicFile::Read(BackupFile()));
+}
+
+// Every kind of damage: the backup's tree is used, the damaged file is kept aside, the main
+// file is whole again, and the platform log says so once.
+TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& goodFile)> damage;
+  } cases[] = {
+      {"not Base64", [](const std::string&) { return std::string("\xEF\xBB\xBFnot base64 at all!"); }},
+      {"garbage", [](const std::string&) { return *core::FixKeyEncryptor::Encrypt("\x01\x02garbage{{"); }},
+      {"truncated", [](const std::string& f) { return f.substr(0, f.size() / 2); }},
+      {"cut at a block", [](const std::string& f) { return f.substr(0, 3 + ((f.size() - 3) / 2 / 4) * 4); }},
+      {"wrong shape", [](const std::string&) { return *core::FixKeyEncryptor::Encrypt("[1,2,3]"); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+      std::filesystem::remove_all(e.path());
+    {
+      SaveDatabase store(Fast());
+      store.GetSaveData().Player().coins = 77;
+      store.Save();
+    }
+    const std::string goodFile = *engine::AtomicFile::Read(MainFile());
+    ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), c.damage(goodFile)));
+    testsupport::LogCapture log;
+    SaveDatabase store(Fast());
+    EXPECT_EQ(store.GetSaveData().Player().coins, 77);
+    EXPECT_TRUE(log.Contains("存档解析失败"));
+    EXPECT_EQ(CountFiles("saveData.damaged-"), 1);
+    EXPECT_TRUE(store.ArchiveIsOk(MainFile()));
+  }
+}
+
+TEST_F(SaveDatabaseTest, BothFilesDamagedAreKeptAsideBeforeAnEmptySaveReplacesThem) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 5;
+    store.Save();
+  }
+  ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), "junk"));
+  ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), "junk too"));
+  SaveDatabase store(Fast());
+  EXPECT_EQ(store.GetSaveData().Player().coins, 50);
+  EXPECT_EQ(CountFiles("saveData.damaged-"), 1);
+  EXPECT_EQ(CountFiles("saveData_backup.damaged-"), 1);
+  EXPECT_EQ(ReadSaveText(MainFile()), SaveSerializer::Serialize(SaveData::CreateEmpty()));
+}
+
+TEST_F(SaveDatabaseTest, ABackupFoundWithoutItsMainFileRestoresIt) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 64;
+    store.Save();
+  }
+  std::filesystem::remove(MainFile());
+  SaveDatabase store(Fast());
+  EXPECT_EQ(CoinsIn(MainFile()), 64);
+  EXPECT_EQ(store.GetSaveData().Player().coins, 64);
+}
+
+TEST_F(SaveDatabaseTest, TenRequestsInOnePeriodGiveOneWriteOfTheLast) {
+  SaveDatabase store(Fast());
+  auto& save = store.GetSaveData();
+  store.Save();
+  ASSERT_TRUE(WaitFor([&] { return store.WrittenSnapshots() == 1; }));
+  {
+    // The writer cannot start a round while the files are locked, so the ten land in one period.
+    std::lock_guard hold(SaveDatabase::FilesLock());
+    for (int coins = 1; coins <= 10; ++coins) {
+      save.Player().coins = coins;
+      store.Save(save);
+    }
+    save.Player().coins = 999;  // changed after the last request: not part of its snapshot
+  }
+  ASSERT_TRUE(WaitFor([&] { return store.WrittenSnapshots() == 2; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(store.WrittenSnapshots(), 2);
+  EXPECT_EQ(CoinsIn(MainFile()), 10);
+  EXPECT_EQ(CoinsIn(BackupFile()), 10);
+}
+
+TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDisk) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    SaveDatabase store({std::chrono::minutes(10)});
+    store.GetSaveData().Player().coins = 1;
+    store.Save();
+    store.GetSaveData().Player().coins = 123;
+    store.Save();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  SaveDatabase next(Fast());
+  EXPECT_EQ(next.GetSaveData().Player().coins, 123);
+}
+
+TEST_F(SaveDatabaseTest, TheNextScenesStoreWritesASnapshotStillPendingBeforeItReads) {
+  SaveDatabase leaving({std::chrono::minutes(10)});
+  leaving.Save();
+  ASSERT_TRUE(WaitFor([&] { return leaving.WrittenSnapshots() == 1; }));
+  std::lock_guard hold(SaveDatabase::FilesLock());
+  leaving.GetSaveData().Player().coins = 42;
+  leaving.Save();
+  SaveDatabase arriving(Fast());
+  EXPECT_EQ(arriving.GetSaveData().Player().coins, 42);
+}
+
+TEST_F(SaveDatabaseTest, ACrashBetweenWritingAndRenamingLeavesTheOldSaveLoadable) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 5;
+    store.Save();
+    store.Flush();
+    engine::AtomicFile::SimulateCrashBeforeRename(true);
+    store.GetSaveData().Player().coins = 6;
+    store.Save();
+    store.Flush();
+    engine::AtomicFile::SimulateCrashBeforeRename(false);
+    store.ClearSaveData();
+  }
+  SaveDatabase next(Fast());
+  EXPECT_EQ(next.GetSaveData().Player().coins, 5);
+  EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
+}
+
+TEST_F(SaveDatabaseTest, AResetDropsThePendingSnapshot) {
+  SaveDatabase store(Fast());
+  {
+    std::lock_guard hold(SaveDatabase::FilesLock());
+    store.GetSaveData().Player().coins = 9;
+    store.Save();
+    EXPECT_TRUE(store.CreateEmptySaveOnDisk());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(store.GetSaveData().Player().coins, 50);
+  EXPECT_EQ(ReadSaveText(MainFile()), SaveSerializer::Serialize(SaveData::CreateEmpty()));
+}
+
+TEST_F(SaveDatabaseTest, WithoutACipherConfigurationNoFileIsTouched) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 31;
+    store.Save();
+  }
+  const std::string before = *engine::AtomicFile::Read(MainFile());
+  setenv("BRELLOQ_SAVE_CIPHER_FILE", (data_.path() / "no-such-file").c_str(), 1);
+  core::FixKeyEncryptor::Reload();
+  {
+    SaveDatabase store(Fast());
+    EXPECT_EQ(store.GetSaveData().Player().coins, 50);
+    store.Save();
+  }
+  unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
+  core::FixKeyEncryptor::Reload();
+  EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), before);
+  EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
+}
+
+TEST_F(SaveDatabaseTest, ExportThenImportGivesAnEqualTree) {
+  SaveDatabase store(Fast());
+  SaveData save = SaveData::CreateEmpty();
+  save.GetProgressForLevel(1, 2).pickedUpCoins.Add({3, 4});
+  save.GetDailyChallangeRecordForDifficulty(core::DailyChallengeDifficulty::Easy).totalScore = 8;
+  auto bytes = store.ExportToByteArray(save);
+  ASSERT_TRUE(bytes);
+  auto back = store.ImportFromByteArray(*bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, save);
+  EXPECT_FALSE(store.ImportFromByteArray({'{', 'x'}));
+}
+
+// On a phone a save left in external storage moves inward when it is fresher; on a TV never.
+TEST_F(SaveDatabaseTest, ExternalSaveMovesInwardOnlyOnAPhoneAndOnlyWhenFresher) {
+  struct Case {
+    const char* platform;
+    int externalTries, internalTries;
+    bool moved, externalGone;
+  } cases[] = {
+      {"ANDROID", 5, 1, true, true},
+      {"ANDROID", 1, 5, false, true},
+      {"ANDROID", 3, 3, false, true},
+      {"ANDROID_TV", 5, 1, false, false},
+  };
+  core::SaveContent content;
+  content.levelPacks = {{"a", "b"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.externalTries));
+    for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+      std::filesystem::remove_all(e.path());
+    core::SaveContent::SetCurrent(content);
+    engine::Settings::SetString("PlatformType", c.platform);
+    platform::PlatformChecker::Reset();
+    std::filesystem::create_directories(data_.path() / "external");
+    SaveData external = SaveData::CreateEmpty(), internal = SaveData::CreateEmpty();
+    external.GetProgressForLevel(0, 0).tries = c.externalTries;
+    external.Player().coins = 1;
+    internal.GetProgressForLevel(0, 0).tries = c.internalTries;
+    internal.Player().coins = 2;
+    WriteSaveText(data_.path() / "external" / "saveData", SaveSerializer::Serialize(external));
+    WriteSaveText(MainFile(), SaveSerializer::Serialize(internal));
+    SaveDatabase store(Fast());
+    EXPECT_EQ(store.GetSaveData().Player().coins, c.moved ? 1 : 2);
+    EXPECT_EQ(!std::filesystem::exists(data_.path() / "external" / "saveData"), c.externalGone);
+  }
+}
+
+}  // namespace
