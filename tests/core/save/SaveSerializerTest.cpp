@@ -181,7 +181,7 @@ TEST(SaveSerializer, ValuesThatDoNotFitKeepTheirDefaults) {
 }
 
 TEST(SaveSerializer, OnlyTextThatIsNotJsonOrNotAnObjectFailsTheRead) {
-  const char* failing[] = {"",
+  const std::string failing[] = {"",
                            "not json",
                            "[1,2]",
                            "\"text\"",
@@ -191,8 +191,8 @@ TEST(SaveSerializer, OnlyTextThatIsNotJsonOrNotAnObjectFailsTheRead) {
                            "{\"a\":\"\\q\"}",
                            "{'a':1}",
                            "{\"a\":01}",
-                           std::string(200, '[').c_str()};
-  for (const char* text : failing) {
+                           std::string(200, '[')};
+  for (const std::string& text : failing) {
     std::string error;
     EXPECT_FALSE(SaveSerializer::Deserialize(text, &error)) << text;
     EXPECT_FALSE(error.empty());
