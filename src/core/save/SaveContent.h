@@ -13,6 +13,9 @@
 
 namespace core {
 
+class ConfigDatabase;
+class Database;
+
 struct SaveContent {
   std::int32_t stagesInPack = 9;                     // tuning: stages in one level pack
   std::vector<std::vector<std::string>> levelPacks;  // content: level resource names per pack
@@ -26,6 +29,9 @@ struct SaveContent {
   // nothing when the level cannot be read.
   std::function<std::optional<std::int32_t>(const std::string& levelResource, std::int32_t column)>
       targetHeightInLevel;
+
+  // The facts of the two registries (either may be missing: its defaults apply).
+  static SaveContent FromRegistries(const ConfigDatabase* config, const Database* content);
 
   static const SaveContent& Current();
   static void SetCurrent(SaveContent content);

@@ -29,10 +29,11 @@
 #include <vector>
 
 #include "core/save/SaveData.h"
+#include "engine/Component.h"
 
 namespace core {
 
-class SaveDatabase {
+class SaveDatabase : public engine::Component {
  public:
   static constexpr const char* saveFileName = "saveData";
   static constexpr const char* backupFileName = "saveData_backup";
@@ -46,7 +47,7 @@ class SaveDatabase {
   SaveDatabase();
   explicit SaveDatabase(Options options);
   // Writes a snapshot still pending, then ends the writer.
-  ~SaveDatabase();
+  ~SaveDatabase() override;
   SaveDatabase(const SaveDatabase&) = delete;
   SaveDatabase& operator=(const SaveDatabase&) = delete;
 

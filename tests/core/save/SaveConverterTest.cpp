@@ -174,7 +174,7 @@ TEST_F(SaveConverterTest, LegacyCharacterIdsMapByName) {
     std::int32_t legacy;
     std::optional<CharacterId> id;
   } cases[] = {{0, CharacterId::Blob},         {1, CharacterId::Chloe},  {12, CharacterId::Big},
-               {13, CharacterId::Mango},      {25, CharacterId::Snake}, {50, CharacterId::Speedy},
+               {13, CharacterId::Mango},       {25, CharacterId::Snake}, {50, CharacterId::Speedy},
                {69, CharacterId::GodOfWealth}, {70, std::nullopt},       {-1, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(SaveConverter::GetBRQ2CharacterID(c.legacy), c.id) << c.legacy;
 }
