@@ -44,6 +44,7 @@ class UiFixture : public ::testing::Test {
     engine::Input::InjectPointer(p, true);
     engine_.Step();
   }
+  void Hover(engine::Vector2 p) { Release(p); }
   void Release(engine::Vector2 p) {
     engine::Input::InjectPointer(p, false);
     engine_.Step();

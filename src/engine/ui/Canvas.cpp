@@ -53,7 +53,7 @@ void WalkNode(GameObject& object, Canvas::WalkState state, const Canvas::Visitor
 }  // namespace
 
 void Canvas::Awake() {
-  RectTransform::Of(gameObject());
+  Layout();  // children placed before the first frame already see the screen's size
   EventSystem::Ensure();
 }
 
