@@ -29,10 +29,17 @@ class Input {
   static Vector2 mousePosition();
   static int touchCount();
 
+  // Text typed this frame while text entry is on; '\b' stands for one backspace. While on,
+  // Space and Backspace type instead of driving "Jump" and "Back".
+  static const std::string& inputString();
+  static void SetTextEntry(bool on);
+  static bool textEntry();
+
   // Test injection: the button goes down (or up) at the start of the next frame.
   static void InjectPress(Button b);
   static void InjectRelease(Button b);
   static void InjectPointer(Vector2 position, bool down);
+  static void InjectText(const std::string& text);
 
   // Main loop: start of a frame; then each SDL event of the frame.
   static void BeginFrame();

@@ -119,9 +119,8 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
 }
 
 TEST_F(LifecycleTest, AHeldLoadActivatesWhenReleasedAndAnnouncesItselfOnceBeforeTheFirstFrame) {
-  engine::SceneManager::Register(2, "Two", [](engine::Scene& scene) {
-    scene.CreateObject("new")->AddComponent<Recorder>("new");
-  });
+  engine::SceneManager::Register(
+      2, "Two", [](engine::Scene& scene) { scene.CreateObject("new")->AddComponent<Recorder>("new"); });
   int loaded = 0;
   auto sub = engine::SceneManager::onSceneLoaded().Subscribe([&](engine::Scene& s) {
     ++loaded;

@@ -1,11 +1,10 @@
-#include "engine/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/AppPaths.h"
 #include "engine/AtomicFile.h"
+#include "engine/Settings.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -14,6 +14,8 @@ class Camera : public Component {
 
   static Camera* main();
   float pixelsPerUnit() const;
+  // Width over height of what the camera draws into.
+  float aspect() const;
   Vector2 WorldToScreenPoint(Vector2 world) const;
   Vector2 ScreenToWorldPoint(Vector2 screen) const;
 };

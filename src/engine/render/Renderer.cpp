@@ -13,22 +13,27 @@
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
 Renderer* g_current = nullptr;
 
-const char* const kFontPaths[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-    "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
-};
-
-SDL_Rect ToSdl(const Rect& r, int screenHeight) {
-  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(screenHeight - r.y - r.height)),
-          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+SDL_Color ToSdlColor(Color c) {
+  return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
-SDL_FRect ToSdlF(const Rect& r, int screenHeight) {
-  return {r.x, screenHeight - r.y - r.height, r.width, r.height};
+
+std::vector<Renderable*> Collect(bool worldOnly) {
+  std::vector<Renderable*> items;
+  ObjectRegistry::Get().ForEachLive([&](Component* c) {
+    if (auto* r = dynamic_cast<Renderable*>(c); r && (!worldOnly || r->space == RenderSpace::World))
+      items.push_back(r);
+  });
+  std::stable_sort(items.begin(), items.end(), [](const Renderable* a, const Renderable* b) {
+    if (a->space != b->space) return a->space < b->space;
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return items;
 }
 }  // namespace
 
@@ -38,19 +43,23 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     EngineLog::Error(std::string("cannot start video: ") + SDL_GetError());
     return nullptr;
   }
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) EngineLog::Error(std::string("cannot start fonts: ") + TTF_GetError());
+  if (TTF_WasInit() == 0 && TTF_Init() != 0)
+    EngineLog::Error(std::string("cannot start fonts: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
+  Sprites::Clear();  // sprites found without a renderer have no textures
   std::unique_ptr<Renderer> r(new Renderer());
-  r->width_ = options.width;
-  r->height_ = options.height;
+  r->width_ = r->targetW_ = options.width;
+  r->height_ = r->targetH_ = options.height;
   if (options.headless) {
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+    r->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
     r->renderer_ = r->surface_ ? SDL_CreateSoftwareRenderer(r->surface_) : nullptr;
   } else {
-    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (r->window_) {
-      r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      r->renderer_ = SDL_CreateRenderer(
+          r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
       if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
       if (r->renderer_) SDL_RenderSetLogicalSize(r->renderer_, options.width, options.height);
     }
@@ -66,47 +75,71 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
+  Sprites::Clear();
+  target_.reset();
   textures_.clear();
   placeholder_.reset();
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+  life_.reset();  // textures still held elsewhere go with the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
-Renderer* Renderer::Current() { return g_current; }
+Renderer* Renderer::Current() {
+  return g_current;
+}
+
+SDL_FRect Renderer::ToSdl(const Rect& r) const {
+  return {r.x, targetH_ - r.y - r.height, r.width, r.height};
+}
 
 void Renderer::RenderFrame() {
   Draw();
   Present();
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_); }
+void Renderer::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+void Renderer::Clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
+  SDL_RenderClear(renderer_);
+}
 
 void Renderer::Draw() {
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
-  SDL_SetRenderDrawColor(renderer_, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
-  SDL_RenderClear(renderer_);
-  std::vector<Renderable*> items;
-  ObjectRegistry::Get().ForEachLive([&](Component* c) {
-    if (auto* r = dynamic_cast<Renderable*>(c)) items.push_back(r);
-  });
-  std::stable_sort(items.begin(), items.end(), [](const Renderable* a, const Renderable* b) {
-    if (a->space != b->space) return a->space < b->space;
-    return a->sortingOrder < b->sortingOrder;
-  });
-  for (Renderable* item : items) item->Draw(*this, camera);
+  Clear({bg.r, bg.g, bg.b, 1});
+  for (Renderable* item : Collect(false)) item->Draw(*this, camera);
+  SetClip(std::nullopt);
+}
+
+void Renderer::RenderCamera(const Camera& camera, bool clear) {
+  if (clear) Clear(camera.backgroundColor);
+  for (Renderable* item : Collect(true)) item->Draw(*this, &camera);
 }
 
 TTF_Font* Renderer::Font(int pixelSize) {
+  return OpenFont(*engine::Font::Default(), pixelSize);
+}
+
+TTF_Font* Renderer::OpenFont(const engine::Font& face, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
-  for (const char* path : kFontPaths)
-    if ((font = TTF_OpenFont(path, pixelSize))) break;
-  if (!font) EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
-  fonts_[pixelSize] = font;
+  const auto key = std::make_pair(face.path().string(), pixelSize);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(key.first.c_str(), pixelSize);
+  if (!font && &face != engine::Font::Default().get()) {
+    EngineLog::Error("cannot open the font " + face.name() + ": " + TTF_GetError() +
+                     " (using the default face)");
+    font = OpenFont(*engine::Font::Default(), pixelSize);
+  } else if (!font) {
+    EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
+  }
+  fonts_[key] = font;
   return font;
 }
 
@@ -118,7 +151,18 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(tex, surface->w, surface->h);
+  return std::make_shared<Texture>(tex, surface->w, surface->h, life_);
+}
+
+TexturePtr Renderer::CreateTexture(int width, int height, int access) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height);
+  if (!tex) {
+    EngineLog::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return std::make_shared<Texture>(tex, width, height, life_);
 }
 
 TexturePtr Renderer::Placeholder() {
@@ -136,18 +180,26 @@ TexturePtr Renderer::Placeholder() {
   return placeholder_;
 }
 
+TexturePtr Renderer::LoadTextureFile(const std::filesystem::path& file) {
+  const std::string key = "file:" + file.string();
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  TexturePtr tex;
+  if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    tex = CreateTexture(s);
+    SDL_FreeSurface(s);
+  } else {
+    EngineLog::Warning("cannot read the picture " + file.string() + ": " + IMG_GetError());
+  }
+  if (tex) textures_[key] = tex;
+  return tex;
+}
+
 TexturePtr Renderer::LoadTexture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   TexturePtr tex;
   auto path = Resources::Find(name);
   if (!path) path = Resources::Find(name + ".png");
-  if (path) {
-    SDL_Surface* s = IMG_Load(path->c_str());
-    if (s) {
-      tex = CreateTexture(s);
-      SDL_FreeSurface(s);
-    }
-  }
+  if (path) tex = LoadTextureFile(*path);
   if (!tex) {
     EngineLog::Warning("texture not found: " + name + " (showing a placeholder)");
     tex = Placeholder();
@@ -157,49 +209,147 @@ TexturePtr Renderer::LoadTexture(const std::string& name) {
 }
 
 TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {
+  return RenderText(text, *engine::Font::Default(), pixelSize, 0, TextAlign::Left);
+}
+
+TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& face, int pixelSize,
+                                int wrapWidth, TextAlign align) {
   if (text.empty()) return nullptr;
-  TTF_Font* font = Font(pixelSize);
+  TTF_Font* font = OpenFont(face, pixelSize);
   if (!font) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!s) return nullptr;
   auto tex = CreateTexture(s);
   SDL_FreeSurface(s);
   return tex;
 }
 
+TexturePtr Renderer::SetTarget(TexturePtr target) {
+  TexturePtr previous = target_;
+  if (SDL_SetRenderTarget(renderer_, target ? target->sdl() : nullptr) != 0) {
+    EngineLog::Error(std::string("cannot draw into the texture: ") + SDL_GetError());
+    return previous;
+  }
+  target_ = std::move(target);
+  targetW_ = target_ ? target_->width() : width_;
+  targetH_ = target_ ? target_->height() : height_;
+  return previous;
+}
+
+void Renderer::SetClip(std::optional<Rect> rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_FRect f = ToSdl(*rect);
+  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+  const int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+  // An empty clip would mean "no clip" to SDL; a one-pixel clip off-screen hides everything.
+  SDL_Rect clip = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
 void Renderer::FillRect(Rect r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
-  const SDL_FRect fr = ToSdlF(r, height_);
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
+  const SDL_FRect fr = ToSdl(r);
   SDL_RenderFillRectF(renderer_, &fr);
 }
 
 void Renderer::FillCircle(Vector2 center, float radius, Color c, int segments) {
   if (radius <= 0 || segments < 3) return;
-  const SDL_Color col{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
-  std::vector<SDL_Vertex> verts;
+  std::vector<Vertex> verts;
   verts.reserve(segments * 3);
-  const SDL_FPoint mid{center.x, height_ - center.y};
   for (int i = 0; i < segments; ++i) {
     const float a0 = 2 * std::numbers::pi_v<float> * i / segments;
     const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / segments;
-    verts.push_back({mid, col, {0, 0}});
-    verts.push_back({{mid.x + radius * std::cos(a0), mid.y - radius * std::sin(a0)}, col, {0, 0}});
-    verts.push_back({{mid.x + radius * std::cos(a1), mid.y - radius * std::sin(a1)}, col, {0, 0}});
+    verts.push_back({center, c, {}});
+    verts.push_back({{center.x + radius * std::cos(a0), center.y + radius * std::sin(a0)}, c, {}});
+    verts.push_back({{center.x + radius * std::cos(a1), center.y + radius * std::sin(a1)}, c, {}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  DrawTriangles(nullptr, verts);
 }
 
 void Renderer::DrawTexture(const Texture& texture, Rect r, Color tint, float rotationDegrees, bool flipX) {
+  DrawTextureRegion(texture, nullptr, r, tint, rotationDegrees, flipX, false);
+}
+
+void Renderer::DrawTextureRegion(const Texture& texture, const Rect* source, Rect r, Color tint,
+                                 float rotationDegrees, bool flipX, bool flipY) {
   SDL_SetTextureColorMod(texture.sdl(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
   SDL_SetTextureAlphaMod(texture.sdl(), Color::ToByte(tint.a));
-  const SDL_FRect dst = ToSdlF(r, height_);
-  SDL_RenderCopyExF(renderer_, texture.sdl(), nullptr, &dst, -rotationDegrees, nullptr,
-                    flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SDL_FRect dst = ToSdl(r);
+  SDL_Rect src;
+  if (source)
+    src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+           static_cast<int>(std::lround(source->width)), static_cast<int>(std::lround(source->height))};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture.sdl(), source ? &src : nullptr, &dst, -rotationDegrees, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,
+                                Color tint) {
+  if (r.width <= 0 || r.height <= 0 || uvScale.x == 0 || uvScale.y == 0) return;
+  // Pieces per axis: each whole unit of texture space crossed is one piece. A runaway scale
+  // draws at most 64 pieces a side.
+  struct Piece {
+    float screen0, screen1, tex0, tex1;  // screen span and texture span (0..1) of one piece
+  };
+  auto split = [](float origin, float length, float uv0, float uvLen) {
+    std::vector<Piece> out;
+    const float uv1 = uv0 + uvLen;
+    const float lo = std::min(uv0, uv1), hi = std::max(uv0, uv1);
+    float k = std::floor(lo);
+    while (k < hi && out.size() < 64) {
+      const float a = std::max(lo, k), b = std::min(hi, k + 1);
+      if (b > a) {
+        const float s0 = origin + (a - uv0) / uvLen * length, s1 = origin + (b - uv0) / uvLen * length;
+        out.push_back({std::min(s0, s1), std::max(s0, s1), a - k, b - k});
+      }
+      k += 1;
+    }
+    return out;
+  };
+  const auto xs = split(r.x, r.width, uvOffset.x, uvScale.x);
+  const auto ys = split(r.y, r.height, uvOffset.y, uvScale.y);
+  SDL_SetTextureColorMod(texture.sdl(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture.sdl(), Color::ToByte(tint.a));
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  for (const auto& py : ys) {
+    for (const auto& px : xs) {
+      // Texture v runs upwards; pixel rows run downwards.
+      SDL_Rect src{static_cast<int>(std::floor(px.tex0 * tw)),
+                   static_cast<int>(std::floor((1 - py.tex1) * th)), 0, 0};
+      src.w = std::max(1, static_cast<int>(std::ceil(px.tex1 * tw)) - src.x);
+      src.h = std::max(1, static_cast<int>(std::ceil((1 - py.tex0) * th)) - src.y);
+      const SDL_FRect dst = ToSdl({px.screen0, py.screen0, px.screen1 - px.screen0, py.screen1 - py.screen0});
+      const int flip = (uvScale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uvScale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+      SDL_RenderCopyExF(renderer_, texture.sdl(), &src, &dst, 0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+}
+
+void Renderer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+  if (vertices.size() < 3) return;
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  for (const Vertex& v : vertices)
+    out.push_back({{v.position.x, targetH_ - v.position.y}, ToSdlColor(v.color), {v.uv.x, 1 - v.uv.y}});
+  SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, out.data(),
+                     static_cast<int>(out.size() / 3 * 3), nullptr, 0);
 }
 
 SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
-  const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  const SDL_Rect area = ToSdl(region.value_or(whole), height_);
+  const Rect whole{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  const SDL_FRect f = ToSdl(region.value_or(whole));
+  const SDL_Rect area{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)),
+                      static_cast<int>(std::lround(f.w)), static_cast<int>(std::lround(f.h))};
   if (area.w <= 0 || area.h <= 0) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;

@@ -3,6 +3,9 @@
 // off-screen surface of the same size. Owns the font cache and texture loading, draws every
 // live Renderable once per frame (world ones through the main camera first, then the screen
 // canvas), and writes screenshots as PNG. Main thread only.
+//
+// Coordinates handed to the drawing helpers are pixels of the current target (the screen, or
+// a render texture while one is bound), y up with the origin at the bottom left.
 #include <SDL_render.h>
 #include <SDL_ttf.h>
 
@@ -11,8 +14,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,6 +32,15 @@ struct RendererOptions {
   std::string title = "Brelloq";
 };
 
+// One corner of a drawn triangle: target pixels (y up), colour, texture coordinate (0..1).
+struct Vertex {
+  Vector2 position;
+  Color color = Color::White();
+  Vector2 uv;
+};
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
 class Renderer {
  public:
   // Nothing when SDL cannot give a window or renderer (logged).
@@ -37,40 +52,73 @@ class Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   bool headless() const { return window_ == nullptr; }
+  // The size of what is drawn into now: the screen, or the bound render texture.
+  int viewWidth() const { return targetW_; }
+  int viewHeight() const { return targetH_; }
 
   // One frame: clear to the camera's background, draw all renderables, present. Screenshots
   // read what Draw left, before Present.
   void RenderFrame();
   void Draw();
   void Present();
+  // The world renderables through one camera into the current target (a capture of several
+  // cameras into one picture binds a render texture and calls this for each).
+  void RenderCamera(const Camera& camera, bool clear);
 
   // Fonts by pixel size (WenQuanYi Micro Hei, covering Chinese and Latin).
   TTF_Font* Font(int pixelSize);
+  TTF_Font* OpenFont(const engine::Font& face, int pixelSize);
   // A packaged texture by resource name (PNG), cached; a magenta placeholder when missing.
   TexturePtr LoadTexture(const std::string& name);
+  // A PNG by path, cached; nothing when it cannot be read (logged).
+  TexturePtr LoadTextureFile(const std::filesystem::path& file);
   TexturePtr CreateTexture(SDL_Surface* surface);
+  // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
+  TexturePtr CreateTexture(int width, int height, int access);
   // White text (tint it when drawing); nothing for empty text.
   TexturePtr RenderText(const std::string& text, int pixelSize);
+  // Text in a face, wrapped at wrapWidth pixels (0: only at line breaks), lines aligned.
+  TexturePtr RenderText(const std::string& text, const engine::Font& face, int pixelSize, int wrapWidth,
+                        TextAlign align);
   TexturePtr Placeholder();
 
   // The whole screen or a region (screen pixels, origin bottom left) as PNG.
   bool Screenshot(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
-  // The last frame's pixels as a surface (RGBA32), for tests and screenshots.
+  // The current target's pixels as a surface (RGBA32), for tests and screenshots.
   SDL_Surface* ReadPixels(std::optional<Rect> region = std::nullopt);
 
-  // Screen-space helpers: y up, origin bottom left.
+  // Drawing into a render texture (nullptr: back to the screen). Returns the previous target.
+  TexturePtr SetTarget(TexturePtr target);
+  // Clips drawing to a target rectangle; nothing clears the clip.
+  void SetClip(std::optional<Rect> rect);
+  void Clear(Color color);
+
   void FillRect(Rect screenRect, Color color);
   void FillCircle(Vector2 center, float radius, Color color, int segments = 32);
   void DrawTexture(const Texture& texture, Rect screenRect, Color tint, float rotationDegrees = 0,
                    bool flipX = false);
+  // A pixel region of a texture (origin top left; nullptr: all of it) into a target rectangle,
+  // turned about the rectangle's centre.
+  void DrawTextureRegion(const Texture& texture, const Rect* source, Rect screenRect, Color tint,
+                         float rotationDegrees, bool flipX, bool flipY);
+  // The texture repeated over the rectangle: texture coordinates run from `uvOffset` to
+  // `uvOffset + uvScale` across it (y up), wrapping at whole units.
+  void DrawTextureTiled(const Texture& texture, Rect screenRect, Vector2 uvOffset, Vector2 uvScale,
+                        Color tint);
+  // Triangles (three vertices each), textured or plain.
+  void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices);
 
  private:
   Renderer() = default;
+  SDL_FRect ToSdl(const Rect& r) const;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
-  std::map<int, TTF_Font*> fonts_;
+  int targetW_ = 0, targetH_ = 0;
+  TexturePtr target_;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, TexturePtr> textures_;
   TexturePtr placeholder_;
 };

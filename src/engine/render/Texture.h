@@ -1,5 +1,6 @@
 #pragma once
-// A GPU (or software) texture owned by a shared handle, with its pixel size.
+// A GPU (or software) texture owned by a shared handle, with its pixel size. A texture that
+// outlives its renderer (SDL frees them together) is not freed a second time.
 #include <SDL_render.h>
 
 #include <memory>
@@ -9,14 +10,26 @@ namespace engine {
 
 class Texture {
  public:
-  Texture(SDL_Texture* texture, int width, int height) : texture_(texture, SDL_DestroyTexture), width_(width), height_(height) {}
-  SDL_Texture* sdl() const { return texture_.get(); }
+  Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> renderer = {})
+      : texture_(texture),
+        width_(width),
+        height_(height),
+        renderer_(std::move(renderer)),
+        owned_(!renderer_.expired()) {}
+  ~Texture() {
+    if (texture_ && (!owned_ || !renderer_.expired())) SDL_DestroyTexture(texture_);
+  }
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  SDL_Texture* sdl() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
-  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
+  SDL_Texture* texture_;
   int width_, height_;
+  std::weak_ptr<void> renderer_;
+  bool owned_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,120 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ObjectRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  const float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void LayoutNode(GameObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) rt->Apply();
+  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
+    group->SetLayout();
+  for (const auto& child : object.children())
+    if (child->activeSelf() && !child->GetComponent<Canvas>()) LayoutNode(*child);
+}
+
+void WalkNode(GameObject& object, Canvas::WalkState state, const Canvas::Visitor& visit, bool root) {
+  if (!root && object.GetComponent<Canvas>()) return;
+  for (const auto& c : object.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+      if (group->ignoreParentGroups) state = {1, true, true, state.clip};
+      state.alpha *= group->alpha;
+      state.interactable = state.interactable && group->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    }
+  }
+  for (const auto& c : object.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) visit(*g, state);
+  }
+  // A mask clips what lies below it, not its own graphic.
+  if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled())
+    if (auto* rt = object.GetComponent<RectTransform>()) state.clip = Intersect(state.clip, rt->worldRect());
+  for (const auto& child : object.children())
+    if (child->activeSelf() && !child->destroyPending()) WalkNode(*child, state, visit, false);
+}
+}  // namespace
+
+void Canvas::Awake() {
+  Layout();  // children placed before the first frame already see the screen's size
+  EventSystem::Ensure();
+}
+
+void Canvas::Layout() {
+  auto* rt = RectTransform::Of(gameObject());
+  if (!gameObject()->parent() || !gameObject()->parent()->GetComponent<RectTransform>()) {
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
+    if (!(rt->anchorMin() == Vector2{0, 0}) || !(rt->anchorMax() == Vector2{0, 0}))
+      rt->SetAnchors({0, 0}, {0, 0});
+    if (!(rt->sizeDelta() == screen)) rt->SetSizeDelta(screen);
+    if (!(rt->anchoredPosition() == screen / 2)) rt->SetAnchoredPosition(screen / 2);
+  }
+  LayoutNode(*gameObject());
+}
+
+void Canvas::Walk(const Visitor& visit) {
+  WalkNode(*gameObject(), WalkState{}, visit, true);
+}
+
+void Canvas::Draw(Renderer& renderer, const Camera*) {
+  Layout();
+  std::optional<Rect> current;
+  bool clipped = false;
+  Walk([&](Graphic& g, const WalkState& state) {
+    if (state.clip != current) {
+      renderer.SetClip(state.clip);
+      current = state.clip;
+      clipped = clipped || state.clip.has_value();
+    }
+    g.DrawOnCanvas(renderer, state.alpha);
+  });
+  if (clipped) renderer.SetClip(std::nullopt);
+}
+
+std::vector<Canvas*> Canvas::AllInDrawOrder() {
+  std::vector<Canvas*> out;
+  ObjectRegistry::Get().ForEachLive([&](Component* c) {
+    if (auto* canvas = dynamic_cast<Canvas*>(c)) out.push_back(canvas);
+  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+Canvas* Canvas::Of(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->parent()) {
+    for (auto* g : o->GetComponents<CanvasGroup>()) {
+      if (!g->isActiveAndEnabled()) continue;
+      if (!g->interactable) return false;
+      if (g->ignoreParentGroups) return true;
+    }
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return true;
+}
+
+}  // namespace engine

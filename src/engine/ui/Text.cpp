@@ -1,0 +1,70 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Text::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  dirty_ = true;
+}
+
+void Text::SetFont(FontPtr font) {
+  if (!font) font = Font::Default();
+  if (font == font_) return;
+  font_ = std::move(font);
+  dirty_ = true;
+}
+
+void Text::SetFontSize(int pixels) {
+  if (pixels == fontSize_ || pixels <= 0) return;
+  fontSize_ = pixels;
+  dirty_ = true;
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  dirty_ = true;
+}
+
+void Text::SetWrap(bool wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  dirty_ = true;
+}
+
+void Text::Refresh(Renderer& renderer) {
+  const int wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::lround(rectTransform()->rect().width))) : 0;
+  if (!dirty_ && wrapWidth == cachedWrap_) return;
+  const int column = static_cast<int>(alignment_) % 3;
+  cached_ = renderer.RenderText(text_, *font_, fontSize_, wrapWidth, static_cast<TextAlign>(column));
+  cachedWrap_ = wrapWidth;
+  dirty_ = false;
+}
+
+Vector2 Text::renderedSize() {
+  Renderer* r = Renderer::Current();
+  if (!r) return {};
+  Refresh(*r);
+  return cached_ ? Vector2{static_cast<float>(cached_->width()), static_cast<float>(cached_->height())}
+                 : Vector2{};
+}
+
+void Text::OnDraw(Renderer& renderer, Color c) {
+  Refresh(renderer);
+  if (!cached_) return;
+  const Rect r = rectTransform()->rect();
+  const float w = static_cast<float>(cached_->width()), h = static_cast<float>(cached_->height());
+  const int column = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
+  const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+  const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+  DrawLocalRect(renderer, {x, y, w, h}, cached_.get(), nullptr, c);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIButton.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::UIButton;
+using engine::Vector2;
+
+class UiInputTest : public testsupport::UiFixture {};
+
+// Two buttons overlap at (150, 150); `lower` comes first in the tree, `upper` after it.
+TEST_F(UiInputTest, AClickReachesTheTopmostElementThatCatchesThePointer) {
+  struct Case {
+    std::string name;
+    std::function<void(UIButton* lower, UIButton* upper)> arrange;
+    int lowerClicks, upperClicks;
+  };
+  const std::vector<Case> cases = {
+      {"later sibling is on top", [](auto*, auto*) {}, 0, 1},
+      {"a graphic that ignores the pointer lets it through",
+       [](auto*, UIButton* upper) { upper->GetComponent<engine::Image>()->raycastTarget = false; }, 1, 0},
+      {"a group that blocks no rays lets it through",
+       [](auto*, UIButton* upper) {
+         upper->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+       },
+       1, 0},
+      {"a switched-off button still covers the one below",
+       [](auto*, UIButton* upper) { upper->SetInteractable(false); }, 0, 0},
+      {"a group that forbids interaction disables what is inside",
+       [](auto*, UIButton* upper) {
+         upper->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+       },
+       0, 0},
+      {"sibling order decides, not creation order",
+       [](auto*, UIButton* upper) { upper->gameObject()->SetSiblingIndex(0); }, 1, 0},
+      {"a canvas sorted below loses to one above",
+       [](auto*, UIButton* upper) {
+         auto* low = engine::GameObject::Create("LowCanvas");
+         low->AddComponent<engine::Canvas>()->sortingOrder = -1;
+         upper->gameObject()->SetParent(low);
+       },
+       1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* lower = BoxWith<UIButton>("lower", nullptr, {100, 100, 100, 100});
+    auto* upper = BoxWith<UIButton>("upper", nullptr, {120, 120, 100, 100});
+    int lowerClicks = 0, upperClicks = 0;
+    lower->onClick.Add([&] { ++lowerClicks; });
+    upper->onClick.Add([&] { ++upperClicks; });
+    c.arrange(lower, upper);
+    Click({150, 150});
+    EXPECT_EQ(lowerClicks, c.lowerClicks);
+    EXPECT_EQ(upperClicks, c.upperClicks);
+    engine::GameObject::DestroyImmediate(lower->gameObject());
+    engine::GameObject::DestroyImmediate(upper->gameObject());
+    engine_.Step();
+  }
+}
+
+TEST_F(UiInputTest, AClickNeedsPressAndReleaseOnTheSameButtonAndListenersCanLeave) {
+  auto* a = BoxWith<UIButton>("a", nullptr, {0, 0, 100, 100});
+  auto* b = BoxWith<UIButton>("b", nullptr, {200, 0, 100, 100});
+  int aClicks = 0, bClicks = 0;
+  auto sub = a->onClick.Subscribe([&] { ++aClicks; });
+  b->onClick.Add([&] { ++bClicks; });
+  Press({50, 50});
+  Release({250, 50});  // pressed on a, released on b: neither
+  EXPECT_EQ(aClicks + bClicks, 0);
+  Click({50, 50});
+  EXPECT_EQ(aClicks, 1);
+  sub.Reset();
+  Click({50, 50});
+  EXPECT_EQ(aClicks, 1) << "a removed listener hears nothing";
+}
+
+TEST_F(UiInputTest, ADragInsideAScrollViewCancelsTheButtonPressedAtItsStart) {
+  auto* view = Box("view", nullptr, {0, 0, 400, 200});
+  view->gameObject()->AddComponent<engine::Image>();
+  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+  auto* content = Box("content", view->gameObject(), {0, 0, 1200, 200});
+  scroll->content = content;
+  scroll->vertical = false;
+  auto* button = BoxWith<UIButton>("item", content->gameObject(), {10, 10, 100, 100});
+  int clicks = 0, begins = 0, ends = 0;
+  button->onClick.Add([&] { ++clicks; });
+  scroll->onBeginDrag.Add([&] { ++begins; });
+  scroll->onEndDrag.Add([&] { ++ends; });
+
+  Press({50, 50});
+  MoveTo({54, 50});  // under the drag threshold
+  Release({54, 50});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(begins, 0);
+
+  Press({60, 50});
+  MoveTo({30, 50});
+  MoveTo({0, 50});
+  Release({0, 50});
+  EXPECT_EQ(clicks, 1) << "the drag took the press";
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_LT(content->anchoredPosition().x, -20);
+}
+
+}  // namespace
