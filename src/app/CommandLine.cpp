@@ -33,6 +33,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (auto v = value("a folder")) cl.dataDir = *v; else break;
     } else if (a == "--assets") {
       if (auto v = value("a folder")) cl.assetsDir = *v; else break;
+    } else if (a == "--save-dump") {
+      cl.saveDump = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
@@ -49,7 +51,8 @@ std::string CommandLine::Usage() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
-         "  --assets DIR        read packaged assets from DIR first\n";
+         "  --assets DIR        read packaged assets from DIR first\n"
+         "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n";
 }
 
 }  // namespace app

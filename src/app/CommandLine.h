@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> screenshot;
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
+  bool saveDump = false;  // print the decrypted save of the data folder and exit
   bool help = false;
   std::string error;  // non-empty: the line could not be understood
 

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TitleScene.h"
+#include "core/save/SaveDump.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     roots.insert(roots.begin(), *cl.assetsDir);
     engine::AppPaths::SetAssetRoots(roots);
   }
+  if (cl.saveDump) return core::SaveDump(std::cout, std::cerr);
   engine::AppPaths::EnsureDataFolder();
 
   engine::Engine engine({.headless = cl.headless});
