@@ -1,0 +1,22 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
+  auto ok = app::CommandLine::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d"});
+  EXPECT_TRUE(ok.error.empty());
+  EXPECT_TRUE(ok.headless);
+  EXPECT_EQ(ok.frames, 30);
+  EXPECT_EQ(ok.screenshot, "a.png");
+  EXPECT_EQ(ok.dataDir, "d");
+  EXPECT_TRUE(app::CommandLine::Parse({"--save-dump"}).saveDump);
+
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-4"}, {"--screenshot"}, {"--bogus"}}) {
+    EXPECT_FALSE(app::CommandLine::Parse(bad).error.empty()) << bad[0];
+  }
+}
+
+}  // namespace
