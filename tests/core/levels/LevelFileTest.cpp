@@ -5,6 +5,10 @@
 #include "core/levels/FileManager.h"
 #include "core/levels/LevelTestSupport.h"
 #include "core/levels/SerializedLevelDataManager.h"
+#include "core/registries/ConfigDatabase.h"
+#include "core/registries/Database.h"
+#include "core/registries/RegistryTemplates.h"
+#include "core/registries/SectionDatabase.h"
 
 namespace {
 
@@ -297,6 +301,36 @@ TEST(PackagedLevels, LoadFromTheAssetsAndReportMissingOnes) {
   EXPECT_EQ(missingPath, FileManager::resourcesPath() + "/LevelSaveFiles/no_such_level.txt");
   EXPECT_EQ(FileManager::GetPath(Dir::GameDirectory, Kind::LevelBackup),
             FileManager::gamePath() + "/LevelSaveFiles/Backups");
+}
+
+// Every stage, tutorial and section the registries name loads by name from the packaged assets,
+// has a start and an end once prepared, and keeps its pickups inside the grid.
+TEST(PackagedLevels, EveryShippedLevelLoadsByName) {
+  core::ConfigDatabase config;
+  core::Database database;
+  core::SectionDatabase sections;
+  ASSERT_TRUE(core::RegistryTemplates::Fill(config));
+  ASSERT_TRUE(core::RegistryTemplates::Fill(database));
+  ASSERT_TRUE(core::RegistryTemplates::Fill(sections));
+  std::vector<std::string> names;
+  for (const auto& pack : database.levelPacks)
+    names.insert(names.end(), pack.levelResources.begin(), pack.levelResources.end());
+  for (int s = config.tutorialConfig.firstTutorial; s <= config.tutorialConfig.lastTutorial; ++s)
+    names.push_back("tutorial" + std::to_string(s));
+  for (const auto* list : {&sections.easySections, &sections.mediumSections, &sections.hardSections})
+    names.insert(names.end(), list->begin(), list->end());
+  ASSERT_GE(names.size(), 27u + 4u + 18u);
+  for (const auto& name : names) {
+    auto level = core::LevelData::CreateFromSave(name);
+    ASSERT_NE(level, nullptr) << name;
+    level->Prepare();
+    EXPECT_FALSE(level->endPositions.empty()) << name;
+    EXPECT_EQ(level->TypeAt(level->startPosition.index, level->startPosition.height), TileType::Start)
+        << name;
+    const int pickups = level->CountPickups(0, level->height(), PickupType::Point) +
+                        level->CountPickups(0, level->height(), PickupType::Coin);
+    EXPECT_GT(pickups, 0) << name;
+  }
 }
 
 }  // namespace
