@@ -99,7 +99,7 @@ class Parser {
       SkipSpace();
       SaveJsonValue value;
       if (!ParseValue(value, depth + 1)) return false;
-      out.members.emplace_back(std::move(name), std::move(value));
+      out.members.push_back({std::move(name), std::move(value)});
       SkipSpace();
       if (Peek() == ',') {
         ++at_;

@@ -13,6 +13,8 @@
 
 namespace core {
 
+struct SaveJsonMember;
+
 struct SaveJsonValue {
   enum class Type { Null, Bool, Integer, Number, String, Array, Object };
 
@@ -22,7 +24,12 @@ struct SaveJsonValue {
   double number = 0.0;       // Number: any other JSON number
   std::string text;          // String, as UTF-8 bytes
   std::vector<SaveJsonValue> items;
-  std::vector<std::pair<std::string, SaveJsonValue>> members;  // in text order, duplicates kept
+  std::vector<SaveJsonMember> members;  // in text order, duplicates kept
+};
+
+struct SaveJsonMember {
+  std::string first;  // the name
+  SaveJsonValue second;
 };
 
 class SaveJson {

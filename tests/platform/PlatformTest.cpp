@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/AppPaths.h"
+#include "engine/Settings.h"
+#include "platform/PlatformChecker.h"
+#include "platform/standin/AndroidStorage.h"
+#include "support/TempFolder.h"
+
+namespace {
+using platform::PlatformChecker;
+using platform::PlatformTypes;
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = engine::AppPaths::DataFolder();
+    engine::AppPaths::SetDataFolder(data_.path());
+    engine::Settings::Reload();
+    PlatformChecker::Reset();
+  }
+  void TearDown() override {
+    PlatformChecker::Reset();
+    engine::AppPaths::SetDataFolder(saved_);
+    engine::Settings::Reload();
+  }
+  testsupport::TempFolder data_;
+  std::filesystem::path saved_;
+};
+
+TEST_F(PlatformTest, TheDesktopIsAPhoneUnlessTheSettingSaysOtherwiseAndTheValueIsKept) {
+  struct Case {
+    const char* setting;
+    PlatformTypes type;
+  } cases[] = {{nullptr, PlatformTypes::ANDROID},
+               {"ANDROID_TV", PlatformTypes::ANDROID_TV},
+               {"EDITOR", PlatformTypes::EDITOR},
+               {"IOS", PlatformTypes::IOS},
+               {"toaster", PlatformTypes::ANDROID}};
+  for (const auto& c : cases) {
+    engine::Settings::DeleteAll();
+    if (c.setting) engine::Settings::SetString("PlatformType", c.setting);
+    PlatformChecker::Reset();
+    EXPECT_EQ(PlatformChecker::PlatformType(), c.type);
+    engine::Settings::SetString("PlatformType", "EDITOR");
+    EXPECT_EQ(PlatformChecker::PlatformType(), c.type) << "worked out once and kept";
+  }
+}
+
+TEST_F(PlatformTest, StorageFoldersStayInsideTheDataFolder) {
+  const auto root = engine::AppPaths::DataFolder();
+  EXPECT_EQ(platform::AndroidStorage::GetInternalStoragePath(), (root / ".").lexically_normal());
+  EXPECT_EQ(platform::AndroidStorage::GetExternalStoragePath(), root / "external");
+  engine::Settings::SetString("Storage.InternalFolder", "files/saves");
+  EXPECT_EQ(platform::AndroidStorage::GetInternalStoragePath(), root / "files" / "saves");
+  for (const char* escape : {"../elsewhere", "/etc", "a/../../b"}) {
+    engine::Settings::SetString("Storage.ExternalFolder", escape);
+    EXPECT_EQ(platform::AndroidStorage::GetExternalStoragePath(), root / "external") << escape;
+  }
+}
+
+}  // namespace
