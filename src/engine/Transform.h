@@ -17,6 +17,10 @@ class Transform {
   void SetLocalRotation(float degrees) { localRotation_ = degrees; }
   Vector2 localScale() const { return localScale_; }
   void SetLocalScale(Vector2 s) { localScale_ = s; }
+  // Turns (degrees) about the screen's x and y axes, seen flat: the object narrows by their
+  // cosines and shows mirrored past a quarter turn. Spins of flat elements use them.
+  Vector2 localTilt() const { return localTilt_; }
+  void SetLocalTilt(Vector2 degrees) { localTilt_ = degrees; }
 
   Vector2 position() const;
   void SetPosition(Vector2 world);
@@ -36,6 +40,8 @@ class Transform {
   Vector2 localPosition_{0, 0};
   float localRotation_ = 0;
   Vector2 localScale_{1, 1};
+  Vector2 localTilt_{0, 0};
+  Vector2 EffectiveScale() const;
 };
 
 }  // namespace engine

@@ -1,0 +1,375 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Shapes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Animator::Animator(const std::string& controllerName) {
+  LoadController(controllerName);
+}
+
+bool Animator::Warn(const std::string& what) {
+  if (warned_.insert(what).second)
+    EngineLog::Warning("animator " + name() + " (" +
+                       (controller_ ? controller_->name : std::string("no state machine")) + "): " + what);
+  return false;
+}
+
+void Animator::SetController(AnimatorControllerPtr controller) {
+  controller_ = std::move(controller);
+  values_.clear();
+  layers_.clear();
+  targets_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
+  layers_.resize(controller_->layers.size());
+  for (size_t i = 0; i < layers_.size(); ++i) layers_[i].current = controller_->layers[i].defaultState;
+}
+
+bool Animator::LoadController(const std::string& name) {
+  auto c = AnimatorController::Load(name);
+  if (!c) Warn("state machine " + name + " could not be loaded");
+  SetController(c);
+  return static_cast<bool>(c);
+}
+
+void Animator::Rebind() {
+  SetController(controller_);
+}
+
+int Animator::Parameter(const std::string& name, AnimatorParameterType type) {
+  if (!controller_) return Warn("parameter " + name + " asked for without a state machine"), -1;
+  const int i = controller_->FindParameter(name);
+  if (i < 0) return Warn("no parameter " + name), -1;
+  const auto actual = controller_->parameters[i].type;
+  const bool boolish = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+  const bool actualBoolish =
+      actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger;
+  if (boolish != actualBoolish) return Warn("parameter " + name + " has another type"), -1;
+  return i;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  if (int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) values_[i] = value ? 1.0f : 0.0f;
+}
+bool Animator::GetBool(const std::string& name) {
+  const int i = Parameter(name, AnimatorParameterType::Bool);
+  return i >= 0 && values_[i] != 0;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  if (int i = Parameter(name, AnimatorParameterType::Float); i >= 0) values_[i] = value;
+}
+float Animator::GetFloat(const std::string& name) {
+  const int i = Parameter(name, AnimatorParameterType::Float);
+  return i >= 0 ? values_[i] : 0.0f;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+  if (int i = Parameter(name, AnimatorParameterType::Int); i >= 0) values_[i] = static_cast<float>(value);
+}
+int Animator::GetInteger(const std::string& name) {
+  const int i = Parameter(name, AnimatorParameterType::Int);
+  return i >= 0 ? static_cast<int>(values_[i]) : 0;
+}
+void Animator::SetTrigger(const std::string& name) {
+  if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+void Animator::ResetTrigger(const std::string& name) {
+  if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+
+int Animator::layerCount() const {
+  return controller_ ? static_cast<int>(controller_->layers.size()) : 0;
+}
+
+bool Animator::HasState(int layer, const std::string& state) const {
+  return controller_ && layer >= 0 && layer < layerCount() &&
+         controller_->layers[layer].FindState(state) >= 0;
+}
+
+void Animator::StartTransition(LayerState& L, int to, float duration, float offsetSeconds) {
+  if (L.next >= 0) {  // a running transition finishes at once
+    L.current = L.next;
+    L.time = L.nextTime;
+    L.next = -1;
+  }
+  if (duration <= 0) {
+    L.current = to;
+    L.time = offsetSeconds;
+    L.fresh = true;
+    return;
+  }
+  L.next = to;
+  L.nextTime = offsetSeconds;
+  L.nextFresh = true;
+  L.elapsed = 0;
+  L.duration = duration;
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  if (!controller_ || layer < 0 || layer >= layerCount())
+    return void(Warn("cannot play " + state + ": no such layer"));
+  const int i = controller_->layers[layer].FindState(state);
+  if (i < 0) return void(Warn("no state " + state));
+  LayerState& L = layers_[layer];
+  L.next = -1;
+  L.current = i;
+  L.time = normalizedTime * controller_->layers[layer].states[i].length;
+  L.fresh = true;
+}
+
+void Animator::CrossFade(const std::string& state, float normalizedDuration, int layer,
+                         float normalizedOffset) {
+  if (!controller_ || layer < 0 || layer >= layerCount())
+    return void(Warn("cannot fade to " + state + ": no such layer"));
+  const auto& spec = controller_->layers[layer];
+  const int i = spec.FindState(state);
+  if (i < 0) return void(Warn("no state " + state));
+  const LayerState& L = layers_[layer];
+  const float sourceLength = spec.states[L.next >= 0 ? L.next : L.current].length;
+  StartTransition(layers_[layer], i, normalizedDuration * sourceLength,
+                  normalizedOffset * spec.states[i].length);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int layer,
+                                    float normalizedOffset) {
+  if (!controller_ || layer < 0 || layer >= layerCount())
+    return void(Warn("cannot fade to " + state + ": no such layer"));
+  const auto& spec = controller_->layers[layer];
+  const int i = spec.FindState(state);
+  if (i < 0) return void(Warn("no state " + state));
+  StartTransition(layers_[layer], i, seconds, normalizedOffset * spec.states[i].length);
+}
+
+namespace {
+AnimatorStateInfo Info(const AnimatorStateSpec& s, float time) {
+  return {s.name, time / s.length, s.length, s.loop, true};
+}
+}  // namespace
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (!controller_ || layer < 0 || layer >= layerCount()) return {};
+  const LayerState& L = layers_[layer];
+  return Info(controller_->layers[layer].states[L.current], L.time);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+  if (!controller_ || layer < 0 || layer >= layerCount() || layers_[layer].next < 0) return {};
+  const LayerState& L = layers_[layer];
+  return Info(controller_->layers[layer].states[L.next], L.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+  return controller_ && layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransitionSpec& t) const {
+  for (const auto& c : t.conditions) {
+    const float v = values_[c.parameter];
+    switch (c.mode) {
+      case ConditionMode::If:
+        if (v == 0) return false;
+        break;
+      case ConditionMode::IfNot:
+        if (v != 0) return false;
+        break;
+      case ConditionMode::Greater:
+        if (!(v > c.threshold)) return false;
+        break;
+      case ConditionMode::Less:
+        if (!(v < c.threshold)) return false;
+        break;
+      case ConditionMode::Equals:
+        if (static_cast<int>(v) != static_cast<int>(c.threshold)) return false;
+        break;
+      case ConditionMode::NotEqual:
+        if (static_cast<int>(v) == static_cast<int>(c.threshold)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+bool Animator::FireEvents(const AnimatorStateSpec& state, float from, float to, bool includeStart) {
+  if (state.events.empty() || to < from) return true;
+  Ref<Animator> self(this);
+  const float len = state.length;
+  const int firstCycle = state.loop ? static_cast<int>(std::floor(from / len)) : 0;
+  const int lastCycle = state.loop ? std::min(firstCycle + 8, static_cast<int>(std::floor(to / len))) : 0;
+  for (int k = firstCycle; k <= lastCycle; ++k) {
+    for (const auto& e : state.events) {
+      if (!state.loop && e.time > len) continue;
+      const float at = k * len + e.time;
+      const bool passed = (at > from || (includeStart && at >= from)) && at <= to;
+      if (!passed) continue;
+      onAnimationEvent.Raise(e.function, e.parameter);
+      if (!self) return false;
+      gameObject()->SendMessage(e.function, std::any(e.parameter));
+      if (!self) return false;
+    }
+  }
+  return true;
+}
+
+GameObject* Animator::Target(const std::string& path) {
+  if (path.empty()) return gameObject();
+  for (auto& t : targets_)
+    if (t.path == path) {
+      if (!t.object) t.object = gameObject()->FindChild(path);
+      return t.object.get();
+    }
+  targets_.push_back({path, gameObject()->FindChild(path)});
+  return targets_.back().object.get();
+}
+
+namespace {
+void Write(GameObject* o, AnimatedProperty p, float v) {
+  Transform& t = o->transform();
+  switch (p) {
+    case AnimatedProperty::PositionX:
+    case AnimatedProperty::PositionY: {
+      if (auto* rt = o->GetComponent<RectTransform>()) {
+        Vector2 a = rt->anchoredPosition();
+        (p == AnimatedProperty::PositionX ? a.x : a.y) = v;
+        rt->SetAnchoredPosition(a);
+      } else {
+        Vector2 a = t.localPosition();
+        (p == AnimatedProperty::PositionX ? a.x : a.y) = v;
+        t.SetLocalPosition(a);
+      }
+      break;
+    }
+    case AnimatedProperty::Scale:
+      t.SetLocalScale({v, v});
+      break;
+    case AnimatedProperty::ScaleX:
+      t.SetLocalScale({v, t.localScale().y});
+      break;
+    case AnimatedProperty::ScaleY:
+      t.SetLocalScale({t.localScale().x, v});
+      break;
+    case AnimatedProperty::Rotation:
+      t.SetLocalRotation(v);
+      break;
+    case AnimatedProperty::Active:
+      o->SetActive(v >= 0.5f);
+      break;
+    case AnimatedProperty::Alpha:
+      if (auto* g = o->GetComponent<CanvasGroup>())
+        g->alpha = v;
+      else if (auto* gr = o->GetComponent<Graphic>())
+        gr->color.a = v;
+      else if (auto* s = o->GetComponent<SpriteRenderer>())
+        s->color.a = v;
+      else if (auto* sh = o->GetComponent<ShapeRenderer>())
+        sh->color.a = v;
+      else if (auto* tx = o->GetComponent<TextRenderer>())
+        tx->color.a = v;
+      break;
+  }
+}
+
+float ClipTime(const AnimatorStateSpec& s, float time) {
+  if (s.loop) {
+    const float t = std::fmod(time, s.length);
+    return t < 0 ? t + s.length : t;
+  }
+  return std::clamp(time, 0.0f, s.length);
+}
+}  // namespace
+
+void Animator::ApplyTracks(const AnimatorLayerSpec& spec, const LayerState& L) {
+  const AnimatorStateSpec& cur = spec.states[L.current];
+  const AnimatorStateSpec* nxt = L.next >= 0 ? &spec.states[L.next] : nullptr;
+  if (cur.tracks.empty() && (!nxt || nxt->tracks.empty())) return;
+  const float w = nxt && L.duration > 0 ? std::clamp(L.elapsed / L.duration, 0.0f, 1.0f) : 0.0f;
+  Ref<Animator> self(this);
+  for (const auto& track : cur.tracks) {
+    float v = track.curve.Evaluate(ClipTime(cur, L.time));
+    if (nxt)
+      for (const auto& other : nxt->tracks)
+        if (other.path == track.path && other.property == track.property)
+          v += (other.curve.Evaluate(ClipTime(*nxt, L.nextTime)) - v) * w;
+    if (GameObject* o = Target(track.path)) Write(o, track.property, v);
+    if (!self) return;
+  }
+  if (!nxt) return;
+  for (const auto& track : nxt->tracks) {
+    const bool shared = std::any_of(cur.tracks.begin(), cur.tracks.end(), [&](const AnimationTrack& t) {
+      return t.path == track.path && t.property == track.property;
+    });
+    if (shared) continue;
+    if (GameObject* o = Target(track.path))
+      Write(o, track.property, track.curve.Evaluate(ClipTime(*nxt, L.nextTime)));
+    if (!self) return;
+  }
+}
+
+void Animator::Advance(float dt) {
+  if (!controller_) return;
+  const AnimatorControllerPtr ctrl = controller_;  // events may swap the machine
+  for (size_t li = 0; li < ctrl->layers.size(); ++li) {
+    const AnimatorLayerSpec& spec = ctrl->layers[li];
+    if (layers_[li].next < 0) {
+      for (const auto& t : spec.transitions) {
+        const LayerState& L = layers_[li];
+        if (t.from >= 0 && t.from != L.current) continue;
+        if (t.from < 0 && t.to == L.current && !t.canTransitionToSelf) continue;
+        if (t.exitTime && L.time / spec.states[L.current].length < *t.exitTime) continue;
+        if (!ConditionsHold(t)) continue;
+        for (const auto& c : t.conditions)
+          if (ctrl->parameters[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter] = 0;
+        StartTransition(layers_[li], t.to, t.duration, 0);
+        break;
+      }
+    }
+    {
+      LayerState& L = layers_[li];
+      const AnimatorStateSpec& cur = spec.states[L.current];
+      const float from = L.time;
+      L.time += dt * speed * cur.speed;
+      const bool fresh = std::exchange(L.fresh, false);
+      if (!FireEvents(cur, from, L.time, fresh) || controller_ != ctrl) return;
+    }
+    if (layers_[li].next >= 0) {
+      LayerState& L = layers_[li];
+      const AnimatorStateSpec& nxt = spec.states[L.next];
+      const float from = L.nextTime;
+      L.nextTime += dt * speed * nxt.speed;
+      const bool fresh = std::exchange(L.nextFresh, false);
+      if (!FireEvents(nxt, from, L.nextTime, fresh) || controller_ != ctrl) return;
+      LayerState& M = layers_[li];
+      M.elapsed += dt;
+      if (M.next >= 0 && M.elapsed >= M.duration) {
+        M.current = M.next;
+        M.time = M.nextTime;
+        M.next = -1;
+      }
+    }
+    ApplyTracks(spec, layers_[li]);
+    if (controller_ != ctrl) return;
+  }
+}
+
+void Animator::LateUpdate() {
+  Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+Task WaitForStateEnd(Ref<Animator> animator, int layer) {
+  auto running = [&] {
+    return animator && animator->isActiveAndEnabled() && animator->GetCurrentAnimatorStateInfo(layer).valid;
+  };
+  while (running() && animator->GetCurrentAnimatorStateInfo(layer).normalizedTime > 1) co_await Frames(1);
+  while (running() && animator->GetCurrentAnimatorStateInfo(layer).normalizedTime <= 1) co_await Frames(1);
+}
+
+}  // namespace engine
