@@ -17,7 +17,14 @@ struct Position {
   constexpr bool operator==(const Position&) const = default;
   constexpr Position operator+(const Position& o) const { return {index + o.index, height + o.height}; }
   // "(index, height)"
-  std::string ToString() const { return "(" + std::to_string(index) + ", " + std::to_string(height) + ")"; }
+  std::string ToString() const {
+    std::string text = "(";
+    text += std::to_string(index);
+    text += ", ";
+    text += std::to_string(height);
+    text += ')';
+    return text;
+  }
 };
 
 struct PositionHash {
