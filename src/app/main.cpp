@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TitleScene.h"
+#include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDump.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
   }
+  core::RegistryTemplates::Register();
   engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
