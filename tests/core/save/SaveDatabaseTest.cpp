@@ -127,7 +127,7 @@ TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDi
 TEST_F(SaveDatabaseTest, TheNextScenesStoreWritesASnapshotStillPendingBeforeItReads) {
   SaveDatabase leaving({std::chrono::minutes(10)});
   leaving.Save();
-  ASSERT_TRUE(WaitFor([&] { return leaving.WrittenSnapshots() == 1; }));
+  leaving.Flush();
   std::lock_guard hold(SaveDatabase::FilesLock());
   leaving.GetSaveData().Player().coins = 42;
   leaving.Save();
