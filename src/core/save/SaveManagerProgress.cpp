@@ -1,5 +1,7 @@
 // The save facade's stage progress, unlock rules, run results, daily challenge and tutorial.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "core/logging/Logger.h"
 #include "core/save/SaveContent.h"
@@ -287,9 +289,9 @@ void SaveManager::RegisterTutorialCompleted() {
   Save();
 }
 std::int32_t SaveManager::GetCurrentTutorialSection(std::int32_t firstSection, std::int32_t lastSection) {
-  std::int32_t section = firstSection;
-  while (section <= lastSection && GetTutorialProgress(section).finished) ++section;
-  return section;
+  std::int64_t section = firstSection;  // lastSection + 1 must not overflow
+  while (section <= lastSection && GetTutorialProgress(static_cast<std::int32_t>(section)).finished) ++section;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(section, std::numeric_limits<std::int32_t>::max()));
 }
 
 #define BRELLOQ_COUNTER(Increment, Get, field)       \
