@@ -50,10 +50,7 @@ SaveManager* SaveManager::Instance() {
 void SaveManager::Init(SaveDatabase* saveDatabase, const ConfigDatabase* configDatabase) {
   PlatformLog::Info(kLogTag, "SaveManager Init......");
   saveDatabase_ = saveDatabase;
-  SaveContent facts = SaveContent::FromRegistries(configDatabase, Database::Instance());
-  // The level model reads stored levels; keep what its owner installed.
-  facts.targetHeightInLevel = SaveContent::Current().targetHeightInLevel;
-  SaveContent::SetCurrent(std::move(facts));
+  SaveContent::SetCurrent(SaveContent::FromRegistries(configDatabase, Database::Instance()));
   QualityManager::getSavedQuality = [] {
     SaveManager* save = Instance();
     return save ? save->GetQualitySettings() : std::nullopt;
