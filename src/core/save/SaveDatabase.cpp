@@ -84,6 +84,7 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
     if (backup.status == FileRead::Status::Ok && engine::AtomicFile::Write(saveFile_, backup.content)) {
       PlatformLog::Info(kLogTag, "Save file not found, restored it from the backup.");
     } else {
+      if (backup.status == FileRead::Status::Damaged) KeepAside(backupSaveFile_, backup.reason);
       Logger::Log("Save file not found, creating empty save.");
       CreateEmptySaveOnDisk();
     }
@@ -242,13 +243,18 @@ bool SaveDatabase::WriteEmptySave() {
 bool SaveDatabase::CreateEmptySaveOnDisk() {
   std::lock_guard lock(FilesLock());
   // A snapshot queued before the reset must not land on top of it.
+  DiscardPendingSnapshots();
+  const bool written = WriteEmptySave();
+  saveData_.reset();
+  return written;
+}
+
+void SaveDatabase::DiscardPendingSnapshots() {
+  std::lock_guard lock(FilesLock());
   for (SaveDatabase* store : LiveStores()) {
     store->saveNeeded_ = false;
     store->save_.reset();
   }
-  const bool written = WriteEmptySave();
-  saveData_.reset();
-  return written;
 }
 
 void SaveDatabase::ClearSaveData() {

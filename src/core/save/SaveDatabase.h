@@ -83,6 +83,10 @@ class SaveDatabase : public engine::Component {
 
   // Writes the pending snapshot now, on the calling thread.
   void Flush();
+  // Forgets every snapshot not yet written, of every store. Whoever replaces the main file from
+  // outside a store (a cloud copy being adopted) does so holding FilesLock() and calls this in
+  // the same locked stretch, so that no older snapshot lands on the new file.
+  static void DiscardPendingSnapshots();
   // Snapshots the writer has written so far.
   int WrittenSnapshots() const { return written_.load(); }
   static std::recursive_mutex& FilesLock();

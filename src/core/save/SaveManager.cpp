@@ -80,8 +80,13 @@ std::int32_t SaveManager::Add(std::int32_t value, std::int64_t amount) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
+// The file was replaced by an adopted copy: what is still queued from before must not be written over it.
 void SaveManager::ReLoadArchives() {
-  if (SaveDatabase* store = saveDatabase_.get()) store->ClearSaveData();
+  SaveDatabase* store = saveDatabase_.get();
+  if (!store) return;
+  std::lock_guard lock(SaveDatabase::FilesLock());
+  SaveDatabase::DiscardPendingSnapshots();
+  store->ClearSaveData();
 }
 
 bool SaveManager::ArchiveIsOk(const std::string& path) {

@@ -84,9 +84,17 @@ TEST_F(SaveDatabaseTest, ABackupFoundWithoutItsMainFileRestoresIt) {
     store.Save();
   }
   std::filesystem::remove(MainFile());
+  {
+    SaveDatabase store(Fast());
+    EXPECT_EQ(CoinsIn(MainFile()), 64);
+    EXPECT_EQ(store.GetSaveData().Player().coins, 64);
+  }
+  // A damaged backup found alone is kept aside, not written over by the first save.
+  std::filesystem::remove(MainFile());
+  ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), "junk"));
   SaveDatabase store(Fast());
-  EXPECT_EQ(CoinsIn(MainFile()), 64);
-  EXPECT_EQ(store.GetSaveData().Player().coins, 64);
+  EXPECT_EQ(store.GetSaveData().Player().coins, 50);
+  EXPECT_EQ(CountFiles("saveData_backup.damaged-"), 1);
 }
 
 TEST_F(SaveDatabaseTest, TenRequestsInOnePeriodGiveOneWriteOfTheLast) {
