@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveFixture.h"
@@ -116,6 +118,26 @@ TEST_F(SaveDatabaseTest, TenRequestsInOnePeriodGiveOneWriteOfTheLast) {
   EXPECT_EQ(store.WrittenSnapshots(), 2);
   EXPECT_EQ(CoinsIn(MainFile()), 10);
   EXPECT_EQ(CoinsIn(BackupFile()), 10);
+}
+
+TEST_F(SaveDatabaseTest, ASaveRequestDoesNotWaitForAWriteInProgress) {
+  SaveDatabase store(Fast());
+  store.GetSaveData().Player().coins = 3;
+  std::promise<void> locked, release;
+  std::thread writing([&] {
+    std::lock_guard hold(SaveDatabase::FilesLock());  // as a long write round would
+    locked.set_value();
+    release.get_future().wait();
+  });
+  locked.get_future().wait();
+  auto request = std::async(std::launch::async, [&] { store.Save(); });
+  const bool prompt = request.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  release.set_value();
+  writing.join();
+  request.wait();
+  EXPECT_TRUE(prompt);
+  store.Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 3);
 }
 
 TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDisk) {
