@@ -1,5 +1,6 @@
 #include "core/save/SaveContent.h"
 
+#include "core/levels/LevelData.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 
@@ -13,6 +14,13 @@ SaveContent& CurrentRef() {
 
 SaveContent SaveContent::FromRegistries(const ConfigDatabase* config, const Database* content) {
   SaveContent facts;
+  facts.targetHeightInLevel = [](const std::string& levelResource,
+                                 std::int32_t column) -> std::optional<std::int32_t> {
+    auto level = LevelData::CreateFromSave(levelResource);
+    if (!level) return std::nullopt;
+    level->Prepare();
+    return level->GetTargetHeightForTile(column, 1);
+  };
   if (config) {
     facts.stagesInPack = config->stagesInPack;
     facts.easyPoints = config->pointsConfig.easyPoints;

@@ -1,8 +1,8 @@
 #pragma once
 // The facts of the game's registries that the save reads: the stage packs with their level
 // resource names, a few tuning numbers and the characters' zodiac flag. The scene that owns the
-// registries fills it in; until then it holds the registries' defaults and no packs. Read and
-// set on the main thread.
+// registries fills it in (the save facade's Init does); until then it holds the registries'
+// defaults and no packs. Read and set on the main thread.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,7 +30,8 @@ struct SaveContent {
   std::function<std::optional<std::int32_t>(const std::string& levelResource, std::int32_t column)>
       targetHeightInLevel;
 
-  // The facts of the two registries (either may be missing: its defaults apply).
+  // The facts of the two registries (either may be missing: its defaults apply), with the level
+  // model reading packaged levels.
   static SaveContent FromRegistries(const ConfigDatabase* config, const Database* content);
 
   static const SaveContent& Current();

@@ -19,6 +19,13 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kLogTag = "SaveDatabase";
 
+// The live stores and every store's queued snapshot are guarded by this short lock, never held
+// across file work, so a save request does not wait for a write in progress.
+std::mutex& PendingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 std::vector<SaveDatabase*>& LiveStores() {
   static std::vector<SaveDatabase*> stores;
   return stores;
@@ -71,8 +78,11 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
   std::error_code ec;
   std::filesystem::create_directories(internalStoragePath_, ec);
 
+  {
+    std::lock_guard pending(PendingLock());
+    LiveStores().push_back(this);
+  }
   std::lock_guard lock(FilesLock());
-  LiveStores().push_back(this);
   if (!FixKeyEncryptor::IsReady()) {
     PlatformLog::Error(kLogTag,
                        "The save cipher is not configured; the save files are neither read nor written.");
@@ -84,6 +94,7 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
     if (backup.status == FileRead::Status::Ok && engine::AtomicFile::Write(saveFile_, backup.content)) {
       PlatformLog::Info(kLogTag, "Save file not found, restored it from the backup.");
     } else {
+      if (backup.status == FileRead::Status::Damaged) KeepAside(backupSaveFile_, backup.reason);
       Logger::Log("Save file not found, creating empty save.");
       CreateEmptySaveOnDisk();
     }
@@ -97,13 +108,14 @@ SaveDatabase::~SaveDatabase() {
   }
   wake_.notify_all();
   if (saveThread_.joinable()) saveThread_.join();
-  std::lock_guard lock(FilesLock());
   WriteRound();
-  auto& stores = LiveStores();
-  std::erase(stores, this);
+  std::lock_guard pending(PendingLock());
+  std::erase(LiveStores(), this);
 }
 
 SaveData& SaveDatabase::GetSaveData() {
+  // The kept tree belongs to the main thread; only loading it touches the files.
+  if (saveData_) return *saveData_;
   std::lock_guard lock(FilesLock());
   if (!saveData_) saveData_ = Load();
   return *saveData_;
@@ -212,13 +224,16 @@ void SaveDatabase::Save(SaveData& save) {
   const std::int32_t freshness = SaveHelper::GetSaveFreshness(save);
   PlatformLog::Info(kLogTag, "tagCloudSave local it is." + std::to_string(freshness));
   if (!saveThread_.joinable()) saveThread_ = std::thread([this] { WriterLoop(); });
-  std::lock_guard lock(FilesLock());
-  save_ = SaveData::Snapshot(save);
+  SaveData snapshot = SaveData::Snapshot(save);
+  {
+    std::lock_guard pending(PendingLock());
+    save_ = std::move(snapshot);
+    saveNeeded_ = true;
+  }
   if (!saveData_)
     saveData_.emplace(save);
   else if (&*saveData_ != &save)
     *saveData_ = save;
-  saveNeeded_ = true;
 }
 
 void SaveDatabase::Save() {
@@ -242,13 +257,18 @@ bool SaveDatabase::WriteEmptySave() {
 bool SaveDatabase::CreateEmptySaveOnDisk() {
   std::lock_guard lock(FilesLock());
   // A snapshot queued before the reset must not land on top of it.
+  DiscardPendingSnapshots();
+  const bool written = WriteEmptySave();
+  saveData_.reset();
+  return written;
+}
+
+void SaveDatabase::DiscardPendingSnapshots() {
+  std::lock_guard pending(PendingLock());
   for (SaveDatabase* store : LiveStores()) {
     store->saveNeeded_ = false;
     store->save_.reset();
   }
-  const bool written = WriteEmptySave();
-  saveData_.reset();
-  return written;
 }
 
 void SaveDatabase::ClearSaveData() {
@@ -320,7 +340,12 @@ void SaveDatabase::Flush() {
 
 void SaveDatabase::FlushAllStores() {
   std::lock_guard lock(FilesLock());
-  for (SaveDatabase* store : LiveStores()) store->WriteRound();
+  std::vector<SaveDatabase*> stores;
+  {
+    std::lock_guard pending(PendingLock());
+    stores = LiveStores();
+  }
+  for (SaveDatabase* store : stores) store->WriteRound();
 }
 
 bool SaveDatabase::WriteTree(const SaveData& save) {
@@ -346,12 +371,15 @@ bool SaveDatabase::WriteTree(const SaveData& save) {
 
 void SaveDatabase::WriteRound() {
   std::lock_guard lock(FilesLock());
-  if (!saveNeeded_) return;
-  saveNeeded_ = false;
-  if (!save_) return;
-  SaveData snapshot = std::move(*save_);
-  save_.reset();
-  WriteTree(snapshot);
+  std::optional<SaveData> snapshot;
+  {
+    std::lock_guard pending(PendingLock());
+    if (!saveNeeded_) return;
+    saveNeeded_ = false;
+    snapshot.swap(save_);
+  }
+  if (!snapshot) return;
+  WriteTree(*snapshot);
   ++written_;
 }
 

@@ -7,14 +7,15 @@
 // the previous file intact.
 //
 // Threads. Every operation runs on the main thread; only the writer loop runs on the store's own
-// thread. One process-wide lock guards the save files, the pending snapshots of all stores and a
-// store's kept tree while it is loaded or replaced. A writer round (serialise, write the main
-// file, check that the text parses again, write the backup) holds it throughout, so no store
-// reads a file while another writes it. The main thread changes the kept tree without the lock:
-// the writer only sees snapshot copies, made under the lock. A store writes its pending snapshot
-// before it is destroyed, and a store that loads first writes whatever snapshot another store
-// still holds, so every save requested before a scene change reaches the file before the next
-// scene reads it.
+// thread. One process-wide lock (FilesLock) guards the save files: a writer round (serialise,
+// write the main file, check that the text parses again, write the backup) holds it throughout,
+// and so does every read, so no store reads a file while another writes it. A second, short
+// process-wide lock guards the queued snapshots of all stores and is never held across file
+// work, so a save request costs the main thread the freshness count and the deep copy and never
+// waits for a write. The kept tree belongs to the main thread; the writer only sees snapshot
+// copies. A store writes its queued snapshot before it is destroyed, and a store that loads
+// first writes whatever snapshot another store still holds, so every save requested before a
+// scene change reaches the file before the next scene reads it.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -83,6 +84,10 @@ class SaveDatabase : public engine::Component {
 
   // Writes the pending snapshot now, on the calling thread.
   void Flush();
+  // Forgets every snapshot not yet written, of every store. Whoever replaces the main file from
+  // outside a store (a cloud copy being adopted) does so holding FilesLock() and calls this in
+  // the same locked stretch, so that no older snapshot lands on the new file.
+  static void DiscardPendingSnapshots();
   // Snapshots the writer has written so far.
   int WrittenSnapshots() const { return written_.load(); }
   static std::recursive_mutex& FilesLock();

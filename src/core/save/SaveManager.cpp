@@ -50,10 +50,7 @@ SaveManager* SaveManager::Instance() {
 void SaveManager::Init(SaveDatabase* saveDatabase, const ConfigDatabase* configDatabase) {
   PlatformLog::Info(kLogTag, "SaveManager Init......");
   saveDatabase_ = saveDatabase;
-  SaveContent facts = SaveContent::FromRegistries(configDatabase, Database::Instance());
-  // The level model reads stored levels; keep what its owner installed.
-  facts.targetHeightInLevel = SaveContent::Current().targetHeightInLevel;
-  SaveContent::SetCurrent(std::move(facts));
+  SaveContent::SetCurrent(SaveContent::FromRegistries(configDatabase, Database::Instance()));
   QualityManager::getSavedQuality = [] {
     SaveManager* save = Instance();
     return save ? save->GetQualitySettings() : std::nullopt;
@@ -83,8 +80,13 @@ std::int32_t SaveManager::Add(std::int32_t value, std::int64_t amount) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
+// The file was replaced by an adopted copy: what is still queued from before must not be written over it.
 void SaveManager::ReLoadArchives() {
-  if (SaveDatabase* store = saveDatabase_.get()) store->ClearSaveData();
+  SaveDatabase* store = saveDatabase_.get();
+  if (!store) return;
+  std::lock_guard lock(SaveDatabase::FilesLock());
+  SaveDatabase::DiscardPendingSnapshots();
+  store->ClearSaveData();
 }
 
 bool SaveManager::ArchiveIsOk(const std::string& path) {

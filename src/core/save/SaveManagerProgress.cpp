@@ -1,6 +1,9 @@
 // The save facade's stage progress, unlock rules, run results, daily challenge and tutorial.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
+#include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
 #include "core/save/SaveContent.h"
 #include "core/save/SaveManager.h"
@@ -19,11 +22,8 @@ void ForEachStage(F f) {
 }  // namespace
 
 std::int32_t SaveManager::LaneOfHeight(std::int32_t height) {
-  const std::int64_t n = SaveContent::Current().tilesInOneLane;
-  if (height < n) return 0;
-  if (height < 2 * n) return 1;
-  if (height < 3 * n) return 2;
-  return 3;
+  return static_cast<std::int32_t>(
+      LaneCalculator::GetDifficultyForHeight(height, SaveContent::Current().tilesInOneLane));
 }
 
 // The furthest death of each lane the record keeps; lanes it does not hold are not added.
@@ -287,9 +287,10 @@ void SaveManager::RegisterTutorialCompleted() {
   Save();
 }
 std::int32_t SaveManager::GetCurrentTutorialSection(std::int32_t firstSection, std::int32_t lastSection) {
-  std::int32_t section = firstSection;
-  while (section <= lastSection && GetTutorialProgress(section).finished) ++section;
-  return section;
+  std::int64_t section = firstSection;  // lastSection + 1 must not overflow
+  while (section <= lastSection && GetTutorialProgress(static_cast<std::int32_t>(section)).finished)
+    ++section;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(section, std::numeric_limits<std::int32_t>::max()));
 }
 
 #define BRELLOQ_COUNTER(Increment, Get, field)       \

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/levels/LevelData.h"
+#include "core/registries/ConfigDatabase.h"
+#include "core/registries/Database.h"
+#include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveConverter.h"
 #include "core/save/SaveFixture.h"
+#include "core/save/SaveManager.h"
 
 namespace {
 using core::CharacterId;
@@ -167,6 +172,27 @@ TEST_F(SaveConverterTest, AnImportThatCannotBeWrittenKeepsTheLegacyKeys) {
   SaveDatabase retry(Fast());
   EXPECT_EQ(retry.GetSaveData().Player().coins, 321);
   EXPECT_FALSE(AnyLegacyKeyLeft());
+}
+
+// With the shipped registries and level files: the record of a stage lands on the landing row
+// of its column in that stage's own level.
+TEST_F(SaveConverterTest, LaneRecordsComeFromTheShippedLevels) {
+  core::ConfigDatabase config;
+  core::Database content;
+  ASSERT_TRUE(core::RegistryTemplates::Fill(config));
+  ASSERT_TRUE(core::RegistryTemplates::Fill(content));
+  content.Register();
+  SaveDatabase store(Fast());
+  core::SaveManager manager;
+  manager.Init(&store, &config);
+  StoreLegacy(kRecord);
+  auto level = core::LevelData::CreateFromSave(content.levelPacks[0].levelResources[2]);
+  ASSERT_TRUE(level);
+  level->Prepare();
+  const auto& lanes = store.GetSaveData().GetProgressForLevel(0, 2).recordsPerLane;
+  EXPECT_EQ(*lanes.Find(0), core::Position(18, level->GetTargetHeightForTile(18, 1)));
+  EXPECT_EQ(store.GetSaveData().Player().lastPlayedStage,
+            (SaveData::LevelId{23 / config.stagesInPack, 23 % config.stagesInPack}));
 }
 
 TEST_F(SaveConverterTest, LegacyCharacterIdsMapByName) {

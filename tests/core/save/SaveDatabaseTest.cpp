@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveFixture.h"
@@ -84,9 +86,17 @@ TEST_F(SaveDatabaseTest, ABackupFoundWithoutItsMainFileRestoresIt) {
     store.Save();
   }
   std::filesystem::remove(MainFile());
+  {
+    SaveDatabase store(Fast());
+    EXPECT_EQ(CoinsIn(MainFile()), 64);
+    EXPECT_EQ(store.GetSaveData().Player().coins, 64);
+  }
+  // A damaged backup found alone is kept aside, not written over by the first save.
+  std::filesystem::remove(MainFile());
+  ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), "junk"));
   SaveDatabase store(Fast());
-  EXPECT_EQ(CoinsIn(MainFile()), 64);
-  EXPECT_EQ(store.GetSaveData().Player().coins, 64);
+  EXPECT_EQ(store.GetSaveData().Player().coins, 50);
+  EXPECT_EQ(CountFiles("saveData_backup.damaged-"), 1);
 }
 
 TEST_F(SaveDatabaseTest, TenRequestsInOnePeriodGiveOneWriteOfTheLast) {
@@ -110,6 +120,26 @@ TEST_F(SaveDatabaseTest, TenRequestsInOnePeriodGiveOneWriteOfTheLast) {
   EXPECT_EQ(CoinsIn(BackupFile()), 10);
 }
 
+TEST_F(SaveDatabaseTest, ASaveRequestDoesNotWaitForAWriteInProgress) {
+  SaveDatabase store(Fast());
+  store.GetSaveData().Player().coins = 3;
+  std::promise<void> locked, release;
+  std::thread writing([&] {
+    std::lock_guard hold(SaveDatabase::FilesLock());  // as a long write round would
+    locked.set_value();
+    release.get_future().wait();
+  });
+  locked.get_future().wait();
+  auto request = std::async(std::launch::async, [&] { store.Save(); });
+  const bool prompt = request.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  release.set_value();
+  writing.join();
+  request.wait();
+  EXPECT_TRUE(prompt);
+  store.Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 3);
+}
+
 TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDisk) {
   const auto start = std::chrono::steady_clock::now();
   {
@@ -127,7 +157,7 @@ TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDi
 TEST_F(SaveDatabaseTest, TheNextScenesStoreWritesASnapshotStillPendingBeforeItReads) {
   SaveDatabase leaving({std::chrono::minutes(10)});
   leaving.Save();
-  ASSERT_TRUE(WaitFor([&] { return leaving.WrittenSnapshots() == 1; }));
+  leaving.Flush();
   std::lock_guard hold(SaveDatabase::FilesLock());
   leaving.GetSaveData().Player().coins = 42;
   leaving.Save();

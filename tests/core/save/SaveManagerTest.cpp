@@ -389,9 +389,19 @@ TEST_F(SaveManagerTest, SyncronizeClearsStaleDailyProgressOnlyAfterASuccess) {
 TEST_F(SaveManagerTest, ResetAndReloadReadTheFileAgain) {
   m().AddCoinsOutsideOfStage(100);
   store_->Flush();
-  store_->GetSaveData().Player().coins = 1;  // changed in memory only
+  {
+    // A copy adopted from the cloud replaces the file while a local save is still queued.
+    std::lock_guard hold(core::SaveDatabase::FilesLock());
+    m().AddCoinsOutsideOfStage(1);
+    SaveData adopted = SaveData::CreateEmpty();
+    adopted.Player().coins = 150;
+    WriteSaveText(MainFile(), core::SaveSerializer::Serialize(adopted));
+    core::SaveDatabase::DiscardPendingSnapshots();
+  }
   m().ReLoadArchives();
   EXPECT_EQ(m().GetTotalCollectedCoins(), 150);
+  store_->Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 150);
   EXPECT_TRUE(m().ArchiveIsOk(MainFile().string()));
   m().ResetAllProgress();
   EXPECT_EQ(m().GetTotalCollectedCoins(), 50);

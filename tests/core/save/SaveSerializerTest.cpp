@@ -182,16 +182,16 @@ TEST(SaveSerializer, ValuesThatDoNotFitKeepTheirDefaults) {
 
 TEST(SaveSerializer, OnlyTextThatIsNotJsonOrNotAnObjectFailsTheRead) {
   const std::string failing[] = {"",
-                           "not json",
-                           "[1,2]",
-                           "\"text\"",
-                           "null",
-                           "{\"a\":1",
-                           "{\"a\":1}x",
-                           "{\"a\":\"\\q\"}",
-                           "{'a':1}",
-                           "{\"a\":01}",
-                           std::string(200, '[')};
+                                 "not json",
+                                 "[1,2]",
+                                 "\"text\"",
+                                 "null",
+                                 "{\"a\":1",
+                                 "{\"a\":1}x",
+                                 "{\"a\":\"\\q\"}",
+                                 "{'a':1}",
+                                 "{\"a\":01}",
+                                 std::string(200, '[')};
   for (const std::string& text : failing) {
     std::string error;
     EXPECT_FALSE(SaveSerializer::Deserialize(text, &error)) << text;
