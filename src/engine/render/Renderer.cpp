@@ -180,6 +180,14 @@ TexturePtr Renderer::Placeholder() {
   return placeholder_;
 }
 
+TexturePtr Renderer::Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make) {
+  const std::string k = "cached:" + key;
+  if (auto it = textures_.find(k); it != textures_.end()) return it->second;
+  TexturePtr tex = make(*this);
+  textures_[k] = tex;
+  return tex;
+}
+
 TexturePtr Renderer::LoadTextureFile(const std::filesystem::path& file) {
   const std::string key = "file:" + file.string();
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;

@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +82,8 @@ class Renderer {
   TexturePtr RenderText(const std::string& text, const engine::Font& face, int pixelSize, int wrapWidth,
                         TextAlign align);
   TexturePtr Placeholder();
+  // A texture drawn once per renderer under a key (soft dots, gradients); `make` draws it.
+  TexturePtr Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make);
 
   // The whole screen or a region (screen pixels, origin bottom left) as PNG.
   bool Screenshot(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
