@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -126,6 +128,14 @@ TEST_F(MaterialTest, ACameraDrawsIntoARenderTextureShownOnTheCanvasAndPointsConv
   EXPECT_EQ(shot->w, 50);
   EXPECT_EQ(shot->h, 40);
   SDL_FreeSurface(shot);
+
+  // The same picture as downloaded bytes; bytes that are no picture give nothing.
+  std::ifstream in(folder / "part.png", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = engine_.renderer()->DecodeTexture(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width(), 50);
+  EXPECT_FALSE(engine_.renderer()->DecodeTexture("<html>not found</html>"));
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ TEST_F(SpriteTextTest, TextsFillInTheirArgumentsAndSwapFacesWithoutLosingTheirTe
   EXPECT_GT(before.x, 0);
 
   testsupport::LogCapture log;
-  text->SetFont(engine::Font::Load("fonts/Missing"));
-  EXPECT_TRUE(log.Contains("font not found: fonts/Missing"));
+  static int run = 0;  // a miss is logged once per name and process
+  const std::string missing = "fonts/Missing" + std::to_string(run++);
+  text->SetFont(engine::Font::Load(missing));
+  EXPECT_TRUE(log.Contains("font not found: " + missing));
   EXPECT_EQ(text->font(), engine::Font::Default());
   text->SetFontSize(40);
   EXPECT_GT(text->renderedSize().y, before.y);

@@ -74,6 +74,8 @@ class Renderer {
   // A PNG by path, cached; nothing when it cannot be read (logged).
   TexturePtr LoadTextureFile(const std::filesystem::path& file);
   TexturePtr CreateTexture(SDL_Surface* surface);
+  // A PNG or JPEG picture from its bytes (a download); nothing when they are not one (logged).
+  TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
   TexturePtr CreateTexture(int width, int height, int access);
   // White text (tint it when drawing); nothing for empty text.
