@@ -5,6 +5,7 @@
 //   Awake       once, when it is first on an active object (at once when added to one)
 //   OnEnable    each time it becomes active and enabled (right after Awake the first time)
 //   Start       once, before its first Update, at the start of the next frame's update phase
+//   FixedUpdate at each fixed step (50 a second of game time), before the frame's Updates
 //   Update      every frame while active and enabled, in creation order
 //   LateUpdate  every frame after all Updates and after tasks resumed
 //   OnDisable   each time it stops being active and enabled; its tasks end here
@@ -56,6 +57,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

@@ -81,6 +81,13 @@ void Engine::Step() {
   PollEvents();
   auto& registry = ObjectRegistry::Get();
   registry.RunStarts();
+  // Fixed steps catch up with game time; a long stall runs at most a few of them.
+  fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime(), 8.0 * Time::fixedDeltaTime());
+  while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime()) {
+    fixedAccumulator_ -= Time::fixedDeltaTime();
+    Time::BeginFixedStep();
+    registry.RunFixedUpdates();
+  }
   registry.RunUpdates();
   registry.ResumeTasks(false);
   registry.RunLateUpdates();

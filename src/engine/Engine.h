@@ -3,10 +3,11 @@
 //   1. time advances (fixed step headless and in tests, the real clock in a window)
 //   2. input takes the frame's events (or injected presses)
 //   3. Start for components new since last frame
-//   4. Update, then tasks waiting on frames, seconds or predicates resume
-//   5. LateUpdate
-//   6. the frame is drawn (when there is a renderer); end-of-frame tasks resume
-//   7. deferred destruction, then a pending scene load is applied
+//   4. FixedUpdate once per fixed step of game time that has passed (none, one or several)
+//   5. Update, then tasks waiting on frames, seconds or predicates resume
+//   6. LateUpdate
+//   7. the frame is drawn (when there is a renderer); end-of-frame tasks resume
+//   8. deferred destruction, then a pending scene load is applied
 // Everything runs on the main thread.
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,7 @@ class Engine {
   EngineOptions options_;
   std::unique_ptr<Renderer> renderer_;
   uint64_t lastCounter_ = 0;
+  double fixedAccumulator_ = 0;
   bool quit_ = false;
   int exitCode_ = 0;
   bool sdlStarted_ = false;

@@ -40,6 +40,14 @@ void ObjectRegistry::RunStarts() {
   std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
 }
 
+void ObjectRegistry::RunFixedUpdates() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  }
+}
+
 void ObjectRegistry::RunUpdates() {
   const size_t count = components_.size();  // components added now first update next frame
   for (size_t i = 0; i < count; ++i) {

@@ -23,6 +23,7 @@ class ObjectRegistry {
 
   // Frame phases, in the order the main loop calls them.
   void RunStarts();
+  void RunFixedUpdates();
   void RunUpdates();
   void ResumeTasks(bool endOfFrame);
   void RunLateUpdates();

@@ -10,6 +10,8 @@ struct TimeState {
   int64_t frameCount = 0;
   double time = 0, deltaTime = 0, unscaledTime = 0, unscaledDeltaTime = 0;
   float timeScale = 1;
+  double fixedDeltaTime = 0.02;
+  double fixedTime = 0;
 };
 
 class Time {
@@ -21,6 +23,11 @@ class Time {
   static float unscaledDeltaTime() { return static_cast<float>(state_.unscaledDeltaTime); }
   static float timeScale() { return state_.timeScale; }
   static void SetTimeScale(float scale) { state_.timeScale = scale < 0 ? 0 : scale; }
+  // The length of a fixed (physics) step in game time, and the game time of the last one.
+  static float fixedDeltaTime() { return static_cast<float>(state_.fixedDeltaTime); }
+  static double fixedTime() { return state_.fixedTime; }
+  static void SetFixedDeltaTime(double step) { state_.fixedDeltaTime = step > 0 ? step : 0.02; }
+  static void BeginFixedStep() { state_.fixedTime += state_.fixedDeltaTime; }
   // Seconds since the process started, on the unscaled clock.
   static double realtimeSinceStartup() { return state_.unscaledTime; }
 

@@ -45,7 +45,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   }
   if (TTF_WasInit() == 0 && TTF_Init() != 0)
     EngineLog::Error(std::string("cannot start fonts: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   Sprites::Clear();  // sprites found without a renderer have no textures
   std::unique_ptr<Renderer> r(new Renderer());
   r->width_ = r->targetW_ = options.width;
@@ -178,6 +178,27 @@ TexturePtr Renderer::Placeholder() {
   placeholder_ = CreateTexture(s);
   SDL_FreeSurface(s);
   return placeholder_;
+}
+
+TexturePtr Renderer::Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make) {
+  const std::string k = "cached:" + key;
+  if (auto it = textures_.find(k); it != textures_.end()) return it->second;
+  TexturePtr tex = make(*this);
+  textures_[k] = tex;
+  return tex;
+}
+
+TexturePtr Renderer::DecodeTexture(const std::string& bytes) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) {
+    EngineLog::Warning(std::string("cannot decode the picture: ") + IMG_GetError());
+    return nullptr;
+  }
+  TexturePtr tex = CreateTexture(s);
+  SDL_FreeSurface(s);
+  return tex;
 }
 
 TexturePtr Renderer::LoadTextureFile(const std::filesystem::path& file) {

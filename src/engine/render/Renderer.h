@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,8 @@ class Renderer {
   // A PNG by path, cached; nothing when it cannot be read (logged).
   TexturePtr LoadTextureFile(const std::filesystem::path& file);
   TexturePtr CreateTexture(SDL_Surface* surface);
+  // A PNG or JPEG picture from its bytes (a download); nothing when they are not one (logged).
+  TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
   TexturePtr CreateTexture(int width, int height, int access);
   // White text (tint it when drawing); nothing for empty text.
@@ -81,6 +84,8 @@ class Renderer {
   TexturePtr RenderText(const std::string& text, const engine::Font& face, int pixelSize, int wrapWidth,
                         TextAlign align);
   TexturePtr Placeholder();
+  // A texture drawn once per renderer under a key (soft dots, gradients); `make` draws it.
+  TexturePtr Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make);
 
   // The whole screen or a region (screen pixels, origin bottom left) as PNG.
   bool Screenshot(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);

@@ -25,10 +25,31 @@ void ShapeRenderer::Draw(Renderer& renderer, const Camera* camera) {
     renderer.FillCircle({r.x + r.width / 2, r.y + r.height / 2}, r.width / 2, color);
 }
 
+void SpriteRenderer::SetSprite(const std::string& name) {
+  sprite = Sprites::Load(name);
+  if (sprite && !sprite->placeholder && sprite->pixelsPerUnit > 0) size = sprite->size() / sprite->pixelsPerUnit;
+}
+
 void SpriteRenderer::Draw(Renderer& renderer, const Camera* camera) {
-  const Rect r = ScreenRectOf(size, camera);
-  const auto tex = texture ? texture : renderer.Placeholder();
-  if (tex) renderer.DrawTexture(*tex, r, color, transform().rotation(), flipX);
+  Rect r = ScreenRectOf(size, camera);
+  // Negative sizes come from tilts past a quarter turn: drawn mirrored.
+  const bool flipY = r.height < 0;
+  if (r.width < 0) {
+    r.x += r.width;
+    r.width = -r.width;
+  }
+  if (flipY) {
+    r.y += r.height;
+    r.height = -r.height;
+  }
+  const bool mirrored = flipX != (transform().lossyScale().x < 0);
+  const Rect* source = sprite && sprite->texture ? &sprite->rect : nullptr;
+  const auto tex = source ? sprite->texture : texture ? texture : renderer.Placeholder();
+  if (material) {
+    material->Draw(renderer, MaterialDraw{r, transform().rotation(), color, tex.get(), source});
+    return;
+  }
+  if (tex) renderer.DrawTextureRegion(*tex, source, r, color, transform().rotation(), mirrored, flipY);
 }
 
 void TextRenderer::SetText(const std::string& text) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,10 +22,15 @@ class ShapeRenderer : public Renderable {
 
 class SpriteRenderer : public Renderable {
  public:
-  TexturePtr texture;  // none draws the placeholder
+  SpritePtr sprite;    // a region of a texture; wins over `texture`
+  TexturePtr texture;  // a whole texture; with neither, the placeholder is drawn
   Vector2 size{1, 1};
   Color color = Color::White();
   bool flipX = false;
+  MaterialPtr material;  // none: drawn plainly
+
+  // A sprite by name, sized by its pixels per unit; the placeholder when missing (logged).
+  void SetSprite(const std::string& name);
   void Draw(Renderer& renderer, const Camera* camera) override;
 };
 
