@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ids/DailyChallengeDifficulty.h"
+
 namespace gameplay {
 
 struct StageData {
@@ -32,12 +34,7 @@ struct TutorialData {
       : sectionNumber(section), levelResource("tutorial" + std::to_string(section)) {}
 };
 
-enum class DailyChallengeDifficulty : int32_t {
-  Unselected = 0,
-  Easy = 1,
-  Medium = 2,
-  Hard = 3,
-};
+using DailyChallengeDifficulty = core::DailyChallengeDifficulty;
 
 struct DailyChallengeData {
   int32_t seed = 0;
