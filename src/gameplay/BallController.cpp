@@ -158,6 +158,10 @@ void BallController::Action(BallActionType action) {
     doomed = true;
   }
 
+  // Beyond the last column there is nothing left to hit: a ball that fell out of the course would
+  // step through the void forever, so a hop from there ends the run.
+  if (c >= levelData->width()) doomed = true;
+
   bool killed = false;
   float killAtT = 0;
   int32_t height = landing.height;
