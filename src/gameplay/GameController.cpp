@@ -5,7 +5,13 @@
 #include "core/levels/LaneCalculator.h"
 #include "core/levels/LevelData.h"
 #include "core/logging/Logger.h"
+#include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
+#include "core/registries/QualityManager.h"
+#include "core/registries/RegistryTemplates.h"
+#include "core/registries/SectionDatabase.h"
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveManager.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -40,8 +46,24 @@ std::string Tens(int32_t value) {
   return std::to_string(AnalyticsManager::RoundDown(value, 10));
 }
 
+// A service of a later subsystem, when its template is registered.
 void Instantiate(const char* name, engine::GameObject* parent) {
   if (engine::Templates::Has(name)) engine::Templates::Instantiate(name, parent);
+}
+
+// A core service: from its registered template, else made here (a registry with its packaged
+// data).
+template <class T>
+T* Make(engine::GameObject* parent, const char* name) {
+  if (engine::Templates::Has(name)) {
+    auto* object = engine::Templates::Instantiate(name, parent);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  if constexpr (requires { T::kTemplateName; }) {
+    return core::RegistryTemplates::Create<T>(parent);
+  } else {
+    return engine::GameObject::Create(name, parent)->AddComponent<T>();
+  }
 }
 }  // namespace
 
@@ -68,19 +90,32 @@ int32_t GameController::StageNumber() const {
 }
 
 void GameController::Awake() {
-  // The data services of this scene, from their templates, in this order; the sound director
-  // comes after the save facade, whose volume event it subscribes to.
-  Instantiate("Database", gameObject());
-  Instantiate("ConfigDatabase", gameObject());
-  Instantiate("SaveDatabase", gameObject());
-  Instantiate("SectionDatabase", gameObject());
-  Instantiate("SaveManager", gameObject());
+  // The data services of this scene, in this order; the sound director comes after the save
+  // facade, whose volume event it subscribes to.
+  Make<core::Database>(gameObject(), "Database");
+  auto* config = Make<core::ConfigDatabase>(gameObject(), "ConfigDatabase");
+  auto* store = Make<core::SaveDatabase>(gameObject(), "SaveDatabase");
+  Make<core::SectionDatabase>(gameObject(), "SectionDatabase");
+  if (auto* save = Make<core::SaveManager>(gameObject(), "SaveManager")) save->Init(store, config);
+  core::SaveManager::isDailyChallengeRun = [] {
+    auto* game = Instance();
+    return game && game->IsDailyChallenge();
+  };
+  core::SaveManager::currentLevelCoins = [] {
+    std::vector<core::Position> coins;
+    auto* game = Instance();
+    auto data = game && game->levelController ? game->levelController->levelData() : nullptr;
+    if (data)
+      for (const auto& tile : data->ListPickups(0, data->height(), core::PickupType::Coin))
+        coins.push_back(tile->position);
+    return coins;
+  };
   Instantiate("AudioEvents", gameObject());
   if (!achievementController) {
     auto* object = engine::GameObject::Create("AchievementController", gameObject());
     achievementController = object->AddComponent<AchievementController>();
   }
-  Instantiate("QualityManager", gameObject());
+  Make<core::QualityManager>(gameObject(), "QualityManager");
   Instantiate("DailyEventController", gameObject());
   if (inputController) inputController->AddInputListener(this);
   onInitialized.Add([this] {
@@ -273,7 +308,7 @@ bool GameController::BeginMusicSelect() {
   return true;
 }
 
-void GameController::SelectMusic(int32_t music) {
+void GameController::SelectMusic(core::MusicType music) {
   if (musicSelectState != MusicSelectState::Selecting) return;
   RunSave::SetSelectedMusic(music);
   onMusicSelected.Raise(music);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/ids/AudioTypes.h"
 #include "core/levels/Position.h"
 #include "core/levels/TileData.h"
 #include "core/registries/CharacterId.h"
@@ -77,7 +78,7 @@ class GameController : public engine::Component, public IInputListener {
   engine::Event<bool> onGameEnded;
   MusicSelectState musicSelectState = MusicSelectState::Hidden;
   engine::Event<> onBeginMusicSelect;
-  engine::Event<int32_t> onMusicSelected;
+  engine::Event<core::MusicType> onMusicSelected;
   engine::Event<const std::shared_ptr<core::TileData>&> onPickup;
   engine::Event<> onBallKilled;
   engine::Event<> onBallFinished;
@@ -104,7 +105,7 @@ class GameController : public engine::Component, public IInputListener {
   void StartGame();
   void SkipIntroAnim();
   bool BeginMusicSelect();
-  void SelectMusic(int32_t music);
+  void SelectMusic(core::MusicType music);
   void PauseGame() {}
   void PickUp(const std::shared_ptr<core::TileData>& tileData);
   void SaveCheckpoint(const std::shared_ptr<core::TileData>& tileData);

@@ -1,10 +1,11 @@
 #pragma once
 // The save operations a run uses, in one place: the run controller, the play statistics and the
 // achievement tracker read and change persistent state only through these, and each forwards to
-// the scene's save facade.
+// the scene's save facade (a scene without one keeps nothing and reads a new save's values).
 #include <cstdint>
 #include <vector>
 
+#include "core/ids/AudioTypes.h"
 #include "core/levels/Position.h"
 #include "core/registries/CharacterId.h"
 #include "gameplay/PlayStats.h"
@@ -18,8 +19,8 @@ class RunSave {
   static bool Available();
 
   static void SetLastPlayedStage(int32_t pack, int32_t number);
-  static int32_t GetSelectedMusic();
-  static void SetSelectedMusic(int32_t music);
+  static core::MusicType GetSelectedMusic();
+  static void SetSelectedMusic(core::MusicType music);
   static core::CharacterId GetUsedCharacter();
   static int32_t GetTotalCollectedCoins();
   static bool IsRemoveAdsPurchased();
@@ -73,6 +74,8 @@ class RunSave {
   static void IncrementJumpOverSpikesCount(int32_t amount);
   static int32_t GetDieBySpikesCount();
   static void IncrementDieBySpikesCount();
+
+  static core::DailyChallengeDifficulty GetDailyChallengeDifficulty();
 };
 
 }  // namespace gameplay

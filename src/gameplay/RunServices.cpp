@@ -2,8 +2,8 @@
 
 namespace gameplay {
 
-engine::Event<GameController&, int32_t>& RunServices::onInitializeGameAudio() {
-  static engine::Event<GameController&, int32_t> e;
+engine::Event<GameController&, core::MusicType>& RunServices::onInitializeGameAudio() {
+  static engine::Event<GameController&, core::MusicType> e;
   return e;
 }
 engine::Event<GameController&>& RunServices::onInitializeFloatingNumbers() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ids/AudioTypes.h"
 #include "engine/Event.h"
 
 namespace gameplay {
@@ -46,8 +47,8 @@ struct RunServices {
   static inline std::shared_ptr<IAdvertManager> adverts;
   static inline std::shared_ptr<ITrackingPoints> tracking;
 
-  // The set-up's music step: the sound director starts the run's audio (music type value).
-  static engine::Event<GameController&, int32_t>& onInitializeGameAudio();
+  // The set-up's music step: the sound director starts the run's audio with the selected music.
+  static engine::Event<GameController&, core::MusicType>& onInitializeGameAudio();
   // The set-up's floating-number step.
   static engine::Event<GameController&>& onInitializeFloatingNumbers();
   // The effect step: the camera's snow for the festive characters.

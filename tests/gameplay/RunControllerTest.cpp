@@ -82,7 +82,7 @@ TEST(RunControllerTest, StartGameIsRefusedDuringMusicSelectionAndOnceStarted) {
   EXPECT_FALSE(game.BeginMusicSelect());
   game.StartGame();
   EXPECT_EQ(game.state, GameState::BallAppeared);
-  game.SelectMusic(3);
+  game.SelectMusic(core::MusicType::Ingame001);
   game.StartGame();
   EXPECT_EQ(game.state, GameState::BallAppeared);  // the selection closes 0.8 s after a choice
   run.engine().StepFrames(50);

@@ -4,6 +4,7 @@
 
 #include "core/levels/LevelTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/Settings.h"
 
 namespace runtest {
 
@@ -25,8 +26,11 @@ std::shared_ptr<core::LevelData> Course(const std::vector<std::string>& rows) {
 }
 
 RunHarness::RunHarness(gameplay::GameSceneOptions options, double fixedStep)
-    : savedRoots_(engine::AppPaths::AssetRoots()),
+    : savedData_(engine::AppPaths::DataFolder()),
+      savedRoots_(engine::AppPaths::AssetRoots()),
       engine_(engine::EngineOptions{.render = false, .fixedStep = fixedStep}) {
+  engine::AppPaths::SetDataFolder(data_.path());
+  engine::Settings::Reload();
   auto roots = savedRoots_;
   roots.insert(roots.begin(), assets_.path());
   engine::AppPaths::SetAssetRoots(roots);
@@ -43,12 +47,21 @@ RunHarness::~RunHarness() {
   engine::SceneManager::Shutdown();
   engine::AppPaths::SetAssetRoots(savedRoots_);
   engine::Resources::ClearCache();
+  engine::AppPaths::SetDataFolder(savedData_);
+  engine::Settings::Reload();
 }
 
 void RunHarness::AddLevel(const std::string& name, const core::LevelData& level) {
   const std::string text =
       core::SerializedLevelDataManager::Serialize(core::SerializedLevelDataManager::Encode(level));
   std::ofstream(assets_.path() / "LevelSaveFiles" / (name + ".txt")) << text;
+  engine::Resources::ClearCache();
+}
+
+void RunHarness::AddAsset(const std::string& relativePath, const std::string& text) {
+  const auto path = assets_.path() / relativePath;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << text;
   engine::Resources::ClearCache();
 }
 

@@ -43,6 +43,8 @@ class RunHarness {
   ~RunHarness();
 
   void AddLevel(const std::string& name, const core::LevelData& level);
+  // Replaces a packaged file (e.g. "registries/config.json") for this run.
+  void AddAsset(const std::string& relativePath, const std::string& text);
   void AddLevel(const std::string& name, const std::vector<std::string>& rowsTopFirst) {
     AddLevel(name, *Course(rowsTopFirst));
   }
@@ -71,6 +73,7 @@ class RunHarness {
   std::vector<std::string> events;            // the run's events by name, in order
 
   engine::Engine& engine() { return engine_; }
+  const std::filesystem::path& dataFolder() const { return data_.path(); }
 
  private:
   struct Press {
@@ -80,6 +83,8 @@ class RunHarness {
   void Subscribe();
 
   testsupport::TempFolder assets_;
+  testsupport::TempFolder data_;  // the save and settings of this run only
+  std::filesystem::path savedData_;
   std::vector<std::filesystem::path> savedRoots_;
   engine::Engine engine_;
   std::vector<Press> presses_;
