@@ -1,0 +1,67 @@
+#pragma once
+// The input service of a scene: polls the virtual "jump" and "back" buttons once per frame and
+// hands taps, holds and the back key to its listeners in registration order. It also keeps the
+// tap-side statistics (left or right half of the screen) across runs in the settings store.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "gameplay/ListenerList.h"
+
+namespace gameplay {
+
+enum class InputEventType : int32_t {
+  Jump = 0,      // the jump button went down
+  HoldDown = 1,  // the jump button is held and was not at the previous frame
+  HoldUp = 2,    // the jump button is released after being held
+  Back = 3,      // the back button went down
+};
+
+class IInputListener {
+ public:
+  virtual ~IInputListener() = default;
+  virtual void InputOccured(InputEventType inputType) = 0;
+};
+
+class InputController : public engine::Component {
+ public:
+  static constexpr const char* JumpButton = "jump";
+  static constexpr const char* BackButton = "back";
+  static constexpr const char* LeftTapsKey = "LeftTaps";
+  static constexpr const char* RightTapsKey = "RightTaps";
+
+  InputController();
+  ~InputController() override;
+
+  // The scene's input service, stored at creation (no search).
+  static InputController* Instance();
+
+  void AddInputListener(IInputListener* listener) { inputListeners.Add(listener); }
+  void RemoveInputListener(IInputListener* listener) { inputListeners.Remove(listener); }
+  void InputOccured(InputEventType type);
+  // Counts one tap on the left or right half by the point's horizontal screen coordinate.
+  void TapSideStatistics(float tapPointX);
+  // The end-of-run report: a once-only marker after 200 taps, then the counts are stored.
+  void ReportTapSides();
+
+  // The per-frame poll; public so that a simulation can drive it without the main loop.
+  void Poll();
+
+  bool inputEnaled = true;
+  bool previouslyHeldDown = false;
+  int32_t leftTaps = 0;
+  int32_t rightTaps = 0;
+
+  // Whether the device is a TV (no tap sides there); the platform layer fills it in.
+  static inline bool (*isAndroidTv)() = nullptr;
+
+ protected:
+  void Start() override;
+  void Update() override { Poll(); }
+
+ private:
+  ListenerList<IInputListener> inputListeners;
+  engine::Subscription gameEnded_;
+};
+
+}  // namespace gameplay

@@ -1,0 +1,70 @@
+#include "gameplay/RunDirector.h"
+
+#include <cstdio>
+
+#include "core/scenes/SceneLoader.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayStatsController.h"
+
+namespace gameplay {
+
+std::string RunOutcome::ToString() const {
+  char progressText[32];
+  std::snprintf(progressText, sizeof progressText, "%.2f", static_cast<double>(progress));
+  return std::string(finished ? "finished" : "died") + " points=" + std::to_string(points) +
+         " coins=" + std::to_string(coins) + " progress=" + progressText + " stars=" + std::to_string(stars);
+}
+
+void RunDirector::Start() {
+  auto* game = GameController::Instance();
+  if (!game) return;
+  ended_ = game->onGameEnded.Subscribe([this, game](bool success) {
+    RunOutcome o;
+    o.finished = success;
+    if (auto* stats = game->PlayStats()) {
+      o.points = stats->NumberOfPointsCollected();
+      o.coins = stats->NumberOfCoinsCollected();
+      // The statistics set a finished run's progress after this handler; report it as it ends.
+      o.progress = success ? 1.0f : stats->progress;
+    }
+    o.stars = PlayStatsController::PointsToStars(o.points);
+    outcome = o;
+    if (onOutcome) onOutcome(o);
+  });
+}
+
+void RunDirector::Update() {
+  auto* game = GameController::Instance();
+  if (!game) return;
+  if (!registered_ && game->inputController) {
+    game->inputController->AddInputListener(this);
+    registered_ = true;
+  }
+  if (game->setupFailed() && !failureReported_) {
+    failureReported_ = true;
+    if (onSetupFailed) onSetupFailed();
+  }
+  if (game->state == GameState::BallAppeared && (startAtOnce || startRequested_)) game->StartGame();
+  // The scene being left is activated as soon as its load is waiting (a restart first moves the
+  // course over, which takes a few frames).
+  if (leaving_) core::SceneLoader::ActivateLevel();
+}
+
+void RunDirector::InputOccured(InputEventType type) {
+  auto* game = GameController::Instance();
+  if (!game) return;
+  const bool ended = game->state == GameState::FinishedSuccess || game->state == GameState::FinishedFailed;
+  if (type == InputEventType::Jump) {
+    if (game->state == GameState::BallAppeared) startRequested_ = true;
+    if (ended && outcome && !startAtOnce && !leaving_) {
+      leaving_ = true;
+      game->RestartGame(false);
+    }
+  } else if (type == InputEventType::Back && !leaving_) {
+    leaving_ = true;
+    if (game->state == GameState::Playing) game->KillBall();
+    game->ReturnToMainMenu(false);
+  }
+}
+
+}  // namespace gameplay

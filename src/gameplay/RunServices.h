@@ -1,0 +1,87 @@
+#pragma once
+// The services of later subsystems that a run calls: the game platform (leaderboards,
+// achievements, platform analytics), the ad facade, the Java bridge's tracking points, and the
+// screens and sound the set-up steps initialise. Each later folder fills its slot or subscribes
+// to its hook at start-up; an empty slot means the service is not there, and the run carries on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ids/AudioTypes.h"
+#include "engine/Event.h"
+
+namespace gameplay {
+
+class GameController;
+
+class IGamePlatform {
+ public:
+  virtual ~IGamePlatform() = default;
+  // Answers later through result(success, error).
+  virtual void SubmitScore(const std::string& leaderboardName, int64_t score,
+                           std::function<void(bool success, const std::string& error)> result) = 0;
+  virtual void IncrementAchievement(const std::string& name, int32_t steps, int32_t milestone) = 0;
+  virtual void UnlockAchievement(const std::string& name) = 0;
+  // The platform's analytics service (named events counted up).
+  virtual void IncrementEvent(const std::string& eventName, int32_t increment) = 0;
+};
+
+class IAdvertManager {
+ public:
+  virtual ~IAdvertManager() = default;
+  virtual void LoadRewardVideo() = 0;
+  virtual void LoadInterstitial() = 0;
+  // Interstitial pacing per death of a stage or daily run.
+  virtual void OnBallKilled() = 0;
+};
+
+class ITrackingPoints {
+ public:
+  virtual ~ITrackingPoints() = default;
+  virtual void TriggerManDian(const std::string& title, const std::string& key, const std::string& value) = 0;
+};
+
+struct RunServices {
+  static inline std::shared_ptr<IGamePlatform> gamePlatform;
+  static inline std::shared_ptr<IAdvertManager> adverts;
+  static inline std::shared_ptr<ITrackingPoints> tracking;
+
+  // The set-up's music step: the sound director starts the run's audio with the selected music.
+  static engine::Event<GameController&, core::MusicType>& onInitializeGameAudio();
+  // The set-up's floating-number step.
+  static engine::Event<GameController&>& onInitializeFloatingNumbers();
+  // The effect step: the camera's snow for the festive characters.
+  static engine::Event<>& onShowSnowEffect();
+  // The run became ready (the not-enough-coins popup's open flag is cleared then).
+  static engine::Event<>& onRunReady();
+};
+
+// Leaderboard names.
+enum class Leaderboards : int32_t { Attempts = 0, DailyChallengeRank = 1, CompletedLevels = 2 };
+const char* LeaderboardName(Leaderboards board);
+
+// Names of the game platform's analytics events the run counts up.
+enum class GooglePlayEvents : int32_t {
+  DailyChallengeReward = 0,
+  DoubleCoinSucceeded = 1,
+  OfferWallCompleted = 2,
+  CoinsPurchased = 3,
+  CharacterSpinned = 4,
+  CheckpointUsed = 5,
+  SongPurchased = 6,
+  InterstitialAppeared = 7,
+  RewardedVideoWatched = 8,
+  Tutorial1Succeeded = 9,
+  Tutorial2Succeeded = 10,
+  Tutorial3Succeeded = 11,
+  Tutorial4Succeeded = 12,
+  StageSucceeded = 13,
+  StageFailed = 14,
+  DailyChallengeSucceeded = 15,
+  DailyChallengeFailed = 16,
+  StarsEarned = 17,
+};
+const char* GooglePlayEventName(GooglePlayEvents e);
+
+}  // namespace gameplay
