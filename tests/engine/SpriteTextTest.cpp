@@ -123,7 +123,7 @@ TEST(TextEntryKeys, WhileTypingSpaceAndBackspaceAreTextNotButtons) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
-    engine::Input::HandleEvent(e, 720);
+    engine::Input::HandleEvent(e, 1280, 720);
   };
   engine::Input::BeginFrame();
   key(SDLK_BACKSPACE);
@@ -136,7 +136,7 @@ TEST(TextEntryKeys, WhileTypingSpaceAndBackspaceAreTextNotButtons) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   std::snprintf(text.text.text, sizeof(text.text.text), "%s", " x");
-  engine::Input::HandleEvent(text, 720);
+  engine::Input::HandleEvent(text, 1280, 720);
   EXPECT_FALSE(engine::Input::GetButtonDown(engine::Button::Back));
   EXPECT_FALSE(engine::Input::GetButtonDown(engine::Button::Jump));
   EXPECT_EQ(engine::Input::inputString(), "\b x");
