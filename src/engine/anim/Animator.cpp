@@ -131,27 +131,27 @@ void Animator::CrossFade(const std::string& state, float normalizedDuration, int
                          float normalizedOffset) {
   if (!controller_ || layer < 0 || layer >= layerCount())
     return void(Warn("cannot fade to " + state + ": no such layer"));
-  const auto& spec = controller_->layers[layer];
-  const int i = spec.FindState(state);
+  const auto& layerData = controller_->layers[layer];
+  const int i = layerData.FindState(state);
   if (i < 0) return void(Warn("no state " + state));
   const LayerState& L = layers_[layer];
-  const float sourceLength = spec.states[L.next >= 0 ? L.next : L.current].length;
+  const float sourceLength = layerData.states[L.next >= 0 ? L.next : L.current].length;
   StartTransition(layers_[layer], i, normalizedDuration * sourceLength,
-                  normalizedOffset * spec.states[i].length);
+                  normalizedOffset * layerData.states[i].length);
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int layer,
                                     float normalizedOffset) {
   if (!controller_ || layer < 0 || layer >= layerCount())
     return void(Warn("cannot fade to " + state + ": no such layer"));
-  const auto& spec = controller_->layers[layer];
-  const int i = spec.FindState(state);
+  const auto& layerData = controller_->layers[layer];
+  const int i = layerData.FindState(state);
   if (i < 0) return void(Warn("no state " + state));
-  StartTransition(layers_[layer], i, seconds, normalizedOffset * spec.states[i].length);
+  StartTransition(layers_[layer], i, seconds, normalizedOffset * layerData.states[i].length);
 }
 
 namespace {
-AnimatorStateInfo Info(const AnimatorStateSpec& s, float time) {
+AnimatorStateInfo Info(const AnimatorStateData& s, float time) {
   return {s.name, time / s.length, s.length, s.loop, true};
 }
 }  // namespace
@@ -172,7 +172,7 @@ bool Animator::IsInTransition(int layer) const {
   return controller_ && layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionSpec& t) const {
+bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
   for (const auto& c : t.conditions) {
     const float v = values_[c.parameter];
     switch (c.mode) {
@@ -199,7 +199,7 @@ bool Animator::ConditionsHold(const AnimatorTransitionSpec& t) const {
   return true;
 }
 
-bool Animator::FireEvents(const AnimatorStateSpec& state, float from, float to, bool includeStart) {
+bool Animator::FireEvents(const AnimatorStateData& state, float from, float to, bool includeStart) {
   if (state.events.empty() || to < from) return true;
   Ref<Animator> self(this);
   const float len = state.length;
@@ -278,7 +278,7 @@ void Write(GameObject* o, AnimatedProperty p, float v) {
   }
 }
 
-float ClipTime(const AnimatorStateSpec& s, float time) {
+float ClipTime(const AnimatorStateData& s, float time) {
   if (s.loop) {
     const float t = std::fmod(time, s.length);
     return t < 0 ? t + s.length : t;
@@ -287,9 +287,9 @@ float ClipTime(const AnimatorStateSpec& s, float time) {
 }
 }  // namespace
 
-void Animator::ApplyTracks(const AnimatorLayerSpec& spec, const LayerState& L) {
-  const AnimatorStateSpec& cur = spec.states[L.current];
-  const AnimatorStateSpec* nxt = L.next >= 0 ? &spec.states[L.next] : nullptr;
+void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState& L) {
+  const AnimatorStateData& cur = layerData.states[L.current];
+  const AnimatorStateData* nxt = L.next >= 0 ? &layerData.states[L.next] : nullptr;
   if (cur.tracks.empty() && (!nxt || nxt->tracks.empty())) return;
   const float w = nxt && L.duration > 0 ? std::clamp(L.elapsed / L.duration, 0.0f, 1.0f) : 0.0f;
   Ref<Animator> self(this);
@@ -318,13 +318,13 @@ void Animator::Advance(float dt) {
   if (!controller_) return;
   const AnimatorControllerPtr ctrl = controller_;  // events may swap the machine
   for (size_t li = 0; li < ctrl->layers.size(); ++li) {
-    const AnimatorLayerSpec& spec = ctrl->layers[li];
+    const AnimatorLayerData& layerData = ctrl->layers[li];
     if (layers_[li].next < 0) {
-      for (const auto& t : spec.transitions) {
+      for (const auto& t : layerData.transitions) {
         const LayerState& L = layers_[li];
         if (t.from >= 0 && t.from != L.current) continue;
         if (t.from < 0 && t.to == L.current && !t.canTransitionToSelf) continue;
-        if (t.exitTime && L.time / spec.states[L.current].length < *t.exitTime) continue;
+        if (t.exitTime && L.time / layerData.states[L.current].length < *t.exitTime) continue;
         if (!ConditionsHold(t)) continue;
         for (const auto& c : t.conditions)
           if (ctrl->parameters[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter] = 0;
@@ -334,7 +334,7 @@ void Animator::Advance(float dt) {
     }
     {
       LayerState& L = layers_[li];
-      const AnimatorStateSpec& cur = spec.states[L.current];
+      const AnimatorStateData& cur = layerData.states[L.current];
       const float from = L.time;
       L.time += dt * speed * cur.speed;
       const bool fresh = std::exchange(L.fresh, false);
@@ -342,7 +342,7 @@ void Animator::Advance(float dt) {
     }
     if (layers_[li].next >= 0) {
       LayerState& L = layers_[li];
-      const AnimatorStateSpec& nxt = spec.states[L.next];
+      const AnimatorStateData& nxt = layerData.states[L.next];
       const float from = L.nextTime;
       L.nextTime += dt * speed * nxt.speed;
       const bool fresh = std::exchange(L.nextFresh, false);
@@ -355,7 +355,7 @@ void Animator::Advance(float dt) {
         M.next = -1;
       }
     }
-    ApplyTracks(spec, layers_[li]);
+    ApplyTracks(layerData, layers_[li]);
     if (controller_ != ctrl) return;
   }
 }

@@ -100,11 +100,11 @@ class Animator : public Component {
   bool Warn(const std::string& what);  // logs once per text; always false
   int Parameter(const std::string& name, AnimatorParameterType type);
   void EnsureStarted();
-  bool ConditionsHold(const AnimatorTransitionSpec& t) const;
+  bool ConditionsHold(const AnimatorTransitionData& t) const;
   void StartTransition(LayerState& layer, int to, float duration, float offsetSeconds);
   // Fires the events between two clock readings of a state; false when the animator went away.
-  bool FireEvents(const AnimatorStateSpec& state, float from, float to, bool includeStart);
-  void ApplyTracks(const AnimatorLayerSpec& spec, const LayerState& layer);
+  bool FireEvents(const AnimatorStateData& state, float from, float to, bool includeStart);
+  void ApplyTracks(const AnimatorLayerData& layerData, const LayerState& layer);
   GameObject* Target(const std::string& path);
 
   AnimatorControllerPtr controller_;

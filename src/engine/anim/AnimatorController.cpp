@@ -46,7 +46,7 @@ struct Parser {
     return false;
   }
 
-  bool State(const Json& j, AnimatorStateSpec& s) {
+  bool State(const Json& j, AnimatorStateData& s) {
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return Fail("a state needs a name");
     s.name = j["name"].get<std::string>();
     s.length = j.value("length", 1.0f);
@@ -73,12 +73,12 @@ struct Parser {
     return true;
   }
 
-  bool Layer(const Json& j, AnimatorLayerSpec& layer) {
+  bool Layer(const Json& j, AnimatorLayerData& layer) {
     layer.name = j.value("name", "Base Layer");
     const Json states = j.value("states", Json::array());
     if (!states.is_array() || states.empty()) return Fail("layer " + layer.name + " has no states");
     for (const auto& sj : states) {
-      AnimatorStateSpec s;
+      AnimatorStateData s;
       if (!State(sj, s)) return false;
       if (layer.FindState(s.name) >= 0) return Fail("state " + s.name + " appears twice");
       layer.states.push_back(std::move(s));
@@ -88,7 +88,7 @@ struct Parser {
       if (layer.defaultState < 0) return Fail("layer " + layer.name + ": unknown default state");
     }
     for (const auto& tj : j.value("transitions", Json::array())) {
-      AnimatorTransitionSpec t;
+      AnimatorTransitionData t;
       const std::string from = tj.value("from", "Any"), to = tj.value("to", "");
       t.from = from == "Any" ? -1 : layer.FindState(from);
       t.to = layer.FindState(to);
@@ -133,12 +133,12 @@ struct Parser {
     }
     if (j.contains("layers")) {
       for (const auto& lj : j["layers"]) {
-        AnimatorLayerSpec layer;
+        AnimatorLayerData layer;
         if (!Layer(lj, layer)) return false;
         c.layers.push_back(std::move(layer));
       }
     } else {
-      AnimatorLayerSpec layer;
+      AnimatorLayerData layer;
       if (!Layer(j, layer)) return false;
       c.layers.push_back(std::move(layer));
     }
@@ -148,7 +148,7 @@ struct Parser {
 };
 }  // namespace
 
-int AnimatorLayerSpec::FindState(const std::string& stateName) const {
+int AnimatorLayerData::FindState(const std::string& stateName) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == stateName) return static_cast<int>(i);
   return -1;

@@ -53,19 +53,19 @@ struct AnimationTrack {
   AnimationCurve curve;
 };
 
-struct AnimationEventSpec {
+struct AnimationEventData {
   float time = 0;  // seconds into the state
   std::string function;
   std::string parameter;
 };
 
-struct AnimatorStateSpec {
+struct AnimatorStateData {
   std::string name;
   float length = 1;
   float speed = 1;
   bool loop = false;
   std::vector<AnimationTrack> tracks;
-  std::vector<AnimationEventSpec> events;
+  std::vector<AnimationEventData> events;
 };
 
 enum class ConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
@@ -76,7 +76,7 @@ struct TransitionCondition {
   float threshold = 0;
 };
 
-struct AnimatorTransitionSpec {
+struct AnimatorTransitionData {
   int from = -1;  // a state index; -1 for any state
   int to = 0;
   std::vector<TransitionCondition> conditions;
@@ -85,11 +85,11 @@ struct AnimatorTransitionSpec {
   bool canTransitionToSelf = false;
 };
 
-struct AnimatorLayerSpec {
+struct AnimatorLayerData {
   std::string name;
   int defaultState = 0;
-  std::vector<AnimatorStateSpec> states;
-  std::vector<AnimatorTransitionSpec> transitions;
+  std::vector<AnimatorStateData> states;
+  std::vector<AnimatorTransitionData> transitions;
 
   int FindState(const std::string& name) const;
 };
@@ -101,7 +101,7 @@ class AnimatorController {
  public:
   std::string name;
   std::vector<AnimatorParameter> parameters;
-  std::vector<AnimatorLayerSpec> layers;
+  std::vector<AnimatorLayerData> layers;
 
   int FindParameter(const std::string& name) const;
 

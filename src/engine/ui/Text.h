@@ -1,7 +1,8 @@
 #pragma once
 // A text on the canvas: a face, a pixel size, a colour and one of nine alignments inside the
 // element's rectangle. Lines wrap at the rectangle's width unless told to overflow. The text is
-// rendered once per change and drawn from the cached picture afterwards.
+// rendered once per change and drawn from the cached picture afterwards. Texts do not catch the
+// pointer unless asked (raycastTarget), so labels never stand in the way of what is below them.
 #include <string>
 
 #include "engine/render/Font.h"
