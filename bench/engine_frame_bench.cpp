@@ -32,8 +32,9 @@ void FramePerComponent(benchmark::State& state) {
   engine.Step();
   for (auto _ : state) engine.Step();
   // Seconds per component per frame (shown with an SI prefix, e.g. 6n = 6 ns).
-  state.counters["per_component"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_component"] =
+      benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(FramePerComponent<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);

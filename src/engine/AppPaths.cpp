@@ -11,7 +11,8 @@ namespace {
 std::mutex g_pathsMutex;
 
 std::filesystem::path DefaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brelloq";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "brelloq";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "brelloq";
   return std::filesystem::current_path() / "brelloq-data";

@@ -73,6 +73,8 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   return bytes;
 }
 
-void AtomicFile::SimulateCrashBeforeRename(bool on) { g_crashBeforeRename = on; }
+void AtomicFile::SimulateCrashBeforeRename(bool on) {
+  g_crashBeforeRename = on;
+}
 
 }  // namespace engine

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Component::~Component() { ObjectRegistry::Get().StopTasks(this); }
+Component::~Component() {
+  ObjectRegistry::Get().StopTasks(this);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 const std::string& Component::name() const {
   static const std::string none = "(detached)";
   return owner_ ? owner_->name() : none;
@@ -44,9 +48,15 @@ void Component::Deactivate() {
   OnDisable();
 }
 
-TaskHandle Component::StartTask(Task task) { return ObjectRegistry::Get().StartTask(this, std::move(task)); }
-void Component::StopTask(const TaskHandle& handle) { ObjectRegistry::Get().StopTask(this, handle); }
-void Component::StopAllTasks() { ObjectRegistry::Get().StopTasks(this); }
+TaskHandle Component::StartTask(Task task) {
+  return ObjectRegistry::Get().StartTask(this, std::move(task));
+}
+void Component::StopTask(const TaskHandle& handle) {
+  ObjectRegistry::Get().StopTask(this, handle);
+}
+void Component::StopAllTasks() {
+  ObjectRegistry::Get().StopTasks(this);
+}
 
 bool Component::ReceiveMessage(const std::string& name, const std::any& value) {
   auto it = messages_.find(name);

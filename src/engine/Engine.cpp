@@ -36,7 +36,9 @@ Engine::~Engine() {
   if (sdlStarted_) SDL_Quit();
 }
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+  return g_engine;
+}
 
 void Engine::Quit(int exitCode) {
   if (!g_engine) return;
@@ -51,15 +53,21 @@ void Engine::PollEvents() {
   const int h = renderer_ ? renderer_->height() : options_.height;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) BroadcastApplicationEvent(kFocus, true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) BroadcastApplicationEvent(kFocus, false);
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) BroadcastApplicationEvent(kPause, true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) BroadcastApplicationEvent(kPause, false);
         break;
-      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
-      default: Input::HandleEvent(e, w, h); break;
+      case SDL_CONTROLLERDEVICEADDED:
+        SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      default:
+        Input::HandleEvent(e, w, h);
+        break;
     }
   }
 }

@@ -20,8 +20,8 @@
 namespace engine {
 
 struct EngineOptions {
-  bool headless = true;       // dummy video driver, software renderer, stepped clock
-  bool render = true;         // false: no SDL at all (pure logic tests)
+  bool headless = true;  // dummy video driver, software renderer, stepped clock
+  bool render = true;    // false: no SDL at all (pure logic tests)
   int width = 1280;
   int height = 720;
   double fixedStep = 1.0 / 60.0;

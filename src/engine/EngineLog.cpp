@@ -21,10 +21,14 @@ bool& EchoRef() {
 }
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    case LogLevel::Exception: return "exception: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Exception:
+      return "exception: ";
   }
   return "";
 }

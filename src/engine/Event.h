@@ -48,7 +48,9 @@ class Event {
     });
   }
   // A handler that lives as long as the event (for owners subscribing to their own parts).
-  void Add(Handler handler) { list_->entries.push_back({list_->nextId++, std::make_shared<Handler>(std::move(handler))}); }
+  void Add(Handler handler) {
+    list_->entries.push_back({list_->nextId++, std::make_shared<Handler>(std::move(handler))});
+  }
   // Replaces every handler with this one (the few places that own an event outright).
   void Set(Handler handler) {
     list_->entries.clear();

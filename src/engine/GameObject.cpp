@@ -9,7 +9,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), transform_(this), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : name_(std::move(name)), transform_(this), scene_(scene) {}
 
 GameObject::~GameObject() {
   // Reached through DestroyImmediate/TearDown; components and children go with the object.
@@ -72,7 +73,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned;
   if (parent_) {
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     owned = std::move(*it);
     siblings.erase(it);
   } else {
@@ -180,7 +182,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
   std::unique_ptr<GameObject> owned;
   if (object->parent_) {
     auto& siblings = object->parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& c) { return c.get() == object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [object](const auto& c) { return c.get() == object; });
     if (it != siblings.end()) {
       owned = std::move(*it);
       siblings.erase(it);
@@ -199,7 +202,8 @@ void GameObject::DestroyImmediate(Component* component) {
     if (component->awoken_) component->OnDestroy();
   }
   auto& list = owner->components_;
-  auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
   if (it == list.end()) return;
   ObjectRegistry::Get().Unregister(component);
   auto owned = std::move(*it);

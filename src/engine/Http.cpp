@@ -25,7 +25,8 @@ class HttpWorker {
  public:
   static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
-    if (total > 0) t->request->progress_ = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
+    if (total > 0)
+      t->request->progress_ = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
     return t->request->aborted_ ? 1 : 0;
   }
 };

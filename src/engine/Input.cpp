@@ -22,13 +22,19 @@ State& S() {
   static State s;
   return s;
 }
-int Index(Button b) { return static_cast<int>(b); }
+int Index(Button b) {
+  return static_cast<int>(b);
+}
 
 bool ByName(const std::string& name, Button& out) {
-  if (name == "Jump") out = Button::Jump;
-  else if (name == "Back") out = Button::Back;
-  else if (name == "Submit") out = Button::Submit;
-  else return false;
+  if (name == "Jump")
+    out = Button::Jump;
+  else if (name == "Back")
+    out = Button::Back;
+  else if (name == "Submit")
+    out = Button::Submit;
+  else
+    return false;
   return true;
 }
 
@@ -52,29 +58,57 @@ void Release(Button b) {
 
 bool KeyButton(SDL_Keycode key, Button& out) {
   switch (key) {
-    case SDLK_SPACE: out = Button::Jump; return true;
+    case SDLK_SPACE:
+      out = Button::Jump;
+      return true;
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: out = Button::Back; return true;
+    case SDLK_AC_BACK:
+      out = Button::Back;
+      return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: out = Button::Submit; return true;
-    case SDLK_UP: out = Button::Up; return true;
-    case SDLK_DOWN: out = Button::Down; return true;
-    case SDLK_LEFT: out = Button::Left; return true;
-    case SDLK_RIGHT: out = Button::Right; return true;
-    default: return false;
+    case SDLK_KP_ENTER:
+      out = Button::Submit;
+      return true;
+    case SDLK_UP:
+      out = Button::Up;
+      return true;
+    case SDLK_DOWN:
+      out = Button::Down;
+      return true;
+    case SDLK_LEFT:
+      out = Button::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = Button::Right;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool PadButton(uint8_t button, Button& out) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: out = Button::Jump; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = Button::Back; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Button::Up; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Button::Down; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Button::Left; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Button::Right; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+      out = Button::Jump;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      out = Button::Back;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      out = Button::Up;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      out = Button::Down;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      out = Button::Left;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      out = Button::Right;
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace
@@ -91,22 +125,50 @@ bool Input::GetButtonUp(const std::string& name) {
   Button b;
   return ByName(name, b) && GetButtonUp(b);
 }
-bool Input::GetButtonDown(Button b) { return S().down[Index(b)]; }
-bool Input::GetButton(Button b) { return S().held[Index(b)]; }
-bool Input::GetButtonUp(Button b) { return S().up[Index(b)]; }
+bool Input::GetButtonDown(Button b) {
+  return S().down[Index(b)];
+}
+bool Input::GetButton(Button b) {
+  return S().held[Index(b)];
+}
+bool Input::GetButtonUp(Button b) {
+  return S().up[Index(b)];
+}
 
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 && S().mouseDown[button]; }
-bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && S().mouseHeld[button]; }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && S().mouseUp[button]; }
-Vector2 Input::mousePosition() { return S().pointer; }
-const std::string& Input::inputString() { return S().typed; }
-void Input::SetTextEntry(bool on) { S().textEntry = on; }
-bool Input::textEntry() { return S().textEntry; }
-void Input::InjectText(const std::string& text) { S().injectedText += text; }
-int Input::touchCount() { return S().touches; }
+bool Input::GetMouseButtonDown(int button) {
+  return button >= 0 && button < 3 && S().mouseDown[button];
+}
+bool Input::GetMouseButton(int button) {
+  return button >= 0 && button < 3 && S().mouseHeld[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button >= 0 && button < 3 && S().mouseUp[button];
+}
+Vector2 Input::mousePosition() {
+  return S().pointer;
+}
+const std::string& Input::inputString() {
+  return S().typed;
+}
+void Input::SetTextEntry(bool on) {
+  S().textEntry = on;
+}
+bool Input::textEntry() {
+  return S().textEntry;
+}
+void Input::InjectText(const std::string& text) {
+  S().injectedText += text;
+}
+int Input::touchCount() {
+  return S().touches;
+}
 
-void Input::InjectPress(Button b) { S().injectDown[Index(b)] = true; }
-void Input::InjectRelease(Button b) { S().injectUp[Index(b)] = true; }
+void Input::InjectPress(Button b) {
+  S().injectDown[Index(b)] = true;
+}
+void Input::InjectRelease(Button b) {
+  S().injectUp[Index(b)] = true;
+}
 void Input::InjectPointer(Vector2 position, bool down) {
   auto& s = S();
   s.pointerInjected = true;
@@ -195,10 +257,13 @@ void Input::HandleEvent(const SDL_Event& e, int screenWidth, int screenHeight) {
     case SDL_CONTROLLERBUTTONUP:
       if (PadButton(e.cbutton.button, b)) Release(b);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+  S() = State{};
+}
 
 }  // namespace engine

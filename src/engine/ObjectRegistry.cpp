@@ -18,16 +18,24 @@ ObjectRegistry& ObjectRegistry::Get() {
   return registry;
 }
 
-void ObjectRegistry::Register(Component* c) { components_.push_back(c); }
+void ObjectRegistry::Register(Component* c) {
+  components_.push_back(c);
+}
 
 void ObjectRegistry::Unregister(Component* c) {
   std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
 }
 
-void ObjectRegistry::QueueStart(Component* c) { pendingStart_.push_back(c); }
-void ObjectRegistry::QueueDestroy(GameObject* o) { destroyObjects_.emplace_back(o); }
-void ObjectRegistry::QueueDestroy(Component* c) { destroyComponents_.emplace_back(c); }
+void ObjectRegistry::QueueStart(Component* c) {
+  pendingStart_.push_back(c);
+}
+void ObjectRegistry::QueueDestroy(GameObject* o) {
+  destroyObjects_.emplace_back(o);
+}
+void ObjectRegistry::QueueDestroy(Component* c) {
+  destroyComponents_.emplace_back(c);
+}
 
 void ObjectRegistry::RunStarts() {
   // Starts queued by a Start run in the same pass, so objects made in Start start this frame.
@@ -89,7 +97,8 @@ bool ObjectRegistry::Resume(RunningTask& t) {
       try {
         std::rethrow_exception(e);
       } catch (const std::exception& ex) {
-        EngineLog::Write(LogLevel::Exception, std::string("task of ") + t.owner->name() + " failed: " + ex.what());
+        EngineLog::Write(LogLevel::Exception,
+                         std::string("task of ") + t.owner->name() + " failed: " + ex.what());
       } catch (...) {
         EngineLog::Write(LogLevel::Exception, "task of " + t.owner->name() + " failed");
       }
@@ -109,14 +118,24 @@ void ObjectRegistry::ResumeTasks(bool endOfFrame) {
     const TaskWait& w = t->state->wait;
     bool ready = false;
     switch (w.kind) {
-      case TaskWait::Kind::None: ready = true; break;
-      case TaskWait::Kind::Frames: ready = !endOfFrame && frame >= w.frame; break;
-      case TaskWait::Kind::Seconds: ready = !endOfFrame && frame > w.frame && Time::time() + kClockSlack >= w.until; break;
+      case TaskWait::Kind::None:
+        ready = true;
+        break;
+      case TaskWait::Kind::Frames:
+        ready = !endOfFrame && frame >= w.frame;
+        break;
+      case TaskWait::Kind::Seconds:
+        ready = !endOfFrame && frame > w.frame && Time::time() + kClockSlack >= w.until;
+        break;
       case TaskWait::Kind::RealSeconds:
         ready = !endOfFrame && frame > w.frame && Time::unscaledTime() + kClockSlack >= w.until;
         break;
-      case TaskWait::Kind::EndOfFrame: ready = endOfFrame; break;
-      case TaskWait::Kind::Until: ready = !endOfFrame && frame > w.frame && w.predicate && w.predicate(); break;
+      case TaskWait::Kind::EndOfFrame:
+        ready = endOfFrame;
+        break;
+      case TaskWait::Kind::Until:
+        ready = !endOfFrame && frame > w.frame && w.predicate && w.predicate();
+        break;
     }
     if (!ready) continue;
     if (!Resume(*t)) tasks_[i].reset();

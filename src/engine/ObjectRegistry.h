@@ -37,7 +37,8 @@ class ObjectRegistry {
   template <class T>
   T* FindFirst(bool includeInactive) {
     for (auto* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c);
+          t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
         return t;
     return nullptr;
   }
@@ -45,7 +46,8 @@ class ObjectRegistry {
   std::vector<T*> FindAll(bool includeInactive) {
     std::vector<T*> out;
     for (auto* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c);
+          t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
         out.push_back(t);
     return out;
   }

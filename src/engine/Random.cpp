@@ -12,7 +12,9 @@ std::function<uint32_t()>& Source() {
 }
 }  // namespace
 
-uint32_t Random::Next() { return Source() ? Source()() : static_cast<uint32_t>(Generator()()); }
+uint32_t Random::Next() {
+  return Source() ? Source()() : static_cast<uint32_t>(Generator()());
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -20,9 +22,17 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-float Random::value() { return static_cast<float>(Next() / 4294967295.0); }
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
-void Random::SetSource(std::function<uint32_t()> source) { Source() = std::move(source); }
+float Random::value() {
+  return static_cast<float>(Next() / 4294967295.0);
+}
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
+void Random::InitState(uint32_t seed) {
+  Generator().seed(seed);
+}
+void Random::SetSource(std::function<uint32_t()> source) {
+  Source() = std::move(source);
+}
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 // Packaged assets by name, cached. A name is a path relative to an asset root, with or
 // without its extension ("debugMode" finds "debugMode.txt"). Safe to call from any thread.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

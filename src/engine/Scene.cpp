@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+  Clear();
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(name, this);

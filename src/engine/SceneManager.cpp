@@ -29,7 +29,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder build) {
   S().registered[buildIndex] = Entry{std::move(name), std::move(build)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return S().registered.count(buildIndex) > 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+  return S().registered.count(buildIndex) > 0;
+}
 
 bool SceneManager::LoadScene(int buildIndex) {
   if (!IsRegistered(buildIndex)) {
@@ -53,9 +55,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return op;
 }
 
-Scene& SceneManager::ActiveScene() { return *S().active; }
-Scene& SceneManager::PersistentScene() { return *S().persistent; }
-Event<Scene&>& SceneManager::onSceneLoaded() { return S().onLoaded; }
+Scene& SceneManager::ActiveScene() {
+  return *S().active;
+}
+Scene& SceneManager::PersistentScene() {
+  return *S().persistent;
+}
+Event<Scene&>& SceneManager::onSceneLoaded() {
+  return S().onLoaded;
+}
 
 GameObject* SceneManager::Find(const std::string& name) {
   for (Scene* scene : {S().active.get(), S().persistent.get()}) {

@@ -19,23 +19,27 @@ nlohmann::json& Store() {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return *g_store;
   auto text = AtomicFile::Read(path);
-  auto parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  auto parsed = text ? nlohmann::json::parse(*text, nullptr, false)
+                     : nlohmann::json(nlohmann::json::value_t::discarded);
   if (parsed.is_object()) {
     g_store = std::move(parsed);
     return *g_store;
   }
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   auto aside = path;
   aside += ".damaged-" + std::to_string(stamp);
   std::filesystem::rename(path, aside, ec);
-  EngineLog::Error("settings file is damaged; kept as " + aside.string() + " and starting with empty settings");
+  EngineLog::Error("settings file is damaged; kept as " + aside.string() +
+                   " and starting with empty settings");
   return *g_store;
 }
 }  // namespace
 
-std::filesystem::path Settings::FilePath() { return AppPaths::DataFolder() / "settings.json"; }
+std::filesystem::path Settings::FilePath() {
+  return AppPaths::DataFolder() / "settings.json";
+}
 
 int Settings::GetInt(const std::string& key, int defaultValue) {
   auto& s = Store();
@@ -55,19 +59,33 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
   return it != s.end() && it->is_string() ? it->get<std::string>() : defaultValue;
 }
 
-void Settings::SetInt(const std::string& key, int value) { Store()[key] = value; }
+void Settings::SetInt(const std::string& key, int value) {
+  Store()[key] = value;
+}
 // Stored as a double so that a whole value still reads back as a float, never as an int.
-void Settings::SetFloat(const std::string& key, float value) { Store()[key] = static_cast<double>(value); }
-void Settings::SetString(const std::string& key, const std::string& value) { Store()[key] = value; }
-bool Settings::HasKey(const std::string& key) { return Store().contains(key); }
-void Settings::DeleteKey(const std::string& key) { Store().erase(key); }
-void Settings::DeleteAll() { Store() = nlohmann::json::object(); }
+void Settings::SetFloat(const std::string& key, float value) {
+  Store()[key] = static_cast<double>(value);
+}
+void Settings::SetString(const std::string& key, const std::string& value) {
+  Store()[key] = value;
+}
+bool Settings::HasKey(const std::string& key) {
+  return Store().contains(key);
+}
+void Settings::DeleteKey(const std::string& key) {
+  Store().erase(key);
+}
+void Settings::DeleteAll() {
+  Store() = nlohmann::json::object();
+}
 
 bool Settings::Save() {
   if (!AppPaths::EnsureDataFolder()) return false;
   return AtomicFile::Write(FilePath(), Store().dump(1));
 }
 
-void Settings::Reload() { g_store.reset(); }
+void Settings::Reload() {
+  g_store.reset();
+}
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 // ("settings.json") in the app's data folder and written atomically on Save. A damaged file is
 // moved aside (".damaged-<time>") and the store starts empty. Main thread only.
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

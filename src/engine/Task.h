@@ -18,8 +18,8 @@ namespace engine {
 struct TaskWait {
   enum class Kind { None, Frames, Seconds, RealSeconds, EndOfFrame, Until };
   Kind kind = Kind::None;
-  int64_t frame = 0;     // Frames: resume once frameCount reaches it; others: suspended at
-  double until = 0;      // Seconds / RealSeconds: resume once the clock reaches it
+  int64_t frame = 0;  // Frames: resume once frameCount reaches it; others: suspended at
+  double until = 0;   // Seconds / RealSeconds: resume once the clock reaches it
   std::function<bool()> predicate;
 };
 

@@ -12,8 +12,12 @@ std::map<std::string, Templates::Factory>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(const std::string& name, Factory factory) { Registry()[name] = std::move(factory); }
-bool Templates::Has(const std::string& name) { return Registry().count(name) > 0; }
+void Templates::Register(const std::string& name, Factory factory) {
+  Registry()[name] = std::move(factory);
+}
+bool Templates::Has(const std::string& name) {
+  return Registry().count(name) > 0;
+}
 
 GameObject* Templates::Instantiate(const std::string& name, GameObject* parent) {
   auto it = Registry().find(name);
@@ -24,6 +28,8 @@ GameObject* Templates::Instantiate(const std::string& name, GameObject* parent) 
   return it->second(parent);
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+  Registry().clear();
+}
 
 }  // namespace engine

@@ -19,7 +19,9 @@ Vector2 Transform::EffectiveScale() const {
   return {localScale_.x * std::cos(localTilt_.y * k), localScale_.y * std::cos(localTilt_.x * k)};
 }
 
-Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform() : nullptr; }
+Transform* Transform::parent() const {
+  return owner_->parent() ? &owner_->parent()->transform() : nullptr;
+}
 
 Vector2 Transform::TransformPoint(Vector2 local) const {
   Vector2 p = Rotate(local.Scale(EffectiveScale()), localRotation_) + localPosition_;
@@ -33,13 +35,17 @@ Vector2 Transform::InverseTransformPoint(Vector2 world) const {
   return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0};
 }
 
-Vector2 Transform::position() const { return parent() ? parent()->TransformPoint(localPosition_) : localPosition_; }
+Vector2 Transform::position() const {
+  return parent() ? parent()->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector2 world) {
   localPosition_ = parent() ? parent()->InverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const { return localRotation_ + (parent() ? parent()->rotation() : 0.0f); }
+float Transform::rotation() const {
+  return localRotation_ + (parent() ? parent()->rotation() : 0.0f);
+}
 
 void Transform::SetRotation(float worldDegrees) {
   localRotation_ = worldDegrees - (parent() ? parent()->rotation() : 0.0f);

@@ -1,17 +1,17 @@
-#include "engine/Http.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "engine/Http.h"
 #include "support/LoopbackServer.h"
 
 namespace {
 
 bool WaitDone(const engine::HttpRequest& r, int seconds = 10) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!r.isDone() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!r.isDone() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return r.isDone();
 }
 

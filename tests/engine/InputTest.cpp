@@ -1,8 +1,7 @@
-#include "engine/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 
 namespace {
 

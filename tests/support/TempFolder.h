@@ -1,9 +1,10 @@
 #pragma once
 // A fresh folder for one test, removed when the test ends.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace testsupport {
 
@@ -29,5 +30,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// Captures engine log entries for the life of the object.
 }  // namespace testsupport

@@ -1,11 +1,11 @@
 // Every test program starts here: a private data folder, SDL's dummy drivers, quiet stderr logs
 // unless BRELLOQ_TEST_LOGS is set.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/AppPaths.h"
 #include "engine/EngineLog.h"

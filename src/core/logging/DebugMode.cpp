@@ -67,7 +67,11 @@ bool DebugMode::activeLog() {
   return g_activeLog;
 }
 
-std::string DebugMode::debugPath() { return SwitchPath("debugMode.txt"); }
-std::string DebugMode::logPath() { return SwitchPath("logMode.txt"); }
+std::string DebugMode::debugPath() {
+  return SwitchPath("debugMode.txt");
+}
+std::string DebugMode::logPath() {
+  return SwitchPath("logMode.txt");
+}
 
 }  // namespace Ulvat

@@ -27,7 +27,8 @@ DownloadHelper* DownloadHelper::Instance() {
   return instance_.get();
 }
 
-void DownloadHelper::DownloadImageAsTexture(const std::string& url, std::function<void(engine::TexturePtr)> result) {
+void DownloadHelper::DownloadImageAsTexture(const std::string& url,
+                                            std::function<void(engine::TexturePtr)> result) {
   if (!result) return;
   StartTask(Download(url, std::move(result)));
 }

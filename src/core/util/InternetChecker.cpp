@@ -22,7 +22,8 @@ bool SystemResolve(const std::string& host) {
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   const int rc = getaddrinfo(host.c_str(), nullptr, &hints, &found);
-  if (rc != 0) throw std::runtime_error(std::string("name lookup of ") + host + " failed: " + gai_strerror(rc));
+  if (rc != 0)
+    throw std::runtime_error(std::string("name lookup of ") + host + " failed: " + gai_strerror(rc));
   const bool any = found != nullptr;
   freeaddrinfo(found);
   return any;
@@ -43,11 +44,14 @@ InternetChecker* InternetChecker::Instance() {
   return instance_.get();
 }
 
-void InternetChecker::Awake() { instance_ = engine::Ref<InternetChecker>(this); }
+void InternetChecker::Awake() {
+  instance_ = engine::Ref<InternetChecker>(this);
+}
 
 std::string InternetChecker::ProbedHost() {
   if (auto config = engine::Resources::LoadJson("config/network"))
-    if (auto it = config->find("connectivityHost"); it != config->end() && it->is_string()) return it->get<std::string>();
+    if (auto it = config->find("connectivityHost"); it != config->end() && it->is_string())
+      return it->get<std::string>();
   return "example.com";
 }
 

@@ -10,7 +10,7 @@ namespace core {
 
 template <class Rng>
 concept SeededGenerator = requires(Rng r, int n) {
-  { r.Next(n) };
+  {r.Next(n)};
 };
 
 class ListShuffler {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Camera* Camera::main() { return ObjectRegistry::Get().FindFirst<Camera>(false); }
+Camera* Camera::main() {
+  return ObjectRegistry::Get().FindFirst<Camera>(false);
+}
 
 float Camera::pixelsPerUnit() const {
   const Renderer* r = Renderer::Current();
@@ -24,15 +26,17 @@ float Camera::aspect() const {
 
 Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
   const Renderer* r = Renderer::Current();
-  const Vector2 screen = r ? Vector2(static_cast<float>(r->viewWidth()), static_cast<float>(r->viewHeight()))
-                           : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Vector2 screen =
+      r ? Vector2(static_cast<float>(r->viewWidth()), static_cast<float>(r->viewHeight()))
+        : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   return (world - transform().position()) * pixelsPerUnit() + screen / 2;
 }
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screenPoint) const {
   const Renderer* r = Renderer::Current();
-  const Vector2 screen = r ? Vector2(static_cast<float>(r->viewWidth()), static_cast<float>(r->viewHeight()))
-                           : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Vector2 screen =
+      r ? Vector2(static_cast<float>(r->viewWidth()), static_cast<float>(r->viewHeight()))
+        : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   return (screenPoint - screen / 2) / pixelsPerUnit() + transform().position();
 }
 

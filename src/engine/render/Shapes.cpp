@@ -27,7 +27,8 @@ void ShapeRenderer::Draw(Renderer& renderer, const Camera* camera) {
 
 void SpriteRenderer::SetSprite(const std::string& name) {
   sprite = Sprites::Load(name);
-  if (sprite && !sprite->placeholder && sprite->pixelsPerUnit > 0) size = sprite->size() / sprite->pixelsPerUnit;
+  if (sprite && !sprite->placeholder && sprite->pixelsPerUnit > 0)
+    size = sprite->size() / sprite->pixelsPerUnit;
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera* camera) {

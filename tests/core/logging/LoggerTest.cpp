@@ -1,9 +1,8 @@
-#include "core/logging/Logger.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/logging/Logger.h"
 #include "engine/AppPaths.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
@@ -80,7 +79,8 @@ TEST_F(SwitchFixture, WritingASwitchWritesItsFile) {
 
 TEST(EngineLogMarkup, RendersOrStripsColours) {
   EXPECT_EQ(engine::EngineLog::RenderMarkup("<color=#ff0000>abc</color>", false), "abc");
-  EXPECT_EQ(engine::EngineLog::RenderMarkup("<color=#ff0000>abc</color>", true), "\x1b[38;2;255;0;0mabc\x1b[0m");
+  EXPECT_EQ(engine::EngineLog::RenderMarkup("<color=#ff0000>abc</color>", true),
+            "\x1b[38;2;255;0;0mabc\x1b[0m");
   EXPECT_EQ(engine::EngineLog::RenderMarkup("<color=#zz>x", false), "<color=#zz>x");
 }
 

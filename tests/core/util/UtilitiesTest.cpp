@@ -16,13 +16,28 @@ TEST(NumberToOrdinal, ByLanguage) {
     const char* lang;
     const char* text;
   } cases[] = {
-      {1, "en", "1st"},   {2, "en", "2nd"},   {3, "en", "3rd"},     {4, "en", "4th"},  {11, "en", "11th"},
-      {12, "en", "12th"}, {13, "en", "13th"}, {22, "en", "22nd"},   {101, "en", "101st"},
-      {111, "en", "111th"}, {-3, "en", "-3"}, {0, "en", "0th"},     {3, "hu", "3."},   {3, "de", "3."},
-      {5, "ru", "5-й"},   {7, "pt", "7ª"},    {3, "EN", "3"},       {3, "zh-CHS", "3"},
+      {1, "en", "1st"},
+      {2, "en", "2nd"},
+      {3, "en", "3rd"},
+      {4, "en", "4th"},
+      {11, "en", "11th"},
+      {12, "en", "12th"},
+      {13, "en", "13th"},
+      {22, "en", "22nd"},
+      {101, "en", "101st"},
+      {111, "en", "111th"},
+      {-3, "en", "-3"},
+      {0, "en", "0th"},
+      {3, "hu", "3."},
+      {3, "de", "3."},
+      {5, "ru", "5-й"},
+      {7, "pt", "7ª"},
+      {3, "EN", "3"},
+      {3, "zh-CHS", "3"},
       {int64_t{9000000000}, "en", "9000000000th"},
   };
-  for (const auto& c : cases) EXPECT_EQ(core::NumberToOrdinal::ToOrdinal(c.n, c.lang), c.text) << c.n << " " << c.lang;
+  for (const auto& c : cases)
+    EXPECT_EQ(core::NumberToOrdinal::ToOrdinal(c.n, c.lang), c.text) << c.n << " " << c.lang;
   EXPECT_EQ(core::NumberToOrdinal::ToOrdinal(int32_t{21}, "en"), "21st");
 }
 
