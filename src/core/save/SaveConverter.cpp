@@ -10,6 +10,7 @@
 #include "core/save/SaveJson.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "platform/AnalyticsManager.h"
 
 namespace core {
 namespace {
@@ -229,7 +230,7 @@ SaveData InjectBRQ1Save(const Working& w) {
 }
 
 void Report(const char* event) {
-  if (SaveConverter::logAnalyticsEvent) SaveConverter::logAnalyticsEvent(event);
+  platform::AnalyticsManager::LogEvent(event);
 }
 }  // namespace
 

@@ -4,9 +4,7 @@
 // tree to disk and only then removes the legacy keys (RemoveLegacyKeys), so a crash or a failed
 // write never loses the old progress and a finished import never runs again.
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/ids/EnumNames.h"
 #include "core/registries/CharacterId.h"
@@ -93,7 +91,8 @@ class SaveConverter {
   static bool HasLegacySave();
 
   // The import: the tree built from the legacy record and keys (as far as they could be read),
-  // and whether all of it could be read. Logs and reports the outcome as an analytics event.
+  // and whether all of it could be read. Logs and reports the outcome as the analytics event
+  // "brq1SaveConversionSucceded" or "brq1SaveConversionFailed".
   static Result Load();
 
   // Removes the legacy record and the loose keys and saves the settings store; a record that
@@ -106,10 +105,6 @@ class SaveConverter {
 
   // Developer aid: stores the packaged text "saveDummy" as a first-generation save.
   static void ImitateBRQ1Save();
-
-  // Receives the analytics events of the import ("brq1SaveConversionSucceded" or
-  // "brq1SaveConversionFailed"); none by default.
-  static inline std::function<void(std::string_view)> logAnalyticsEvent;
 };
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include "core/save/SaveConverter.h"
 #include "core/save/SaveFixture.h"
 #include "core/save/SaveManager.h"
+#include "platform/AnalyticsManager.h"
 
 namespace {
 using core::CharacterId;
@@ -28,11 +29,8 @@ class SaveConverterTest : public savetest::SaveFixture {
     content.targetHeightInLevel = [](const std::string&, std::int32_t column) { return column % 7; };
     core::SaveContent::SetCurrent(content);
     events_.clear();
-    SaveConverter::logAnalyticsEvent = [this](std::string_view e) { events_.emplace_back(e); };
-  }
-  void TearDown() override {
-    SaveConverter::logAnalyticsEvent = nullptr;
-    SaveFixture::TearDown();
+    analytics_ = platform::AnalyticsManager::onEventLogged().Subscribe(
+        [this](const std::string& e, const platform::AnalyticsParameters&) { events_.push_back(e); });
   }
   static void StoreLegacy(const std::string& record) {
     engine::Settings::SetString("saveData", record);
@@ -53,6 +51,7 @@ class SaveConverterTest : public savetest::SaveFixture {
     return false;
   }
   std::vector<std::string> events_;
+  engine::Subscription analytics_;
 };
 
 const char* const kRecord =
