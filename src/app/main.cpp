@@ -6,11 +6,13 @@
 
 #include "app/CommandLine.h"
 #include "app/TitleScene.h"
+#include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDump.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "platform/PlatformChecker.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  core::Database::platformType = []() -> std::optional<int32_t> {
+    if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
+    return std::nullopt;
+  };
   engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
