@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RunLauncher.h"
 #include "app/TitleScene.h"
 #include "core/save/SaveDump.h"
 #include "engine/AppPaths.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }
