@@ -14,6 +14,7 @@
 #include "engine/render/Shapes.h"
 #include "gameplay/DailyChallengeDay.h"
 #include "gameplay/GameController.h"
+#include "gameplay/RunAdverts.h"
 #include "gameplay/RunDirector.h"
 
 namespace app {
@@ -85,6 +86,8 @@ std::optional<core::HandOffTable> RunLauncher::HandOffFor(const CommandLine& cl,
 
 int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
+  if (!gameplay::RunServices::adverts)
+    gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
   RegisterScenes({.draw = !cl.headless || cl.screenshot.has_value(), .autoplay = cl.autoplay});
   std::string error;
   auto table = HandOffFor(cl, error);
