@@ -6,6 +6,13 @@ namespace app {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
+  // A whole number from 0 within 32 bits.
+  auto count = [](const std::string& text) -> std::optional<int32_t> {
+    int32_t n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size() || n < 0) return std::nullopt;
+    return n;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* what) -> std::optional<std::string> {
@@ -28,13 +35,52 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       }
       cl.frames = n;
     } else if (a == "--screenshot") {
-      if (auto v = value("a file name")) cl.screenshot = *v; else break;
+      if (auto v = value("a file name"))
+        cl.screenshot = *v;
+      else
+        break;
     } else if (a == "--data-dir") {
-      if (auto v = value("a folder")) cl.dataDir = *v; else break;
+      if (auto v = value("a folder"))
+        cl.dataDir = *v;
+      else
+        break;
     } else if (a == "--assets") {
-      if (auto v = value("a folder")) cl.assetsDir = *v; else break;
+      if (auto v = value("a folder"))
+        cl.assetsDir = *v;
+      else
+        break;
     } else if (a == "--save-dump") {
       cl.saveDump = true;
+    } else if (a == "--stage") {
+      auto pack = value("a pack and a level number");
+      if (!pack) break;
+      auto level = value("a pack and a level number");
+      if (!level) break;
+      auto p = count(*pack), n = count(*level);
+      if (!p || !n) {
+        cl.error = "--stage needs two numbers from 0, not \"" + *pack + " " + *level + "\"";
+        break;
+      }
+      cl.stage = std::pair{*p, *n};
+    } else if (a == "--tutorial") {
+      auto v = value("a section number");
+      if (!v) break;
+      auto n = count(*v);
+      if (!n) {
+        cl.error = "--tutorial needs a section number, not \"" + *v + "\"";
+        break;
+      }
+      cl.tutorial = *n;
+    } else if (a == "--daily") {
+      auto v = value("a date YYYY-MM-DD");
+      if (!v) break;
+      if (v->size() != 10 || (*v)[4] != '-' || (*v)[7] != '-') {
+        cl.error = "--daily needs a date YYYY-MM-DD, not \"" + *v + "\"";
+        break;
+      }
+      cl.daily = *v;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
@@ -42,6 +88,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       break;
     }
   }
+  if (cl.error.empty() && (cl.stage ? 1 : 0) + (cl.tutorial ? 1 : 0) + (cl.daily ? 1 : 0) > 1)
+    cl.error = "--stage, --tutorial and --daily name one run; give only one of them";
+  if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
+    cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
   return cl;
 }
 
@@ -52,7 +102,12 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
-         "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n";
+         "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
+         "  --stage PACK LEVEL  play that stage (both counted from 0)\n"
+         "  --tutorial N        play tutorial section N\n"
+         "  --daily YYYY-MM-DD  play the daily challenge of that day, at the saved difficulty\n"
+         "  --autoplay          a perfect player taps; with --headless the run is played to its end,\n"
+         "                      one line tells the outcome, and the exit code is 0 (finished) or 1 (died)\n";
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,12 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   bool saveDump = false;  // print the decrypted save of the data folder and exit
+  // A run to play at once in the game scene: a stage (pack, level), a tutorial section or the
+  // daily challenge of a date (YYYY-MM-DD); at most one of them.
+  std::optional<std::pair<int32_t, int32_t>> stage;
+  std::optional<int32_t> tutorial;
+  std::optional<std::string> daily;
+  bool autoplay = false;  // a perfect player taps
   bool help = false;
   std::string error;  // non-empty: the line could not be understood
 

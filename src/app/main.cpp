@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RunLauncher.h"
 #include "app/TitleScene.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     return std::nullopt;
   };
   engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

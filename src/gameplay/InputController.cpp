@@ -5,6 +5,7 @@
 #include "engine/Settings.h"
 #include "gameplay/GameController.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/PlatformChecker.h"
 
 namespace gameplay {
 namespace {
@@ -48,7 +49,7 @@ void InputController::TapSideStatistics(float tapPointX) {
 }
 
 void InputController::ReportTapSides() {
-  if (isAndroidTv && isAndroidTv()) return;
+  if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV) return;
   if (int64_t{leftTaps} + rightTaps >= 200) {
     platform::AnalyticsManager::CheckedLogEvent(leftTaps > rightTaps ? "TapSide_Left" : "TapSide_Right");
     leftTaps = 0;

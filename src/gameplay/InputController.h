@@ -52,9 +52,6 @@ class InputController : public engine::Component {
   int32_t leftTaps = 0;
   int32_t rightTaps = 0;
 
-  // Whether the device is a TV (no tap sides there); the platform layer fills it in.
-  static inline bool (*isAndroidTv)() = nullptr;
-
  protected:
   void Start() override;
   void Update() override { Poll(); }

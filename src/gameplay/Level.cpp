@@ -53,6 +53,7 @@ void Tile::SyncObject(const engine::Color& tint) const {
   o->transform().SetLocalPosition(
       {originalLocalPosition.x + moveOffset, originalLocalPosition.y + growOffset});
   if (auto* shape = o->GetComponent<engine::ShapeRenderer>()) shape->color = tint;
+  if (auto* p = pickupShape.get()) p->SetActive(pickupShown);
 }
 
 Level::~Level() = default;
@@ -87,6 +88,16 @@ void Level::CreateTile(const std::shared_ptr<core::TileData>& tileData) {
     if (tileData->type == TileType::Spike || tileData->type == TileType::CeilingSpike)
       shape->size = {config.spriteWidth * 0.6f, config.spriteHeight * 0.6f};
     tile->object = o;
+    if (tileData->pickupData) {
+      auto* p = engine::GameObject::Create("Pickup", o);
+      p->transform().SetLocalPosition({0, config.spriteHeight * 0.8f});
+      auto* dot = p->AddComponent<engine::ShapeRenderer>();
+      dot->shape = engine::ShapeRenderer::Shape::Circle;
+      const bool coin = tileData->pickupData->type == core::PickupType::Coin;
+      dot->size = coin ? engine::Vector2{34, 34} : engine::Vector2{20, 20};
+      dot->color = coin ? engine::Color::FromBytes(255, 190, 40) : engine::Color::FromBytes(235, 235, 245);
+      tile->pickupShape = p;
+    }
   }
   tiles[tileData->position] = std::move(tile);
 }

@@ -39,7 +39,8 @@ class Tile {
   int32_t boings = 0;    // landings shown on it
   bool hiddenByBeautify = false;
   engine::Vector2 originalLocalPosition;
-  engine::Ref<engine::GameObject> object;  // the drawn tile, when the scene draws
+  engine::Ref<engine::GameObject> object;       // the drawn tile, when the scene draws
+  engine::Ref<engine::GameObject> pickupShape;  // its pickup, likewise
 
   core::Position position() const { return data->position; }
   bool shown() const { return !hiddenByBeautify && !fallen; }

@@ -5,6 +5,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayStatsController.h"
+#include "gameplay/RunSave.h"
 
 namespace gameplay {
 
@@ -18,6 +19,10 @@ std::string RunOutcome::ToString() const {
 void RunDirector::Start() {
   auto* game = GameController::Instance();
   if (!game) return;
+  initialized_ = game->onInitialized.Subscribe([game] {
+    if (auto* stats = game->PlayStats()) stats->coinsBeforeThis = RunSave::GetTotalCollectedCoins();
+  });
+  shieldSpent_ = game->onRefreshShieldCounter.Subscribe([game] { game->onShieldUsed.Raise(); });
   ended_ = game->onGameEnded.Subscribe([this, game](bool success) {
     RunOutcome o;
     o.finished = success;

@@ -1,8 +1,9 @@
 #pragma once
-// Stands in for the game screens around a run until they exist: presses "play" once the ball
-// has appeared (at once, or at the player's first tap), and when the run ends reports the
-// outcome; after that a tap replays the stage and the back key returns to the main menu. The
-// in-game display and the results screen replace it.
+// Stands in for the game screens around a run until they exist: takes the coin balance when the
+// run is ready, passes a spent shield on as "shield used", presses "play" once the ball has
+// appeared (at once, or at the player's first tap), and when the run ends reports the outcome;
+// after that a tap replays the stage and the back key returns to the main menu. The in-game
+// display and the results screen replace it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,7 +42,7 @@ class RunDirector : public engine::Component, public IInputListener {
   void Update() override;
 
  private:
-  engine::Subscription ended_;
+  engine::Subscription ended_, initialized_, shieldSpent_;
   bool startRequested_ = false;
   bool registered_ = false;
   bool failureReported_ = false;

@@ -1,11 +1,12 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 namespace {
 
 TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
-  auto ok = app::CommandLine::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d"});
+  auto ok =
+      app::CommandLine::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d"});
   EXPECT_TRUE(ok.error.empty());
   EXPECT_TRUE(ok.headless);
   EXPECT_EQ(ok.frames, 30);
@@ -13,8 +14,12 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(ok.dataDir, "d");
   EXPECT_TRUE(app::CommandLine::Parse({"--save-dump"}).saveDump);
 
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-4"}, {"--screenshot"}, {"--bogus"}}) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                               {"--frames", "0"},
+                                                               {"--frames", "12x"},
+                                                               {"--frames", "-4"},
+                                                               {"--screenshot"},
+                                                               {"--bogus"}}) {
     EXPECT_FALSE(app::CommandLine::Parse(bad).error.empty()) << bad[0];
   }
 }

@@ -1,0 +1,111 @@
+// A whole run simulated without drawing, and the building of a day's course.
+//
+// BM_ThreeMinuteRun plays a daily course of about 530 columns (three minutes at 177 beats a
+// minute) in the game scene with the perfect player, from the scene's set-up to the end of the
+// run, at 60 frames a second of game time; "frames/s" is simulated frames per second of wall
+// time, the scene's set-up and the course's building included, the save written when the scene
+// goes not (the aim is above 100,000, so a month of daily courses plays in seconds).
+// BM_BuildDailyCourse builds the same course from the shipped section levels: microseconds.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/logging/Logger.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/AppPaths.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "gameplay/DailyChallengeBuilder.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameScene.h"
+
+namespace {
+
+gameplay::DailyChallengeData ThreeMinutes() {
+  return gameplay::DailyChallengeData{
+      738885, 0.3f, 0.5f, 0.2f, 520, 20, core::DailyChallengeDifficulty::Medium};
+}
+
+void Quiet() {
+  engine::EngineLog::SetEchoToStderr(false);
+  core::Logger::enabledLog = core::Logger::enabledWarning = core::Logger::enabledError = false;
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("brelloq-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  engine::AppPaths::SetDataFolder(folder);
+  engine::Settings::Reload();
+}
+
+void BM_ThreeMinuteRun(benchmark::State& state) {
+  Quiet();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    auto engine =
+        std::make_unique<engine::Engine>(engine::EngineOptions{.render = false, .fixedStep = 1.0 / 60.0});
+    engine::SceneManager::Register(2, "MainMenu", [](engine::Scene&) {});
+    engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [](engine::Scene& s) {
+      gameplay::GameScene::Build(s, {.autoplay = true});
+    });
+    core::HandOffTable table;
+    table[gameplay::GameController::DailyChallengeDataKey] = ThreeMinutes();
+    const auto begin = std::chrono::steady_clock::now();
+    core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, table, false);
+    for (int i = 0; i < 200000; ++i) {
+      engine->Step();
+      ++frames;
+      auto* game = gameplay::GameController::Instance();
+      if (!game || game->setupFailed()) {
+        state.SkipWithError("the run did not start");
+        break;
+      }
+      if (game->state == gameplay::GameState::FinishedSuccess ||
+          game->state == gameplay::GameState::FinishedFailed)
+        break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    engine.reset();  // the save written at the end of the scene is not part of the simulation
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ThreeMinuteRun)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BuildDailyCourse(benchmark::State& state) {
+  Quiet();
+  engine::Engine engine{engine::EngineOptions{.render = false}};
+  gameplay::DailyChallengeBuilder::Sections sections;
+  for (char i = '1'; i <= '8'; ++i) {
+    for (auto [list, prefix] : {std::pair{&sections.easy, "section_easy_0"},
+                                {&sections.medium, "section_medium_0"},
+                                {&sections.hard, "section_hard_0"}}) {
+      std::string name(prefix);
+      name.push_back(i);
+      list->push_back(std::move(name));
+    }
+  }
+  int32_t width = 0;
+  for (auto _ : state) {
+    gameplay::DailyChallengeBuilder builder;
+    auto course = builder.Build(ThreeMinutes(), sections, [](const std::string& name) {
+      return core::LevelData::CreateFromSave(name);
+    });
+    if (!course) {
+      state.SkipWithError("the course was not built");
+      break;
+    }
+    width = course->width();
+    benchmark::DoNotOptimize(course);
+  }
+  state.counters["columns"] = width;
+}
+BENCHMARK(BM_BuildDailyCourse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

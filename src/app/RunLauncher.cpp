@@ -1,0 +1,117 @@
+#include "app/RunLauncher.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/registries/ConfigDatabase.h"
+#include "core/registries/Database.h"
+#include "core/registries/RegistryTemplates.h"
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shapes.h"
+#include "gameplay/DailyChallengeDay.h"
+#include "gameplay/GameController.h"
+#include "gameplay/RunAdverts.h"
+#include "gameplay/RunDirector.h"
+
+namespace app {
+
+namespace {
+void BuildMainMenuStandIn(engine::Scene& scene) {
+  auto* cam = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  cam->backgroundColor = engine::Color::FromBytes(24, 26, 38);
+  auto* text = scene.CreateObject("Title")->AddComponent<engine::TextRenderer>();
+  text->space = engine::RenderSpace::Screen;
+  text->transform().SetPosition({640, 380});
+  text->SetFontSize(40);
+  text->SetText("Main menu");
+}
+}  // namespace
+
+void RunLauncher::RegisterScenes(const gameplay::GameSceneOptions& options) {
+  if (!engine::SceneManager::IsRegistered(2))
+    engine::SceneManager::Register(2, "MainMenu", BuildMainMenuStandIn);
+  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame",
+                                 [options](engine::Scene& s) { gameplay::GameScene::Build(s, options); });
+}
+
+std::optional<core::HandOffTable> RunLauncher::HandOffFor(const CommandLine& cl, std::string& error) {
+  // The registries (and the save, for the daily difficulty) as the selection screens read them.
+  auto* holder = engine::GameObject::Create("Launcher");
+  auto* db = core::RegistryTemplates::Create<core::Database>(holder);
+  auto* config = core::RegistryTemplates::Create<core::ConfigDatabase>(holder);
+  core::HandOffTable table;
+  bool ok = true;
+  if (cl.stage) {
+    const auto [pack, level] = *cl.stage;
+    if (pack < static_cast<int32_t>(db->levelPacks.size()) &&
+        level < static_cast<int32_t>(db->levelPacks[pack].levelResources.size())) {
+      table[gameplay::GameController::StageDataKey] =
+          gameplay::StageData(db->levelPacks[pack].levelResources[level], pack, level);
+    } else {
+      error = "there is no stage " + std::to_string(pack) + " " + std::to_string(level) + " (" +
+              std::to_string(db->levelPacks.size()) + " packs)";
+      ok = false;
+    }
+  } else if (cl.tutorial) {
+    const auto& range = config->tutorialConfig;
+    if (*cl.tutorial >= range.firstTutorial && *cl.tutorial <= range.lastTutorial) {
+      table[gameplay::GameController::TutorialDataKey] = gameplay::TutorialData(*cl.tutorial);
+    } else {
+      error = "the tutorial sections are " + std::to_string(range.firstTutorial) + " to " +
+              std::to_string(range.lastTutorial);
+      ok = false;
+    }
+  } else if (cl.daily) {
+    const auto day = gameplay::DailyChallengeDay::ParseDate(*cl.daily);
+    if (day) {
+      auto* store = holder->AddComponent<core::SaveDatabase>();
+      auto* save = holder->AddComponent<core::SaveManager>();
+      save->Init(store, config);
+      table[gameplay::GameController::DailyChallengeDataKey] = gameplay::DailyChallengeDay::ForDay(
+          *day, save->GetDailyChallengeDifficulty(), gameplay::DailyChallengeDay::LoadSettings(),
+          config->dailyCoinsConfig);
+    } else {
+      error = "\"" + *cl.daily + "\" is not a date";
+      ok = false;
+    }
+  }
+  engine::GameObject::DestroyImmediate(holder);
+  if (!ok) return std::nullopt;
+  return table;
+}
+
+int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
+  const bool playToEnd = cl.headless && cl.autoplay;
+  if (!gameplay::RunServices::adverts)
+    gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
+  RegisterScenes({.draw = !cl.headless || cl.screenshot.has_value(), .autoplay = cl.autoplay});
+  std::string error;
+  auto table = HandOffFor(cl, error);
+  if (!table) {
+    std::cerr << "brelloq: " << error << "\n";
+    return 2;
+  }
+  // The director of the new scene reports how the run went.
+  engine::Subscription loaded =
+      engine::SceneManager::onSceneLoaded().Subscribe([playToEnd](engine::Scene& scene) {
+        if (scene.buildIndex() != gameplay::GameScene::kBuildIndex) return;
+        auto* director = engine::SceneManager::FindObjectOfType<gameplay::RunDirector>(true);
+        if (!director) return;
+        director->onOutcome = [playToEnd](const gameplay::RunOutcome& outcome) {
+          std::cout << outcome.ToString() << std::endl;
+          if (playToEnd) engine::Engine::Quit(outcome.finished ? 0 : 1);
+        };
+        director->onSetupFailed = [] {
+          std::cerr << "brelloq: the run could not start; see the log\n";
+          engine::Engine::Quit(2);
+        };
+      });
+  core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, std::move(*table), false);
+  return engine.Run(cl.frames, cl.screenshot);
+}
+
+}  // namespace app
