@@ -143,9 +143,11 @@ void RunSave::RegisterTutorialCompleted() {
 }
 // The facade has no operation on the player's daily leaderboard score yet; until it has, the
 // score is neither raised nor read here.
-void RunSave::AddDailyLeaderboardScore(int32_t) {}
+void RunSave::AddDailyLeaderboardScore(int32_t amount) {
+  if (S()) S()->AddDailyChallengeLeaderboardScore(amount);
+}
 int32_t RunSave::GetDailyLeaderboardScore() {
-  return 0;
+  return S() ? S()->GetDailyChallengeLeaderboardScore() : 0;
 }
 
 int32_t RunSave::GetJumpCount() {

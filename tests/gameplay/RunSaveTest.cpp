@@ -7,6 +7,7 @@
 
 #include "RunFixture.h"
 #include "core/save/SaveManager.h"
+#include "gameplay/DailyChallengeDay.h"
 #include "gameplay/LevelController.h"
 #include "platform/AnalyticsManager.h"
 
@@ -55,6 +56,22 @@ TEST(RunSaveTest, AFinishedStageReachesTheSave) {
   // The finish is reported by the run controller itself.
   EXPECT_NE(std::find(analytics.begin(), analytics.end(), "StageSuccess"), analytics.end());
   EXPECT_NE(std::find(analytics.begin(), analytics.end(), "finishedLevel_1"), analytics.end());
+}
+
+TEST(RunSaveTest, AFinishedDailyCourseRaisesTheDailyLeaderboardScoreOnce) {
+  const auto settings = gameplay::DailyChallengeDay::LoadSettings();
+  core::HandOffTable t;
+  t[GameController::DailyChallengeDataKey] = gameplay::DailyChallengeDay::ForDay(
+      *gameplay::DailyChallengeDay::DayNumber(2024, 3, 1), core::DailyChallengeDifficulty::Easy, settings,
+      core::DailyCoinsConfig{10, 20, 40});
+  runtest::RunHarness run({.autoplay = true}, 1.0 / 30.0);
+  ASSERT_TRUE(run.Load(t));
+  auto* save = core::SaveManager::Instance();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->GetDailyChallengeLeaderboardScore(), 0);
+  ASSERT_TRUE(run.RunToEnd(200000));
+  ASSERT_EQ(run.game().state, gameplay::GameState::FinishedSuccess);
+  EXPECT_EQ(save->GetDailyChallengeLeaderboardScore(), 100);
 }
 
 TEST(RunSaveTest, ACoinTakenInAnEarlierRunIsNotTakenAgain) {

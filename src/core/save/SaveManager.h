@@ -141,6 +141,10 @@ class SaveManager : public engine::Component {
   void IncrementPlayCount();
   std::int32_t GetPlayCount();
   std::int32_t GetPlayCountCalculated();
+  // The daily leaderboard's running score: grown by the run's statistics in memory and written
+  // with the save at the end of the run.
+  void AddDailyChallengeLeaderboardScore(std::int32_t amount);
+  std::int32_t GetDailyChallengeLeaderboardScore();
   void IncrementNumberOfTries(std::int32_t levelPackNumber, std::int32_t levelNumber);  // not saved
   void IncrementDailyTries();                                                           // not saved
   SaveData::TutorialProgressSave& GetTutorialProgress(std::int32_t tutorialSection);

@@ -97,6 +97,13 @@ void SaveManager::IncrementPlayCount() {
   player.playCount = Add(player.playCount, 1);
   Save();
 }
+void SaveManager::AddDailyChallengeLeaderboardScore(std::int32_t amount) {
+  auto& player = Data().Player();
+  player.dailyChallengeLeaderboardScore = Add(player.dailyChallengeLeaderboardScore, amount);
+}
+std::int32_t SaveManager::GetDailyChallengeLeaderboardScore() {
+  return Data().Player().dailyChallengeLeaderboardScore;
+}
 std::int32_t SaveManager::GetPlayCount() {
   return Data().Player().playCount;
 }
