@@ -1,6 +1,8 @@
 #include "platform/AnalyticsManager.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Settings.h"
 
@@ -30,8 +32,12 @@ void AnalyticsManager::CheckedLogEvent(const std::string& name, const AnalyticsP
 
 int AnalyticsManager::RoundDown(int value, int significance) {
   if (significance == 0) return 0;
-  const float q = static_cast<float>(value) / static_cast<float>(significance);
-  return significance * static_cast<int>(std::floor(q));
+  // Whole-number floor division: a float quotient loses digits above 2^24, and the product of
+  // a negative value's floor can leave the int range, so it is held at its limits.
+  const std::int64_t v = value, s = significance;
+  const std::int64_t q = v / s - ((v % s != 0) && ((v < 0) != (s < 0)));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(s * q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace platform

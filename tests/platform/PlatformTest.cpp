@@ -2,6 +2,7 @@
 
 #include "engine/AppPaths.h"
 #include "engine/Settings.h"
+#include "platform/AnalyticsManager.h"
 #include "platform/PlatformChecker.h"
 #include "platform/standin/AndroidStorage.h"
 #include "support/TempFolder.h"
@@ -56,6 +57,21 @@ TEST_F(PlatformTest, StorageFoldersStayInsideTheDataFolder) {
     engine::Settings::SetString("Storage.ExternalFolder", escape);
     EXPECT_EQ(platform::AndroidStorage::GetExternalStoragePath(), root / "external") << escape;
   }
+}
+
+TEST(AnalyticsManager, RoundDownFloorsInWholeNumbers) {
+  struct Case {
+    int value, significance, expected;
+  } cases[] = {{57, 10, 50},
+               {60, 10, 60},
+               {-1, 10, -10},
+               {0, 10, 0},
+               {16777217, 1, 16777217},  // beyond a float's exact integers
+               {2147483647, 10, 2147483640},
+               {-2147483647 - 1, 3, -2147483647 - 1}};  // the floor's product leaves the int range
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::AnalyticsManager::RoundDown(c.value, c.significance), c.expected)
+        << c.value << " / " << c.significance;
 }
 
 }  // namespace
