@@ -200,16 +200,26 @@ SaveData SaveDatabase::LoadLegacy() {
   FlushAllStores();
   // A save file that already holds more than an empty save is later progress than the
   // first-generation record (an import whose keys could not be removed): it is never replaced.
+  // With the main file damaged, the backup may hold that progress; the import would overwrite both.
   FileRead main = ReadSaveFile(saveFile_);
-  if (main.status == FileRead::Status::Ok &&
-      SaveSerializer::Serialize(*main.save) != SaveSerializer::Serialize(SaveData::CreateEmpty())) {
+  FileRead backup = main.status == FileRead::Status::Ok ? FileRead{} : ReadSaveFile(backupSaveFile_);
+  const std::string emptyText = SaveSerializer::Serialize(SaveData::CreateEmpty());
+  auto holdsProgress = [&](const FileRead& read) {
+    return read.status == FileRead::Status::Ok && SaveSerializer::Serialize(*read.save) != emptyText;
+  };
+  if (holdsProgress(main) || holdsProgress(backup)) {
     PlatformLog::Info(
         kLogTag,
         "A first-generation save is still stored, but the save file holds later progress; it is "
         "not imported again.");
     SaveConverter::RemoveLegacyKeys(false);
-    return std::move(*main.save);
+    if (main.status == FileRead::Status::Ok) return std::move(*main.save);
+    if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
+    if (!engine::AtomicFile::Write(saveFile_, backup.content))
+      Logger::LogError("Restoring the save file from the backup failed");
+    return std::move(*backup.save);
   }
+  if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
   SaveConverter::Result imported = SaveConverter::Load();
   // Written at once, before the first-generation keys go: until the tree is on disk they stay.
   if (FixKeyEncryptor::IsReady() && WriteTree(imported.save)) {

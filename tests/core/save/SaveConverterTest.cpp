@@ -146,16 +146,30 @@ TEST_F(SaveConverterTest, AFailedImportRunsOnceAndKeepsTheRecord) {
 }
 
 TEST_F(SaveConverterTest, LegacyKeysLeftBehindNeverReplaceLaterProgress) {
-  {
-    SaveDatabase store(Fast());
-    store.GetSaveData().Player().coins = 4321;
-    store.Save();
+  // The later progress is in the main file, or only in the backup when the main file is damaged.
+  for (const bool mainDamaged : {false, true}) {
+    SCOPED_TRACE(mainDamaged ? "main file damaged" : "main file intact");
+    for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+      std::filesystem::remove_all(e.path());
+    engine::Settings::Reload();
+    events_.clear();
+    {
+      SaveDatabase store(Fast());
+      store.GetSaveData().Player().coins = 4321;
+      store.Save();
+    }
+    if (mainDamaged) ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), "\xEF\xBB\xBFnot a save"));
+    StoreLegacy(kRecord);
+    {
+      SaveDatabase store(Fast());
+      EXPECT_EQ(store.GetSaveData().Player().coins, 4321);
+    }
+    EXPECT_TRUE(events_.empty());
+    EXPECT_FALSE(AnyLegacyKeyLeft());
+    EXPECT_EQ(CoinsIn(MainFile()), 4321);
+    EXPECT_EQ(CoinsIn(BackupFile()), 4321);
+    EXPECT_EQ(CountFiles("saveData.damaged-"), mainDamaged ? 1 : 0);
   }
-  StoreLegacy(kRecord);
-  SaveDatabase store(Fast());
-  EXPECT_EQ(store.GetSaveData().Player().coins, 4321);
-  EXPECT_TRUE(events_.empty());
-  EXPECT_FALSE(AnyLegacyKeyLeft());
 }
 
 TEST_F(SaveConverterTest, AnImportThatCannotBeWrittenKeepsTheLegacyKeys) {
