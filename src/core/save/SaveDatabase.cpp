@@ -88,6 +88,9 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
                        "The save cipher is not configured; the save files are neither read nor written.");
     return;
   }
+  // A save still queued by the store of the scene being left goes first: the files looked at
+  // below are the ones it was meant to reach, and the empty save must not replace it.
+  FlushAllStores();
   if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID) MoveExternalSave();
   if (!Exists(saveFile_)) {
     FileRead backup = ReadSaveFile(backupSaveFile_);

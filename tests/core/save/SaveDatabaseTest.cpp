@@ -155,14 +155,24 @@ TEST_F(SaveDatabaseTest, AStoreDestroyedRightAfterASaveRequestLeavesThatSaveOnDi
 }
 
 TEST_F(SaveDatabaseTest, TheNextScenesStoreWritesASnapshotStillPendingBeforeItReads) {
-  SaveDatabase leaving({std::chrono::minutes(10)});
-  leaving.Save();
-  leaving.Flush();
-  std::lock_guard hold(SaveDatabase::FilesLock());
-  leaving.GetSaveData().Player().coins = 42;
-  leaving.Save();
-  SaveDatabase arriving(Fast());
-  EXPECT_EQ(arriving.GetSaveData().Player().coins, 42);
+  // Also when the save files are gone by then: the next store's set-up must not write an empty
+  // save in place of the pending one.
+  for (const bool filesGone : {false, true}) {
+    SCOPED_TRACE(filesGone ? "files gone" : "files present");
+    SaveDatabase leaving({std::chrono::minutes(10)});
+    leaving.Save();
+    leaving.Flush();
+    std::lock_guard hold(SaveDatabase::FilesLock());
+    leaving.GetSaveData().Player().coins = 42;
+    leaving.Save();
+    if (filesGone) {
+      std::filesystem::remove(MainFile());
+      std::filesystem::remove(BackupFile());
+    }
+    SaveDatabase arriving(Fast());
+    EXPECT_EQ(arriving.GetSaveData().Player().coins, 42);
+    EXPECT_EQ(CoinsIn(MainFile()), 42);
+  }
 }
 
 TEST_F(SaveDatabaseTest, ACrashBetweenWritingAndRenamingLeavesTheOldSaveLoadable) {
