@@ -242,9 +242,10 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
 
   // Pickups by linear cell index; indices outside the grid are only remembered to find
   // repeats, and only so many of them.
-  constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
+  // Wider than any stored type, so every 32-bit type (even the least) marks its cell as taken.
+  constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
   constexpr size_t kMaxOutside = 1 << 16;
-  std::vector<int32_t> pickups(static_cast<size_t>(cells), kNone);
+  std::vector<int64_t> pickups(static_cast<size_t>(cells), kNone);
   std::unordered_set<int64_t> outsideCells;
   int64_t running = 0;
   int64_t outside = 0, unknownType = 0;
@@ -270,7 +271,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
         if (outsideCells.size() > kMaxOutside)
           return Fail(source, "too many pickups lie outside the grid"), nullptr;
       } else {
-        int32_t& slot = pickups[static_cast<size_t>(running)];
+        int64_t& slot = pickups[static_cast<size_t>(running)];
         repeated = slot != kNone;
         slot = *type;
         if (!PickupTypeFromValue(*type)) ++unknownType;

@@ -152,6 +152,7 @@ TEST(LevelFile, BadInputFailsOrDegradesWithoutCrashing) {
       {R"({"tiles":5})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"x:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:1,0:0,"})", false},
+      {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:-2147483648,0:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"99999999999:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"5:1,"})", true},  // outside: left out
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:7,"})", true},  // unknown type
