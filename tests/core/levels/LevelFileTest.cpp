@@ -110,16 +110,18 @@ TEST(LevelFile, MissingAndUnknownKeys) {
                            R"("checkpointValues":{}})");
 }
 
-TEST(LevelFile, BadCellsDegradeWithOneLogLine) {
+TEST(LevelFile, BadCellsDegradeWithOneReportPerCell) {
   leveltest::Switches logging;
   struct Case {
     const char* tiles;
     std::vector<TileType> want;  // column 0 rows 0-1, column 1 rows 0-1
+    size_t reports;
   } cases[] = {
-      {"01020304050607", {TileType::Basic, TileType::Start, TileType::End, TileType::Spike}},  // overlong
-      {"0102", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}},          // short
-      {"01190203", {TileType::Basic, TileType::Empty, TileType::Start, TileType::End}},    // 19 is no tile
-      {"01 2-1ab", {TileType::Basic, TileType::Empty, TileType::Empty, TileType::Empty}},  // not digits
+      {"01020304050607", {TileType::Basic, TileType::Start, TileType::End, TileType::Spike}, 0},  // overlong
+      {"0102", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}, 2},          // short
+      {"010", {TileType::Basic, TileType::Empty, TileType::Empty, TileType::Empty}, 3},       // half a cell
+      {"01190203", {TileType::Basic, TileType::Empty, TileType::Start, TileType::End}, 1},    // 19 is no tile
+      {"01 2-1ab", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}, 2},  // " 2" is 2
   };
   for (const auto& k : cases) {
     testsupport::LogCapture log;
@@ -128,8 +130,8 @@ TEST(LevelFile, BadCellsDegradeWithOneLogLine) {
     std::vector<TileType> got = {level->TypeAt(0, 0), level->TypeAt(0, 1), level->TypeAt(1, 0),
                                  level->TypeAt(1, 1)};
     EXPECT_EQ(got, k.want) << k.tiles;
-    const bool bad = std::string(k.tiles).size() != 14;
-    EXPECT_EQ(log.size(), bad ? 1u : 0u) << k.tiles;
+    ASSERT_EQ(log.size(), k.reports) << k.tiles;
+    for (const auto& e : log.entries()) EXPECT_EQ(e.level, engine::LogLevel::Exception) << e.text;
   }
 }
 
