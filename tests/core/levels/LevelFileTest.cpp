@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/levels/FileManager.h"
 #include "core/levels/LevelTestSupport.h"
@@ -271,6 +272,27 @@ TEST_F(LevelFiles, AFailedBackupLeavesTheFileUntouched) {
   EXPECT_EQ(Bytes(Folder() + "/level7.txt"), "\xEF\xBB\xBFold");
   EXPECT_TRUE(FileManager::Save("level7", "new", Dir::GameDirectory, Kind::Level, true, false))
       << "without a backup the save goes ahead";
+}
+
+TEST_F(LevelFiles, UnreadableAndUnwritableFilesAreReportedAsExceptions) {
+  leveltest::Switches logging;
+  std::filesystem::create_directories(Folder() + "/blocked.txt");  // a folder where the file should be
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+  } cases[] = {
+      {"missing file",
+       [] { return FileManager::Load("missing", Dir::GameDirectory, Kind::Level).has_value(); }},
+      {"write refused",
+       [] { return FileManager::Save("blocked", "x", Dir::GameDirectory, Kind::Level, true, false); }},
+  };
+  for (const auto& k : cases) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(k.run()) << k.what;
+    size_t exceptions = 0;
+    for (const auto& e : log.entries()) exceptions += e.level == engine::LogLevel::Exception;
+    EXPECT_EQ(exceptions, 1u) << k.what;
+  }
 }
 
 TEST_F(LevelFiles, NamesThatWouldLeaveTheFolderAreRefusedBeforeAnyFileIsTouched) {
