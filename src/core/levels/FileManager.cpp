@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/logging/Logger.h"
@@ -124,7 +125,7 @@ bool FileManager::SaveChecked(const std::string& fileName, const std::string& co
   bytes.append(kByteOrderMark);
   bytes.append(content);
   if (!engine::AtomicFile::Write(fullPath, bytes)) {
-    Logger::LogError("Level file " + fullPath + " could not be written");
+    Logger::LogException(std::runtime_error("Level file " + fullPath + " could not be written"));
     return false;
   }
   if (directoryType == DirectoryType::ResourcesDirectory) engine::Resources::ClearCache();
@@ -150,7 +151,8 @@ std::optional<std::string> FileManager::Load(const std::string& fileName, Direct
     std::error_code ec;
     const auto size = std::filesystem::file_size(fullPath, ec);
     if (ec) {
-      Logger::LogError("Level file " + fullPath + " could not be read: " + ec.message());
+      Logger::LogException(
+          std::runtime_error("Level file " + fullPath + " could not be read: " + ec.message()));
       return std::nullopt;
     }
     if (size > kMaxLevelFileBytes) {
@@ -159,7 +161,7 @@ std::optional<std::string> FileManager::Load(const std::string& fileName, Direct
     }
     text = engine::AtomicFile::Read(fullPath);
     if (!text) {
-      Logger::LogError("Level file " + fullPath + " could not be read");
+      Logger::LogException(std::runtime_error("Level file " + fullPath + " could not be read"));
       return std::nullopt;
     }
   }

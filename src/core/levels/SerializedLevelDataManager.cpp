@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
@@ -242,9 +243,10 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
 
   // Pickups by linear cell index; indices outside the grid are only remembered to find
   // repeats, and only so many of them.
-  constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
+  // Wider than any stored type, so every 32-bit type (even the least) marks its cell as taken.
+  constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
   constexpr size_t kMaxOutside = 1 << 16;
-  std::vector<int32_t> pickups(static_cast<size_t>(cells), kNone);
+  std::vector<int64_t> pickups(static_cast<size_t>(cells), kNone);
   std::unordered_set<int64_t> outsideCells;
   int64_t running = 0;
   int64_t outside = 0, unknownType = 0;
@@ -270,7 +272,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
         if (outsideCells.size() > kMaxOutside)
           return Fail(source, "too many pickups lie outside the grid"), nullptr;
       } else {
-        int32_t& slot = pickups[static_cast<size_t>(running)];
+        int64_t& slot = pickups[static_cast<size_t>(running)];
         repeated = slot != kNone;
         slot = *type;
         if (!PickupTypeFromValue(*type)) ++unknownType;
@@ -283,21 +285,21 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
 
   auto level = std::make_shared<LevelData>();
   level->tiles.Resize(width, height);
-  int64_t unreadable = 0;
-  std::optional<Position> firstUnreadable;
   size_t offset = 0;
   int64_t linear = 0;
   for (int32_t c = 0; c < width; ++c) {
     for (int32_t r = 0; r < height; ++r, offset += 2, ++linear) {
       std::optional<TileType> type;
-      if (offset + 2 <= record.tiles.size()) {
-        const char hi = record.tiles[offset], lo = record.tiles[offset + 1];
-        if (hi >= '0' && hi <= '9' && lo >= '0' && lo <= '9')
-          type = TileTypeFromValue((hi - '0') * 10 + (lo - '0'));
-      }
+      if (offset + 2 <= record.tiles.size())
+        if (auto code = ParseInt32(std::string_view(record.tiles).substr(offset, 2)))
+          type = TileTypeFromValue(*code);
       if (!type) {
-        ++unreadable;
-        if (!firstUnreadable) firstUnreadable = Position(c, r);
+        // One report per cell, so a damaged file shows every cell it lost.
+        const std::string code =
+            offset < record.tiles.size() ? record.tiles.substr(offset, 2) : std::string("(missing)");
+        Logger::LogException(std::runtime_error("Level " + std::string(source) + ": cell " +
+                                                Position(c, r).ToString() + " has no readable tile code \"" +
+                                                code + "\"; it is Empty"));
       }
       auto tile = std::make_shared<TileData>(type.value_or(TileType::Empty), Position(c, r));
       if (auto pickupType = PickupTypeFromValue(pickups[static_cast<size_t>(linear)]))
@@ -305,10 +307,6 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
       level->tiles.Set(c, r, std::move(tile));
     }
   }
-  if (unreadable > 0)
-    Logger::LogError("Level " + std::string(source) + ": " + std::to_string(unreadable) +
-                     " cell(s) have no readable tile code (the first at " + firstUnreadable->ToString() +
-                     "); they are Empty");
   if (outside > 0)
     Logger::LogError("Level " + std::string(source) + ": " + std::to_string(outside) +
                      " pickup(s) lie outside the grid and are left out");

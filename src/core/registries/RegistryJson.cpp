@@ -70,8 +70,13 @@ void RegistryJson::IntArray(const char* key, std::vector<int32_t>& out) {
   if (!v) return;
   std::vector<int32_t> values;
   for (const auto& element : *v) {
-    if (!element.is_number_integer() || element.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        element.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+    // A large unsigned value read as signed would wrap to a small one; test it as unsigned.
+    const bool fits =
+        element.is_number_unsigned()
+            ? element.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+            : element.is_number_integer() && element.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                  element.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits) {
       Note(where_ + "." + key + " holds a value that is not a 32-bit integer");
       return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/levels/FileManager.h"
 #include "core/levels/LevelTestSupport.h"
@@ -110,16 +111,18 @@ TEST(LevelFile, MissingAndUnknownKeys) {
                            R"("checkpointValues":{}})");
 }
 
-TEST(LevelFile, BadCellsDegradeWithOneLogLine) {
+TEST(LevelFile, BadCellsDegradeWithOneReportPerCell) {
   leveltest::Switches logging;
   struct Case {
     const char* tiles;
     std::vector<TileType> want;  // column 0 rows 0-1, column 1 rows 0-1
+    size_t reports;
   } cases[] = {
-      {"01020304050607", {TileType::Basic, TileType::Start, TileType::End, TileType::Spike}},  // overlong
-      {"0102", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}},          // short
-      {"01190203", {TileType::Basic, TileType::Empty, TileType::Start, TileType::End}},    // 19 is no tile
-      {"01 2-1ab", {TileType::Basic, TileType::Empty, TileType::Empty, TileType::Empty}},  // not digits
+      {"01020304050607", {TileType::Basic, TileType::Start, TileType::End, TileType::Spike}, 0},  // overlong
+      {"0102", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}, 2},          // short
+      {"010", {TileType::Basic, TileType::Empty, TileType::Empty, TileType::Empty}, 3},       // half a cell
+      {"01190203", {TileType::Basic, TileType::Empty, TileType::Start, TileType::End}, 1},    // 19 is no tile
+      {"01 2-1ab", {TileType::Basic, TileType::Start, TileType::Empty, TileType::Empty}, 2},  // " 2" is 2
   };
   for (const auto& k : cases) {
     testsupport::LogCapture log;
@@ -128,8 +131,8 @@ TEST(LevelFile, BadCellsDegradeWithOneLogLine) {
     std::vector<TileType> got = {level->TypeAt(0, 0), level->TypeAt(0, 1), level->TypeAt(1, 0),
                                  level->TypeAt(1, 1)};
     EXPECT_EQ(got, k.want) << k.tiles;
-    const bool bad = std::string(k.tiles).size() != 14;
-    EXPECT_EQ(log.size(), bad ? 1u : 0u) << k.tiles;
+    ASSERT_EQ(log.size(), k.reports) << k.tiles;
+    for (const auto& e : log.entries()) EXPECT_EQ(e.level, engine::LogLevel::Exception) << e.text;
   }
 }
 
@@ -152,6 +155,7 @@ TEST(LevelFile, BadInputFailsOrDegradesWithoutCrashing) {
       {R"({"tiles":5})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"x:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:1,0:0,"})", false},
+      {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:-2147483648,0:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"99999999999:1,"})", false},
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"5:1,"})", true},  // outside: left out
       {R"({"property":{"width":1,"height":1},"tiles":"01","pickups":"0:7,"})", true},  // unknown type
@@ -268,6 +272,27 @@ TEST_F(LevelFiles, AFailedBackupLeavesTheFileUntouched) {
   EXPECT_EQ(Bytes(Folder() + "/level7.txt"), "\xEF\xBB\xBFold");
   EXPECT_TRUE(FileManager::Save("level7", "new", Dir::GameDirectory, Kind::Level, true, false))
       << "without a backup the save goes ahead";
+}
+
+TEST_F(LevelFiles, UnreadableAndUnwritableFilesAreReportedAsExceptions) {
+  leveltest::Switches logging;
+  std::filesystem::create_directories(Folder() + "/blocked.txt");  // a folder where the file should be
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+  } cases[] = {
+      {"missing file",
+       [] { return FileManager::Load("missing", Dir::GameDirectory, Kind::Level).has_value(); }},
+      {"write refused",
+       [] { return FileManager::Save("blocked", "x", Dir::GameDirectory, Kind::Level, true, false); }},
+  };
+  for (const auto& k : cases) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(k.run()) << k.what;
+    size_t exceptions = 0;
+    for (const auto& e : log.entries()) exceptions += e.level == engine::LogLevel::Exception;
+    EXPECT_EQ(exceptions, 1u) << k.what;
+  }
 }
 
 TEST_F(LevelFiles, NamesThatWouldLeaveTheFolderAreRefusedBeforeAnyFileIsTouched) {

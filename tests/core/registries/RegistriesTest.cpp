@@ -160,12 +160,14 @@ TEST(RegistryLookups, UnusableValuesKeepDefaultsAndAreReported) {
   core::ConfigDatabase config;
   EXPECT_FALSE(config.ReadFrom(Json::parse(R"({
     "stagesInPack": "nine", "jumpTreshold": 0.5,
-    "levelConfig": {"tilesInOneLane": 0, "tileWidth": 4294967296}
+    "levelConfig": {"tilesInOneLane": 0, "tileWidth": 4294967296},
+    "checkpointConfig": {"checkpointCosts": [5, 18446744073709551615]}
   })")));
   EXPECT_EQ(config.stagesInPack, 9);
   EXPECT_FLOAT_EQ(config.jumpTreshold, 0.5f);
   EXPECT_EQ(config.levelConfig.tilesInOneLane, 8) << "a lane needs at least one row";
   EXPECT_EQ(config.levelConfig.tileWidth, 100);
+  EXPECT_TRUE(config.checkpointConfig.checkpointCosts.empty()) << "a value beyond 32 bits keeps the default";
 
   core::Database db;
   EXPECT_FALSE(db.ReadFrom(Json::parse(R"({"characterEntries":[{"id":"Nobody"}, 5],
