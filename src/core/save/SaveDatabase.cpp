@@ -201,6 +201,9 @@ SaveData SaveDatabase::Load() {
 SaveData SaveDatabase::LoadLegacy() {
   std::lock_guard lock(FilesLock());
   FlushAllStores();
+  // Without the cipher no file can be told intact or damaged: they stay as they are, and so do
+  // the first-generation keys until the import can be stored.
+  if (!FixKeyEncryptor::IsReady()) return SaveConverter::Load().save;
   // A save file that already holds more than an empty save is later progress than the
   // first-generation record (an import whose keys could not be removed): it is never replaced.
   // With the main file damaged, the backup may hold that progress; the import would overwrite both.
@@ -225,7 +228,7 @@ SaveData SaveDatabase::LoadLegacy() {
   if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
   SaveConverter::Result imported = SaveConverter::Load();
   // Written at once, before the first-generation keys go: until the tree is on disk they stay.
-  if (FixKeyEncryptor::IsReady() && WriteTree(imported.save)) {
+  if (WriteTree(imported.save)) {
     SaveConverter::RemoveLegacyKeys(imported.succeeded);
   } else {
     PlatformLog::Error(kLogTag, "The imported save could not be written; the first-generation save is kept.");

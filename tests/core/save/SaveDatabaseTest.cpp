@@ -207,23 +207,30 @@ TEST_F(SaveDatabaseTest, AResetDropsThePendingSnapshot) {
 }
 
 TEST_F(SaveDatabaseTest, WithoutACipherConfigurationNoFileIsTouched) {
-  {
-    SaveDatabase store(Fast());
-    store.GetSaveData().Player().coins = 31;
-    store.Save();
+  // Also while a first-generation save waits in the settings store: it stays there.
+  for (const char* legacy : {static_cast<const char*>(nullptr), R"({"COINS":"5"})"}) {
+    SCOPED_TRACE(legacy ? "first-generation save stored" : "no first-generation save");
+    {
+      SaveDatabase store(Fast());
+      store.GetSaveData().Player().coins = 31;
+      store.Save();
+    }
+    if (legacy) engine::Settings::SetString("saveData", legacy);
+    const std::string before = *engine::AtomicFile::Read(MainFile());
+    setenv("BRELLOQ_SAVE_CIPHER_FILE", (data_.path() / "no-such-file").c_str(), 1);
+    core::FixKeyEncryptor::Reload();
+    {
+      SaveDatabase store(Fast());
+      EXPECT_EQ(store.GetSaveData().Player().coins, legacy ? 5 : 50);
+      store.Save();
+    }
+    unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
+    core::FixKeyEncryptor::Reload();
+    EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), before);
+    EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
+    EXPECT_EQ(engine::Settings::GetString("saveData", "nodata"), legacy ? legacy : "nodata");
+    engine::Settings::DeleteKey("saveData");
   }
-  const std::string before = *engine::AtomicFile::Read(MainFile());
-  setenv("BRELLOQ_SAVE_CIPHER_FILE", (data_.path() / "no-such-file").c_str(), 1);
-  core::FixKeyEncryptor::Reload();
-  {
-    SaveDatabase store(Fast());
-    EXPECT_EQ(store.GetSaveData().Player().coins, 50);
-    store.Save();
-  }
-  unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
-  core::FixKeyEncryptor::Reload();
-  EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), before);
-  EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
 }
 
 TEST_F(SaveDatabaseTest, ExportThenImportGivesAnEqualTree) {
