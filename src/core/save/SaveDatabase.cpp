@@ -5,7 +5,10 @@
 #include <system_error>
 
 #include "core/logging/Logger.h"
+#include "core/registries/ConfigDatabase.h"
+#include "core/registries/Database.h"
 #include "core/save/FixKeyEncryptor.h"
+#include "core/save/SaveContent.h"
 #include "core/save/SaveConverter.h"
 #include "core/save/SaveHelper.h"
 #include "core/save/SaveSerializer.h"
@@ -411,6 +414,11 @@ void SaveDatabase::WriterLoop() {
 
 void SaveDatabase::MoveExternalSave() {
   Logger::Log("Save file is probably external");
+  // The set-up runs before the scene's facade hands the save the registries' facts, and without
+  // the stages the freshness of the two saves counts characters only.
+  if (SaveContent::Current().levelPacks.empty())
+    if (const Database* content = Database::Instance())
+      SaveContent::SetCurrent(SaveContent::FromRegistries(ConfigDatabase::Instance(), content));
   const char* names[] = {saveFileName, backupFileName};
   for (const char* name : names) {
     const auto from = externalStoragePath_ / name;

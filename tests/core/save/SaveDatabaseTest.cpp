@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "core/registries/Database.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveFixture.h"
 #include "support/LogCapture.h"
@@ -252,19 +253,22 @@ TEST_F(SaveDatabaseTest, ExternalSaveMovesInwardOnlyOnAPhoneAndOnlyWhenFresher) 
     const char* platform;
     int externalTries, internalTries;
     bool moved, externalGone;
+    bool onlyRegistries = false;  // the scene's facade has not handed the save its facts yet
   } cases[] = {
-      {"ANDROID", 5, 1, true, true},
-      {"ANDROID", 1, 5, false, true},
-      {"ANDROID", 3, 3, false, true},
-      {"ANDROID_TV", 5, 1, false, false},
+      {"ANDROID", 5, 1, true, true},      {"ANDROID", 1, 5, false, true},      {"ANDROID", 3, 3, false, true},
+      {"ANDROID_TV", 5, 1, false, false}, {"ANDROID", 5, 1, true, true, true},
   };
   core::SaveContent content;
   content.levelPacks = {{"a", "b"}};
+  core::Database registry;
+  registry.levelPacks = {{"pack", {"a", "b"}}};
+  registry.Register();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.externalTries));
+    SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.externalTries) +
+                 (c.onlyRegistries ? " registries" : ""));
     for (const auto& e : std::filesystem::directory_iterator(data_.path()))
       std::filesystem::remove_all(e.path());
-    core::SaveContent::SetCurrent(content);
+    core::SaveContent::SetCurrent(c.onlyRegistries ? core::SaveContent{} : content);
     engine::Settings::SetString("PlatformType", c.platform);
     platform::PlatformChecker::Reset();
     std::filesystem::create_directories(data_.path() / "external");
