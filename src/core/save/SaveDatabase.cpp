@@ -5,7 +5,10 @@
 #include <system_error>
 
 #include "core/logging/Logger.h"
+#include "core/registries/ConfigDatabase.h"
+#include "core/registries/Database.h"
 #include "core/save/FixKeyEncryptor.h"
+#include "core/save/SaveContent.h"
 #include "core/save/SaveConverter.h"
 #include "core/save/SaveHelper.h"
 #include "core/save/SaveSerializer.h"
@@ -201,6 +204,9 @@ SaveData SaveDatabase::Load() {
 SaveData SaveDatabase::LoadLegacy() {
   std::lock_guard lock(FilesLock());
   FlushAllStores();
+  // Without the cipher no file can be told intact or damaged: they stay as they are, and so do
+  // the first-generation keys until the import can be stored.
+  if (!FixKeyEncryptor::IsReady()) return SaveConverter::Load().save;
   // A save file that already holds more than an empty save is later progress than the
   // first-generation record (an import whose keys could not be removed): it is never replaced.
   // With the main file damaged, the backup may hold that progress; the import would overwrite both.
@@ -225,7 +231,7 @@ SaveData SaveDatabase::LoadLegacy() {
   if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
   SaveConverter::Result imported = SaveConverter::Load();
   // Written at once, before the first-generation keys go: until the tree is on disk they stay.
-  if (FixKeyEncryptor::IsReady() && WriteTree(imported.save)) {
+  if (WriteTree(imported.save)) {
     SaveConverter::RemoveLegacyKeys(imported.succeeded);
   } else {
     PlatformLog::Error(kLogTag, "The imported save could not be written; the first-generation save is kept.");
@@ -408,6 +414,11 @@ void SaveDatabase::WriterLoop() {
 
 void SaveDatabase::MoveExternalSave() {
   Logger::Log("Save file is probably external");
+  // The set-up runs before the scene's facade hands the save the registries' facts, and without
+  // the stages the freshness of the two saves counts characters only.
+  if (SaveContent::Current().levelPacks.empty())
+    if (const Database* content = Database::Instance())
+      SaveContent::SetCurrent(SaveContent::FromRegistries(ConfigDatabase::Instance(), content));
   const char* names[] = {saveFileName, backupFileName};
   for (const char* name : names) {
     const auto from = externalStoragePath_ / name;

@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "core/registries/Database.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveFixture.h"
 #include "support/LogCapture.h"
@@ -207,23 +208,30 @@ TEST_F(SaveDatabaseTest, AResetDropsThePendingSnapshot) {
 }
 
 TEST_F(SaveDatabaseTest, WithoutACipherConfigurationNoFileIsTouched) {
-  {
-    SaveDatabase store(Fast());
-    store.GetSaveData().Player().coins = 31;
-    store.Save();
+  // Also while a first-generation save waits in the settings store: it stays there.
+  for (const char* legacy : {static_cast<const char*>(nullptr), R"({"COINS":"5"})"}) {
+    SCOPED_TRACE(legacy ? "first-generation save stored" : "no first-generation save");
+    {
+      SaveDatabase store(Fast());
+      store.GetSaveData().Player().coins = 31;
+      store.Save();
+    }
+    if (legacy) engine::Settings::SetString("saveData", legacy);
+    const std::string before = *engine::AtomicFile::Read(MainFile());
+    setenv("BRELLOQ_SAVE_CIPHER_FILE", (data_.path() / "no-such-file").c_str(), 1);
+    core::FixKeyEncryptor::Reload();
+    {
+      SaveDatabase store(Fast());
+      EXPECT_EQ(store.GetSaveData().Player().coins, legacy ? 5 : 50);
+      store.Save();
+    }
+    unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
+    core::FixKeyEncryptor::Reload();
+    EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), before);
+    EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
+    EXPECT_EQ(engine::Settings::GetString("saveData", "nodata"), legacy ? legacy : "nodata");
+    engine::Settings::DeleteKey("saveData");
   }
-  const std::string before = *engine::AtomicFile::Read(MainFile());
-  setenv("BRELLOQ_SAVE_CIPHER_FILE", (data_.path() / "no-such-file").c_str(), 1);
-  core::FixKeyEncryptor::Reload();
-  {
-    SaveDatabase store(Fast());
-    EXPECT_EQ(store.GetSaveData().Player().coins, 50);
-    store.Save();
-  }
-  unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
-  core::FixKeyEncryptor::Reload();
-  EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), before);
-  EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
 }
 
 TEST_F(SaveDatabaseTest, ExportThenImportGivesAnEqualTree) {
@@ -245,19 +253,22 @@ TEST_F(SaveDatabaseTest, ExternalSaveMovesInwardOnlyOnAPhoneAndOnlyWhenFresher) 
     const char* platform;
     int externalTries, internalTries;
     bool moved, externalGone;
+    bool onlyRegistries = false;  // the scene's facade has not handed the save its facts yet
   } cases[] = {
-      {"ANDROID", 5, 1, true, true},
-      {"ANDROID", 1, 5, false, true},
-      {"ANDROID", 3, 3, false, true},
-      {"ANDROID_TV", 5, 1, false, false},
+      {"ANDROID", 5, 1, true, true},      {"ANDROID", 1, 5, false, true},      {"ANDROID", 3, 3, false, true},
+      {"ANDROID_TV", 5, 1, false, false}, {"ANDROID", 5, 1, true, true, true},
   };
   core::SaveContent content;
   content.levelPacks = {{"a", "b"}};
+  core::Database registry;
+  registry.levelPacks = {{"pack", {"a", "b"}}};
+  registry.Register();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.externalTries));
+    SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.externalTries) +
+                 (c.onlyRegistries ? " registries" : ""));
     for (const auto& e : std::filesystem::directory_iterator(data_.path()))
       std::filesystem::remove_all(e.path());
-    core::SaveContent::SetCurrent(content);
+    core::SaveContent::SetCurrent(c.onlyRegistries ? core::SaveContent{} : content);
     engine::Settings::SetString("PlatformType", c.platform);
     platform::PlatformChecker::Reset();
     std::filesystem::create_directories(data_.path() / "external");
