@@ -1,6 +1,6 @@
 #include "platform/AnalyticsManager.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "engine/Settings.h"
 
@@ -30,8 +30,10 @@ void AnalyticsManager::CheckedLogEvent(const std::string& name, const AnalyticsP
 
 int AnalyticsManager::RoundDown(int value, int significance) {
   if (significance == 0) return 0;
-  const float q = static_cast<float>(value) / static_cast<float>(significance);
-  return significance * static_cast<int>(std::floor(q));
+  // Whole-number floor division: a float quotient rounds large counts up past the value.
+  int64_t q = int64_t{value} / significance;
+  if (int64_t{value} % significance != 0 && ((value < 0) != (significance < 0))) --q;
+  return static_cast<int>(q * significance);
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ class AnalyticsManager {
   // Once-only marker: stores "EXISTS" under "Analytics_" + name and saves the settings store,
   // unless a marker is already there.
   static void CheckedLogEvent(const std::string& name, const AnalyticsParameters& parameters = {});
-  // significance x floor(value / significance), the quotient in single precision.
+  // significance x floor(value / significance), in whole numbers.
   static int RoundDown(int value, int significance);
 
   // Where the events would go; nothing in the game subscribes.
