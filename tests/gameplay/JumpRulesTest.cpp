@@ -272,3 +272,24 @@ TEST(JumpRulesDebugTest, InvincibleBallSurvivesAllButTheTubeTest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the ball has died no late check may spend a shield on a jump that cannot happen. A death
+// early in a step and the close of the window can fall in one frame, in either order.
+TEST(JumpRulesDebugTest, NoShieldIsSpentAfterTheRunHasEnded) {
+  runtest::RunHarness run;
+  run.AddLevel("fixture", {"...##E", "S####."});
+  ASSERT_TRUE(run.LoadStage("fixture"));
+  run.Play();
+  ASSERT_TRUE(run.RunToEnd());
+  ASSERT_EQ(run.game().state, gameplay::GameState::FinishedFailed);
+  ASSERT_TRUE(run.ball().willBeKilled);
+  run.game().PlayStats()->shields = 1;
+  run.balls().afterBeat = true;
+  run.balls().beatTime = run.clock().currentTime - 2 * run.balls().Epsilon();  // window closed
+  run.Step(3);
+  EXPECT_EQ(run.game().PlayStats()->shields, 1);
+}
+
+}  // namespace
