@@ -95,9 +95,13 @@ void BallController::Beat(int32_t beatIndex, float time) {
 void BallController::Tick() {
   if (!afterBeat) return;
   const bool inWindow = std::fabs(beatTime - jumpTime) < epsilon;
-  // Once the window has closed, a shield turns a missed jump that would kill into the jump.
-  if (inWindow ||
-      (CurrentTime() > beatTime + epsilon && ball_ && ball_->willBeKilled && IsThereStillShield())) {
+  // Once the window has closed, a shield turns a missed jump that would kill into the jump. Only
+  // while playing: after the end (a death early in the step can come in the same frame) the
+  // jump would not happen and the shield would be lost.
+  auto* game = GameController::Instance();
+  const bool playing = game && game->state == GameState::Playing;
+  if (inWindow || (playing && CurrentTime() > beatTime + epsilon && ball_ && ball_->willBeKilled &&
+                   IsThereStillShield())) {
     DoJump();
     afterBeat = false;
   }

@@ -41,14 +41,19 @@ void BeatController::Tick() {
   if (i != p) {
     const float leaving = static_cast<float>(p) * length;
     const float entering = static_cast<float>(i) * length;
+    // A listener may end the run, and so stop the clock, from inside a call: the listeners
+    // after it have had their Stop and get nothing more.
     beatListeners.ForEach([&](IBeatListener& l) {
+      if (!running) return;
       l.LeavingBeat(p, leaving);
-      l.EnteringBeat(i, entering);
+      if (running) l.EnteringBeat(i, entering);
     });
   }
   const float t = static_cast<float>(i) * length;
-  if (previousTime < t && t <= currentTime) {
-    beatListeners.ForEach([&](IBeatListener& l) { l.Beat(i, t); });
+  if (running && previousTime < t && t <= currentTime) {
+    beatListeners.ForEach([&](IBeatListener& l) {
+      if (running) l.Beat(i, t);
+    });
   }
   previousTime = currentTime;
 }

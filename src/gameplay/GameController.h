@@ -3,6 +3,7 @@
 // of the scene change, builds the run over several frames in a fixed order, owns the run state,
 // carries the run's events, and ends, restarts or leaves the run.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -90,7 +91,9 @@ class GameController : public engine::Component, public IInputListener {
   engine::Event<> onGameWillExit;
   engine::Ref<Level> persistentLevel;
   float startDelay = 0.1f;
-  double startTimer = 0;
+  // Until the run is ready no tap may skip the intro.
+  static constexpr double kNotReady = std::numeric_limits<double>::infinity();
+  double startTimer = kNotReady;
 
   bool IsNormalStage() const { return stageData.has_value(); }
   bool IsDailyChallenge() const { return dailyChallengeData.has_value(); }

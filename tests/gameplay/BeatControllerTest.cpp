@@ -108,6 +108,27 @@ TEST_F(BeatControllerTest, StopFreezesTheClock) {
   EXPECT_FLOAT_EQ(clock_->CurrentTime(), frozen);
 }
 
+// The end of a run stops the clock from inside a beat call: the listeners after it get their
+// Stop and nothing more.
+TEST_F(BeatControllerTest, AStopFromABeatCallEndsTheRound) {
+  struct Stopper : Recorder {
+    Stopper(std::vector<std::string>& log, BeatController*& clock) : Recorder("s", log), clock_(clock) {}
+    void Beat(int32_t i, float t) override {
+      Recorder::Beat(i, t);
+      if (i == 1) clock_->Stop();
+    }
+    BeatController*& clock_;
+  };
+  Stopper s(log_, clock_);
+  Recorder m("m", log_);
+  clock_->AddBeatListener(&s);
+  clock_->AddBeatListener(&m);
+  Play(100);
+  StepTo(0.01);
+  StepTo(0.4);
+  EXPECT_EQ(StepTo(0.6), (std::vector<std::string>{"s beat 1", "s stop", "m stop"}));
+}
+
 TEST_F(BeatControllerTest, DestroyedListenersAreSkipped) {
   struct ComponentListener : engine::Component, Recorder {
     explicit ComponentListener(std::vector<std::string>& log) : Recorder("c", log) {}

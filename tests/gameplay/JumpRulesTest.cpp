@@ -151,11 +151,7 @@ const Case kCases[] = {
       {A::Step, 4},
       {A::Step, 5},
       {A::Step, 6}}},
-    {"AnEndCellInFrontForcesAStep",
-     {"S##E"},
-     {2},
-     0,
-     {{A::Step, 0}, {A::Step, 1}, {A::Step, 2}}},
+    {"AnEndCellInFrontForcesAStep", {"S##E"}, {2}, 0, {{A::Step, 0}, {A::Step, 1}, {A::Step, 2}}},
     {"RestBeatAfterALaneChangeIgnoresTaps",
      {"...t###E", "........", "........", "........", "........", "........", "........", "........",
       "S#s....."},
@@ -243,6 +239,57 @@ TEST(JumpRulesTimingTest, WindowIsStrictAndNarrowerInEarlyTutorials) {
   t[gameplay::GameController::TutorialDataKey] = gameplay::TutorialData(1);
   ASSERT_TRUE(tutorial.Load(t));
   EXPECT_NEAR(tutorial.balls().Epsilon(), 0.6f * 0.33f * 0.75f, 1e-6);  // section 1 of 4: 100 a minute
+}
+
+}  // namespace
+
+namespace {
+
+// Invincible: no hop dooms the ball, but the spike mark is still set; the tube test still kills.
+TEST(JumpRulesDebugTest, InvincibleBallSurvivesAllButTheTubeTest) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    bool finished;
+    bool bySpikes;
+  };
+  const Case cases[] = {
+      {"spike landing", {"S#^##E"}, true, true},
+      {"step into a wall", {"...##E", "S####."}, true, false},
+      {"tube without holding", {"S#u.....", "...===#E"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    runtest::RunHarness run;
+    run.AddLevel("fixture", c.rows);
+    ASSERT_TRUE(run.LoadStage("fixture"));
+    run.balls().SetDebugInvincible(true);
+    run.Play();
+    ASSERT_TRUE(run.RunToEnd());
+    EXPECT_EQ(run.game().state == gameplay::GameState::FinishedSuccess, c.finished);
+    EXPECT_EQ(run.game().PlayStats()->deathCausedBySpikes, c.bySpikes);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Once the ball has died no late check may spend a shield on a jump that cannot happen. A death
+// early in a step and the close of the window can fall in one frame, in either order.
+TEST(JumpRulesDebugTest, NoShieldIsSpentAfterTheRunHasEnded) {
+  runtest::RunHarness run;
+  run.AddLevel("fixture", {"...##E", "S####."});
+  ASSERT_TRUE(run.LoadStage("fixture"));
+  run.Play();
+  ASSERT_TRUE(run.RunToEnd());
+  ASSERT_EQ(run.game().state, gameplay::GameState::FinishedFailed);
+  ASSERT_TRUE(run.ball().willBeKilled);
+  run.game().PlayStats()->shields = 1;
+  run.balls().afterBeat = true;
+  run.balls().beatTime = run.clock().currentTime - 2 * run.balls().Epsilon();  // window closed
+  run.Step(3);
+  EXPECT_EQ(run.game().PlayStats()->shields, 1);
 }
 
 }  // namespace

@@ -59,10 +59,17 @@ TEST(RunControllerTest, TutorialTempoBySection) {
 TEST(RunControllerTest, IntroSkipNeedsATapAtLeastATenthAfterTheRunIsReady) {
   runtest::RunHarness run;
   run.AddLevel("flat", {"S####E"});
+  run.engine().StepFrames(10);  // game time past the intro-skip delay before the scene loads
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, Stage("flat"), false);
   run.engine().Step();
   auto& game = run.game();
-  while (game.startTimer == 0) run.engine().Step();  // the frame onInitialized was raised
+  // Between the end of the set-up steps and onInitialized the run is not ready: a tap then
+  // must not bring the ball in ahead of the displays that wait for onInitialized.
+  while (game.state != GameState::Initialized) run.engine().Step();
+  ASSERT_GE(engine::Time::time(), game.startDelay);
+  game.InputOccured(gameplay::InputEventType::Jump);
+  EXPECT_EQ(game.state, GameState::Initialized);
+  while (game.startTimer == GameController::kNotReady) run.engine().Step();  // onInitialized
   ASSERT_EQ(game.state, GameState::Initialized);
   game.startTimer = engine::Time::time();
   game.InputOccured(gameplay::InputEventType::Jump);
