@@ -13,9 +13,9 @@
 // process-wide lock guards the queued snapshots of all stores and is never held across file
 // work, so a save request costs the main thread the freshness count and the deep copy and never
 // waits for a write. The kept tree belongs to the main thread; the writer only sees snapshot
-// copies. A store writes its queued snapshot before it is destroyed, and a store that loads
-// first writes whatever snapshot another store still holds, so every save requested before a
-// scene change reaches the file before the next scene reads it.
+// copies. A store writes its queued snapshot before it is destroyed, and a store that sets up
+// or loads first writes whatever snapshot another store still holds, so every save requested
+// before a scene change reaches the file before the next scene reads it.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

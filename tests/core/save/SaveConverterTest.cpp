@@ -158,7 +158,9 @@ TEST_F(SaveConverterTest, LegacyKeysLeftBehindNeverReplaceLaterProgress) {
       store.GetSaveData().Player().coins = 4321;
       store.Save();
     }
-    if (mainDamaged) ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), "\xEF\xBB\xBFnot a save"));
+    if (mainDamaged) {
+      ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), "\xEF\xBB\xBFnot a save"));
+    }
     StoreLegacy(kRecord);
     {
       SaveDatabase store(Fast());
