@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/logging/Logger.h"
+#include "core/util/JsonInt32.h"
 
 namespace core {
 namespace {
@@ -67,18 +68,6 @@ bool NestingWithin(std::string_view text, int limit) {
   return true;
 }
 
-std::optional<int32_t> AsInt32(const Json& value) {
-  if (!value.is_number_integer()) return std::nullopt;
-  if (value.is_number_unsigned()) {
-    auto u = value.get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-    return static_cast<int32_t>(u);
-  }
-  auto i = value.get<int64_t>();
-  if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(i);
-}
-
 bool ReadString(const Json& root, const char* key, std::string& out, std::string& why) {
   auto it = root.find(key);
   if (it == root.end() || it->is_null()) return true;
@@ -100,7 +89,7 @@ bool ReadProperty(const Json& root, SerializedLevelData::LevelDataProperty& prop
   for (const char* key : {"width", "height"}) {
     auto field = it->find(key);
     if (field == it->end()) continue;
-    auto value = AsInt32(*field);
+    auto value = JsonInt32(*field);
     if (!value) {
       why = std::string("\"property.") + key + "\" is not a 32-bit integer";
       return false;
@@ -131,16 +120,16 @@ bool ReadCheckpoints(const Json& root, InsertionOrderedMap<Position, int32_t>& o
     const Json& key = entry["Key"];
     Position position;
     if (key.contains("index")) {
-      auto v = AsInt32(key["index"]);
+      auto v = JsonInt32(key["index"]);
       if (!v) return why = "a checkpoint index is not a 32-bit integer", false;
       position.index = *v;
     }
     if (key.contains("height")) {
-      auto v = AsInt32(key["height"]);
+      auto v = JsonInt32(key["height"]);
       if (!v) return why = "a checkpoint height is not a 32-bit integer", false;
       position.height = *v;
     }
-    auto value = AsInt32(entry["Value"]);
+    auto value = JsonInt32(entry["Value"]);
     if (!value) return why = "a checkpoint value is not a 32-bit integer", false;
     if (!out.TryAdd(position, *value))
       return why = "checkpoint " + position.ToString() + " is given twice", false;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/logging/Logger.h"
+#include "core/util/JsonInt32.h"
 #include "engine/Resources.h"
 
 namespace core {
@@ -29,21 +30,10 @@ const RegistryJson::Json* RegistryJson::Member(const char* key, const char* kind
 void RegistryJson::Int(const char* key, int32_t& out) {
   const Json* v = Member(key, "an integer", &Json::is_number_integer);
   if (!v) return;
-  if (v->is_number_unsigned()) {
-    auto u = v->get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-      Note(where_ + "." + key + " is out of range");
-      return;
-    }
-    out = static_cast<int32_t>(u);
-    return;
-  }
-  auto i = v->get<int64_t>();
-  if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) {
+  if (auto value = JsonInt32(*v))
+    out = *value;
+  else
     Note(where_ + "." + key + " is out of range");
-    return;
-  }
-  out = static_cast<int32_t>(i);
 }
 
 void RegistryJson::Float(const char* key, float& out) {
@@ -70,17 +60,12 @@ void RegistryJson::IntArray(const char* key, std::vector<int32_t>& out) {
   if (!v) return;
   std::vector<int32_t> values;
   for (const auto& element : *v) {
-    // A large unsigned value read as signed would wrap to a small one; test it as unsigned.
-    const bool fits =
-        element.is_number_unsigned()
-            ? element.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-            : element.is_number_integer() && element.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                  element.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-    if (!fits) {
+    const auto value = JsonInt32(element);
+    if (!value) {
       Note(where_ + "." + key + " holds a value that is not a 32-bit integer");
       return;
     }
-    values.push_back(static_cast<int32_t>(element.get<int64_t>()));
+    values.push_back(*value);
   }
   out = std::move(values);
 }
