@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/Resources.h"
@@ -226,6 +228,36 @@ TexturePtr Renderer::LoadTexture(const std::string& name) {
     tex = Placeholder();
   }
   textures_[name] = tex;
+  return tex;
+}
+
+TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  const std::string key = "svg:" + name + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  TexturePtr tex;
+  std::optional<std::string> bytes;
+  if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
+    bytes = AtomicFile::Read(*path);
+  std::string problem = bytes ? "" : "not found";
+  if (bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (s) {
+      tex = CreateTexture(s);
+      SDL_FreeSurface(s);
+    } else {
+      problem = std::string("cannot be rasterised: ") + IMG_GetError();
+    }
+  }
+  if (!tex) {
+    if (reportedVectors_.insert(name).second)
+      EngineLog::Warning("vector picture " + name + " " + problem + " (showing a placeholder)");
+    tex = Placeholder();
+  }
+  textures_[key] = tex;
   return tex;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,11 @@ class Renderer {
   // A PNG by path, cached; nothing when it cannot be read (logged).
   TexturePtr LoadTextureFile(const std::filesystem::path& file);
   TexturePtr CreateTexture(SDL_Surface* surface);
+  // A packaged SVG picture by resource name ("art/tiles/basic" finds "art/tiles/basic.svg"),
+  // rasterised once at exactly width x height pixels and cached per size, so vector art is sharp
+  // at any screen size and costs one texture draw per frame. A missing or malformed file gives
+  // the placeholder and one log line per name.
+  TexturePtr LoadVectorTexture(const std::string& name, int width, int height);
   // A PNG or JPEG picture from its bytes (a download); nothing when they are not one (logged).
   TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
@@ -125,6 +131,7 @@ class Renderer {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, TexturePtr> textures_;
+  std::set<std::string> reportedVectors_;  // vector names already reported as unusable
   TexturePtr placeholder_;
 };
 
