@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ids/AudioTypes.h"
 #include "engine/Event.h"
@@ -42,10 +43,19 @@ class ITrackingPoints {
   virtual void TriggerManDian(const std::string& title, const std::string& key, const std::string& value) = 0;
 };
 
+// A stretch of a song in which the ball's face sings, in seconds from the song's start.
+struct SingSpan {
+  float start = 0;
+  float end = 0;
+};
+
 struct RunServices {
   static inline std::shared_ptr<IGamePlatform> gamePlatform;
   static inline std::shared_ptr<IAdvertManager> adverts;
   static inline std::shared_ptr<ITrackingPoints> tracking;
+  // The audio tables' sing sections of a song, which the ball's face reads; the audio folder
+  // fills it when its tables exist. Empty: no song sings.
+  static inline std::function<std::vector<SingSpan>(core::MusicType)> singSections;
 
   // The set-up's music step: the sound director starts the run's audio with the selected music.
   static engine::Event<GameController&, core::MusicType>& onInitializeGameAudio();
