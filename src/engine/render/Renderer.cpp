@@ -11,7 +11,6 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
-#include "engine/ObjectRegistry.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
@@ -25,12 +24,11 @@ SDL_Color ToSdlColor(Color c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
-std::vector<Renderable*> Collect(bool worldOnly) {
-  std::vector<Renderable*> items;
-  ObjectRegistry::Get().ForEachLive([&](Component* c) {
-    if (auto* r = dynamic_cast<Renderable*>(c); r && (!worldOnly || r->space == RenderSpace::World))
-      items.push_back(r);
-  });
+// The live renderables in drawing order, into a list kept from frame to frame.
+const std::vector<Renderable*>& Collect(std::vector<Renderable*>& items, bool worldOnly) {
+  items.clear();
+  for (Renderable* r : Renderable::All())
+    if (r->isActiveAndEnabled() && (!worldOnly || r->space == RenderSpace::World)) items.push_back(r);
   std::stable_sort(items.begin(), items.end(), [](const Renderable* a, const Renderable* b) {
     if (a->space != b->space) return a->space < b->space;
     return a->sortingOrder < b->sortingOrder;
@@ -116,13 +114,14 @@ void Renderer::Draw() {
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
   Clear({bg.r, bg.g, bg.b, 1});
-  for (Renderable* item : Collect(false)) item->Draw(*this, camera);
+  for (Renderable* item : Collect(drawList_, false)) item->Draw(*this, camera);
   SetClip(std::nullopt);
 }
 
 void Renderer::RenderCamera(const Camera& camera, bool clear) {
   if (clear) Clear(camera.backgroundColor);
-  for (Renderable* item : Collect(true)) item->Draw(*this, &camera);
+  // Its own list: a capture may run while the frame's list is being drawn.
+  for (Renderable* item : Collect(captureList_, true)) item->Draw(*this, &camera);
 }
 
 TTF_Font* Renderer::Font(int pixelSize) {

@@ -133,6 +133,7 @@ class Renderer {
   std::map<std::string, TexturePtr> textures_;
   std::set<std::string> reportedVectors_;  // vector names already reported as unusable
   TexturePtr placeholder_;
+  std::vector<class Renderable*> drawList_, captureList_;  // reused by every frame
 };
 
 }  // namespace engine
