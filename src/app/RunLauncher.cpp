@@ -88,7 +88,7 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
   if (!gameplay::RunServices::adverts)
     gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
-  RegisterScenes({.draw = !cl.headless || cl.screenshot.has_value(), .autoplay = cl.autoplay});
+  RegisterScenes({.autoplay = cl.autoplay});
   std::string error;
   auto table = HandOffFor(cl, error);
   if (!table) {

@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include "core/scenes/SceneLoader.h"
+#include "engine/SceneManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayStatsController.h"
+#include "gameplay/RunConfig.h"
 #include "gameplay/RunSave.h"
+#include "gameplay/view/StageInfo.h"
 
 namespace gameplay {
 
@@ -16,11 +19,34 @@ std::string RunOutcome::ToString() const {
          " coins=" + std::to_string(coins) + " progress=" + progressText + " stars=" + std::to_string(stars);
 }
 
+// The banner the in-game display shows when the run is ready.
+void RunDirector::ShowStageBanner(GameController& game) {
+  auto* banner = engine::SceneManager::FindObjectOfType<StageInfo>(false);
+  if (!banner) return;
+  if (game.IsNormalStage() && game.stageData->levelPackNumber >= 0) {
+    const auto& stage = *game.stageData;
+    banner->ShowForStage(stage.levelPackNumber,
+                         stage.levelNumber + stage.levelPackNumber * RunConfig::StagesInPack() + 1,
+                         RunSave::GetLevelTries(stage.levelPackNumber, stage.levelNumber) + 1);
+  } else if (game.IsDailyChallenge()) {
+    banner->ShowForDaily(RunSave::GetDailyTries() + 1);
+  } else if (game.IsTutorial()) {
+    banner->ShowForTutorial(StageInfo::Localized("Tutorial.StageInfo.Message." +
+                                                 std::to_string(game.tutorialData->sectionNumber)));
+  } else {
+    banner->ShowEmpty();
+  }
+}
+
 void RunDirector::Start() {
   auto* game = GameController::Instance();
   if (!game) return;
   initialized_ = game->onInitialized.Subscribe([game] {
     if (auto* stats = game->PlayStats()) stats->coinsBeforeThis = RunSave::GetTotalCollectedCoins();
+    ShowStageBanner(*game);
+  });
+  started_ = game->onGameStarted.Subscribe([] {
+    if (auto* banner = engine::SceneManager::FindObjectOfType<StageInfo>(false)) banner->Hide();
   });
   shieldSpent_ = game->onRefreshShieldCounter.Subscribe([game] { game->onShieldUsed.Raise(); });
   ended_ = game->onGameEnded.Subscribe([this, game](bool success) {

@@ -42,7 +42,9 @@ class RunDirector : public engine::Component, public IInputListener {
   void Update() override;
 
  private:
-  engine::Subscription ended_, initialized_, shieldSpent_;
+  static void ShowStageBanner(class GameController& game);
+
+  engine::Subscription ended_, initialized_, started_, shieldSpent_;
   bool startRequested_ = false;
   bool registered_ = false;
   bool failureReported_ = false;

@@ -21,7 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "gameplay/Ball.h"
+#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"

@@ -29,6 +29,8 @@ class Renderable : public Component {
   static const std::vector<Renderable*>& All();
 
   virtual void Draw(Renderer& renderer, const Camera* camera) = 0;
+  // What an animation's alpha track sets on a drawable the animator does not know by itself.
+  virtual void SetAnimatedAlpha(float) {}
 
  protected:
   // The screen rectangle of a box of `size` centred on this object's world position.

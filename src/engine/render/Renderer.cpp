@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -230,21 +231,68 @@ TexturePtr Renderer::LoadTexture(const std::string& name) {
   return tex;
 }
 
+namespace {
+std::string TintKey(Color tint) {
+  if (tint == Color::White()) return "";
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", Color::ToByte(tint.r), Color::ToByte(tint.g),
+                Color::ToByte(tint.b), Color::ToByte(tint.a));
+  return text;
+}
+
+// Multiplies every pixel by the tint (the surface is 32-bit).
+void TintSurface(SDL_Surface* s, Color tint) {
+  if (tint == Color::White() || SDL_LockSurface(s) != 0) return;
+  const uint32_t r = Color::ToByte(tint.r), g = Color::ToByte(tint.g), b = Color::ToByte(tint.b),
+                 a = Color::ToByte(tint.a);
+  for (int y = 0; y < s->h; ++y) {
+    auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint8_t pr, pg, pb, pa;
+      SDL_GetRGBA(px[x], s->format, &pr, &pg, &pb, &pa);
+      px[x] = SDL_MapRGBA(
+          s->format, static_cast<uint8_t>((pr * r + 127) / 255), static_cast<uint8_t>((pg * g + 127) / 255),
+          static_cast<uint8_t>((pb * b + 127) / 255), static_cast<uint8_t>((pa * a + 127) / 255));
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+}  // namespace
+
 TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height) {
-  width = std::clamp(width, 1, 8192);
-  height = std::clamp(height, 1, 8192);
-  const std::string key = "svg:" + name + "@" + std::to_string(width) + "x" + std::to_string(height);
+  return LoadVectorTexture(name, width, height, Color::White());
+}
+
+TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height, Color tint) {
+  const std::string key = "svg:" + name + "@" + std::to_string(std::clamp(width, 1, 8192)) + "x" +
+                          std::to_string(std::clamp(height, 1, 8192)) + TintKey(tint);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  TexturePtr tex;
   std::optional<std::string> bytes;
   if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
     bytes = AtomicFile::Read(*path);
-  std::string problem = bytes ? "" : "not found";
-  if (bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  return Rasterize(key, name, bytes ? &*bytes : nullptr, width, height, tint);
+}
+
+TexturePtr Renderer::RasterizeSvg(const std::string& key, const std::string& svg, int width, int height,
+                                  Color tint) {
+  const std::string full = "svg:" + key + "@" + std::to_string(std::clamp(width, 1, 8192)) + "x" +
+                           std::to_string(std::clamp(height, 1, 8192)) + TintKey(tint);
+  if (auto it = textures_.find(full); it != textures_.end()) return it->second;
+  return Rasterize(full, key, &svg, width, height, tint);
+}
+
+TexturePtr Renderer::Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
+                               int width, int height, Color tint) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  TexturePtr tex;
+  std::string problem = svg ? "" : "not found";
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (s) {
+      TintSurface(s, tint);
       tex = CreateTexture(s);
       SDL_FreeSurface(s);
     } else {
@@ -252,12 +300,16 @@ TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int h
     }
   }
   if (!tex) {
-    if (reportedVectors_.insert(name).second)
-      EngineLog::Warning("vector picture " + name + " " + problem + " (showing a placeholder)");
+    if (reportedVectors_.insert(reportName).second)
+      EngineLog::Warning("vector picture " + reportName + " " + problem + " (showing a placeholder)");
     tex = Placeholder();
   }
   textures_[key] = tex;
   return tex;
+}
+
+void Renderer::ForgetVectorTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.first.starts_with("svg:"); });
 }
 
 TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {

@@ -80,6 +80,17 @@ class Renderer {
   // at any screen size and costs one texture draw per frame. A missing or malformed file gives
   // the placeholder and one log line per name.
   TexturePtr LoadVectorTexture(const std::string& name, int width, int height);
+  // The same, with every pixel's colour multiplied by `tint` once, when it is rasterised: art
+  // drawn in white and greys takes the tint without the slow per-draw colour modulation of the
+  // software renderer.
+  TexturePtr LoadVectorTexture(const std::string& name, int width, int height, Color tint);
+  // SVG text made by the program (a face composed from a table), rasterised and tinted the same
+  // way and cached under `key` and the size; the placeholder (one log line per key) when the
+  // text is not a picture.
+  TexturePtr RasterizeSvg(const std::string& key, const std::string& svg, int width, int height,
+                          Color tint = Color::White());
+  // Forgets every rasterised vector picture (the screen's size changed, so new sizes are drawn).
+  void ForgetVectorTextures();
   // A PNG or JPEG picture from its bytes (a download); nothing when they are not one (logged).
   TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
@@ -122,6 +133,8 @@ class Renderer {
  private:
   Renderer() = default;
   SDL_FRect ToSdl(const Rect& r) const;
+  TexturePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
+                       int width, int height, Color tint);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,18 @@
+#include "gameplay/view/ArtGraphic.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace gameplay {
+
+void ArtGraphic::OnDraw(engine::Renderer& renderer, engine::Color color) {
+  if (art.empty() || !rt_) return;
+  const engine::Rect local = rt_->rect();
+  const int w = static_cast<int>(std::lround(local.width)), h = static_cast<int>(std::lround(local.height));
+  if (w <= 0 || h <= 0) return;
+  const engine::TexturePtr tex = ArtDraw::Texture(renderer, art, nullptr, tint, w, h, raster_);
+  if (tex) DrawLocalRect(renderer, local, tex.get(), nullptr, color);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,39 @@
+#pragma once
+// The game scene's canvas and the parts of it that belong to the run's view: the stage banner
+// (StageInfo) at the top and the shield counter at the top left. The in-game display, the
+// tutorial and the results screens add themselves to the same canvas ("GameCanvas").
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace gameplay {
+
+class ArtGraphic;
+
+// Shows the run's shield count beside the counter's icon while the ball holds any.
+class ShieldCount : public engine::Component {
+ public:
+  engine::Ref<engine::Text> count;
+  engine::Ref<ArtGraphic> icon;
+  void Refresh();
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Subscription refreshed_, started_, initialized_;
+};
+
+class GameHud {
+ public:
+  static constexpr const char* kCanvasName = "GameCanvas";
+  // Sizes are set for a screen 1080 pixels high and scaled to the screen's height.
+  static void Build(engine::Scene& scene);
+};
+
+}  // namespace gameplay
