@@ -26,7 +26,7 @@ void CameraController::Initialize() {
   if (useCulling && level && level->data) {
     gridWidth_ = level->data->width();
     gridHeight_ = level->data->height();
-    tiles_.assign(static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_), nullptr);
+    tiles_.assign(static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_), engine::Ref<Tile>());
     for (auto& [position, tile] : level->tiles) {
       tile->gameObject()->SetActive(false);
       if (position.index >= 0 && position.index < gridWidth_ && position.height >= 0 &&
@@ -43,7 +43,7 @@ void CameraController::Initialize() {
 
 Tile* CameraController::GridTile(int32_t column, int32_t row) const {
   if (column < 0 || row < 0 || column >= gridWidth_ || row >= gridHeight_) return nullptr;
-  return tiles_[static_cast<size_t>(column) * gridHeight_ + row];
+  return tiles_[static_cast<size_t>(column) * gridHeight_ + row].get();
 }
 
 void CameraController::PositionCamera() {
@@ -76,7 +76,7 @@ void CameraController::CullLevel() {
                 r1 = static_cast<int32_t>(std::trunc(top / h)) + 1;
   for (int32_t c = std::max(c0, 0); c <= std::min(c1, gridWidth_ - 1); ++c) {
     for (int32_t r = std::max(r0, 0); r <= std::min(r1, gridHeight_ - 1); ++r) {
-      Tile* tile = tiles_[static_cast<size_t>(c) * gridHeight_ + r];
+      Tile* tile = tiles_[static_cast<size_t>(c) * gridHeight_ + r].get();
       if (!tile) continue;
       const engine::Vector2 p = tile->transform().position();
       const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;

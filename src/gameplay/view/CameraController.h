@@ -55,7 +55,7 @@ class CameraController : public engine::Component {
   void LateUpdate() override;
 
  private:
-  std::vector<Tile*> tiles_;  // column-major, gridHeight_ rows each
+  std::vector<engine::Ref<Tile>> tiles_;  // column-major, gridHeight_ rows each
   int32_t gridWidth_ = 0, gridHeight_ = 0;
   engine::Subscription beginMusicSelect_, musicSelected_;
 };

@@ -82,7 +82,7 @@ void ShieldToggleGraphics::ChangeGraphicsForUseButton(bool active) {
   }
 }
 
-void ShieldCounter::Awake() {
+void ShieldCounter::Start() {
   if (auto* game = GameController::Instance())
     shieldUsed_ = game->onShieldUsed.Subscribe([this] { OnShieldUsed(); });
 }

@@ -63,7 +63,8 @@ class ShieldCounter : public engine::Component {
   void OnShieldUsed();
 
  protected:
-  void Awake() override;
+  // The run controller is made after the display: subscribe once everything exists.
+  void Start() override;
   void OnDestroy() override;
 
  private:

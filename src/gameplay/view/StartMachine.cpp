@@ -52,6 +52,8 @@ void StartMachineController::OnBallFinished() {
   const auto key = std::pair{cell.index, cell.height};
   if (endMachines.contains(key) && endMachines[key]) return;
   endMachines[key] = SpawnMachine(cell.index, cell.height);
+  // The finish's machine stands there already when the ball arrives: no drop from above.
+  if (endMachines[key]) endMachines[key]->SkipIntroAnim();
 }
 
 }  // namespace gameplay

@@ -209,6 +209,7 @@ void Tile::Revert(bool isInEditor, int32_t tilesInOneLane) {
   pickedUpPickup.reset();
   move_ = grow_ = fall_ = {};
   boingDown_ = false;
+  queued_ = false;  // the level dropped its list of running animations
   transform().SetLocalPosition(originalLocalPosition);
   if (hasCylinder) cylinderSprite.size = originalCylinderSize;
   Initialize(isInEditor, tilesInOneLane);
