@@ -57,7 +57,9 @@ void ObjectRegistry::RunStarts() {
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+  // A component waiting on an inactive object leaves the list; it is queued again when it next
+  // becomes live (so a course of switched-off tiles costs nothing here).
+  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || !c->isActiveAndEnabled(); });
 }
 
 void ObjectRegistry::RunFixedUpdates() {

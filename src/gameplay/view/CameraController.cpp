@@ -24,6 +24,7 @@ void CameraController::Initialize() {
   PositionCamera();
   Level* level = game && game->levelController ? game->levelController->level() : nullptr;
   if (useCulling && level && level->data) {
+    levelObject_ = level->gameObject();
     gridWidth_ = level->data->width();
     gridHeight_ = level->data->height();
     tiles_.assign(static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_), engine::Ref<Tile>());
@@ -74,11 +75,19 @@ void CameraController::CullLevel() {
                 c1 = static_cast<int32_t>(std::trunc(right / w));
   const int32_t r0 = static_cast<int32_t>(std::trunc(bottom / h)),
                 r1 = static_cast<int32_t>(std::trunc(top / h)) + 1;
+  // The tiles' world places through their level's placement, taken once (an unturned level is
+  // the rule; a turned one goes the long way through each tile's transform).
+  const engine::Transform* levelFrame = levelObject_ ? &levelObject_->transform() : nullptr;
+  const bool flat = levelFrame && levelFrame->rotation() == 0;
+  const engine::Vector2 origin = flat ? levelFrame->position() : engine::Vector2();
+  const engine::Vector2 scale = flat ? levelFrame->lossyScale() : engine::Vector2(1, 1);
   for (int32_t c = std::max(c0, 0); c <= std::min(c1, gridWidth_ - 1); ++c) {
     for (int32_t r = std::max(r0, 0); r <= std::min(r1, gridHeight_ - 1); ++r) {
       Tile* tile = tiles_[static_cast<size_t>(c) * gridHeight_ + r].get();
       if (!tile) continue;
-      const engine::Vector2 p = tile->transform().position();
+      const engine::Vector2 p = flat && tile->transform().parent() == levelFrame
+                                    ? origin + tile->transform().localPosition().Scale(scale)
+                                    : tile->transform().position();
       const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
       tile->gameObject()->SetActive(inside && !tile->hiddenByBeautify);
     }

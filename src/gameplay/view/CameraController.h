@@ -16,7 +16,8 @@
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+}  // namespace engine
 
 namespace gameplay {
 
@@ -57,6 +58,7 @@ class CameraController : public engine::Component {
  private:
   std::vector<engine::Ref<Tile>> tiles_;  // column-major, gridHeight_ rows each
   int32_t gridWidth_ = 0, gridHeight_ = 0;
+  engine::Ref<engine::GameObject> levelObject_;
   engine::Subscription beginMusicSelect_, musicSelected_;
 };
 
