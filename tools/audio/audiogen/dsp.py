@@ -42,21 +42,23 @@ def steps(pairs):
     return f
 
 
-def _shape(kind):
-    if kind == "sine":
-        return math.sin
-    if kind == "triangle":
-        return lambda p: 2 / math.pi * math.asin(math.sin(p))
-    if kind == "square":
-        return lambda p: 1.0 if (p % TAU) < math.pi else -1.0
-    if kind == "saw":
-        return lambda p: (p % TAU) / math.pi - 1.0
-    raise ValueError(kind)
+def _blep(t, dt):
+    """Polynomial band-limited step correction (PolyBLEP) at phase `t` in [0, 1) for a phase
+    step `dt`: it rounds off the jumps of square and saw waves so they do not alias."""
+    if t < dt:
+        t /= dt
+        return t + t - t * t - 1.0
+    if t > 1.0 - dt:
+        t = (t - 1.0) / dt
+        return t * t + t + t + 1.0
+    return 0.0
 
 
 def osc(kind, freq, seconds, vibrato=0.0, vibrato_hz=6.0):
-    """An oscillator whose frequency is a number or a function of time; `vibrato` in semitones."""
-    shape = _shape(kind)
+    """An oscillator whose frequency is a number or a function of time; `vibrato` in semitones.
+    Square and saw waves are band-limited."""
+    if kind not in ("sine", "triangle", "square", "saw"):
+        raise ValueError(kind)
     fn = freq if callable(freq) else (lambda t: freq)
     out, phase, n = [], 0.0, frames(seconds)
     for i in range(n):
@@ -64,8 +66,17 @@ def osc(kind, freq, seconds, vibrato=0.0, vibrato_hz=6.0):
         hz = fn(t)
         if vibrato:
             hz *= 2 ** (vibrato * math.sin(TAU * vibrato_hz * t) / 12)
-        out.append(shape(phase))
-        phase += TAU * hz / SAMPLE_RATE
+        dt = min(0.5, hz / SAMPLE_RATE)
+        if kind == "sine":
+            v = math.sin(TAU * phase)
+        elif kind == "triangle":
+            v = 4 * abs(phase - 0.5) - 1
+        elif kind == "saw":
+            v = 2 * phase - 1 - _blep(phase, dt)
+        else:
+            v = (1.0 if phase < 0.5 else -1.0) + _blep(phase, dt) - _blep((phase + 0.5) % 1.0, dt)
+        out.append(v)
+        phase = (phase + dt) % 1.0
     return out
 
 
