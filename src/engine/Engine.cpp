@@ -9,6 +9,7 @@
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 namespace {
@@ -25,12 +26,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     sdlStarted_ = true;
     renderer_ = Renderer::Create({options_.headless, options_.width, options_.height, options_.title});
   }
+  // Headless (and in tests) there is no sound device: the mixer is pulled frame by frame.
+  Audio::Start(options_.render && !options_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   g_engine = this;
 }
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Audio::Shutdown();
   renderer_.reset();
   if (g_engine == this) g_engine = nullptr;
   if (sdlStarted_) SDL_Quit();
@@ -85,6 +89,7 @@ void Engine::Step() {
     dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
   }
   Time::AdvanceFrame(dt);
+  Audio::BeginFrame(Time::time());
   Input::BeginFrame();
   PollEvents();
   auto& registry = ObjectRegistry::Get();
@@ -102,6 +107,7 @@ void Engine::Step() {
   if (renderer_) renderer_->Draw();
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
+  Audio::EndFrame(dt);
 }
 
 void Engine::StepFrames(int64_t count) {

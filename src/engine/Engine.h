@@ -8,7 +8,8 @@
 //   6. LateUpdate
 //   7. the frame is drawn (when there is a renderer); end-of-frame tasks resume
 //   8. deferred destruction, then a pending scene load is applied
-// Everything runs on the main thread.
+//   9. without a sound device (headless, tests), the mixer is pulled for the frame's time
+// Everything runs on the main thread, apart from the sound device's callback (audio/Audio.h).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
