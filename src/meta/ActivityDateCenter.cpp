@@ -156,7 +156,8 @@ engine::Task ActivityDateCenter::Fetch(std::int64_t sequence, bool logRunningTim
     engine::EngineLog::Info("event clock: no time service is set; the local clock is used");
   } else {
     auto request = engine::Http::Get(url, timeoutSeconds, kMaxReplyBytes);
-    co_await engine::Until([request] { return request->isDone(); });
+    // Polled, not awaited with a capturing predicate: GCC 12 destroys such a temporary twice.
+    while (!request->isDone()) co_await engine::Frames(1);
     if (!request->ok()) {
       engine::EngineLog::Info(
           "event clock: the time service did not answer (" +

@@ -50,7 +50,8 @@ void NoticePicture::Download() {
 engine::Task NoticePicture::Fetch(std::string url) {
   const double started = engine::Time::time();
   auto request = engine::Http::Get(url, timeoutSeconds, kMaxBytes);
-  co_await engine::Until([request] { return request->isDone(); });
+  // Polled, not awaited with a capturing predicate: GCC 12 destroys such a temporary twice.
+  while (!request->isDone()) co_await engine::Frames(1);
   if (Apply(*request)) core::Logger::Log("WWW加载用时:" + core::TextForm(engine::Time::time() - started));
   finished = true;
 }
