@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
 #include "core/registries/Database.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::Usage();
     return 0;
   }
+  if (auto why = app::FolderChecks::CheckNamedFolders(cl); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
   if (cl.dataDir) engine::AppPaths::SetDataFolder(*cl.dataDir);
   if (cl.assetsDir) {
     auto roots = engine::AppPaths::AssetRoots();
@@ -33,7 +38,10 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetAssetRoots(roots);
   }
   if (cl.saveDump) return core::SaveDump(std::cout, std::cerr);
-  engine::AppPaths::EnsureDataFolder();
+  if (auto why = app::FolderChecks::PrepareDataFolder(); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
 
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {
