@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
 #include "core/registries/Database.h"
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
+#include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::Usage();
     return 0;
   }
+  if (auto why = app::FolderChecks::CheckNamedFolders(cl); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
   if (cl.dataDir) engine::AppPaths::SetDataFolder(*cl.dataDir);
   if (cl.assetsDir) {
     auto roots = engine::AppPaths::AssetRoots();
@@ -33,7 +39,10 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetAssetRoots(roots);
   }
   if (cl.saveDump) return core::SaveDump(std::cout, std::cerr);
-  engine::AppPaths::EnsureDataFolder();
+  if (auto why = app::FolderChecks::PrepareDataFolder(); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
 
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  meta::DailyEventController::Install();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;

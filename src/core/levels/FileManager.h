@@ -55,9 +55,12 @@ class FileManager {
   // untouched and answers false.
   static bool Save(const std::string& fileName, const std::string& content, DirectoryType directoryType,
                    FileType fileType, bool overrideOldSave, bool createBackup);
-  // The file's text without a byte-order mark, or nothing (logged) when it can't be had.
+  // The file's text without a byte-order mark, or nothing (logged, and the file and the reason
+  // in `error` when given) when it can't be had.
   static std::optional<std::string> Load(const std::string& fileName, DirectoryType directoryType,
-                                         FileType fileType);
+                                         FileType fileType, std::string* error = nullptr);
+  // The file a level name stands for: the packaged file found for it, else the path it would have.
+  static std::string Where(const std::string& fileName, DirectoryType directoryType, FileType fileType);
 
  private:
   static bool SaveChecked(const std::string& fileName, const std::string& content,
