@@ -14,6 +14,7 @@
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  meta::DailyEventController::Install();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
