@@ -6,6 +6,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Input.h"
+#include "engine/MainThread.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -20,6 +21,7 @@ enum AppEvent { kQuit = 0, kFocus = 1, kPause = 2 };
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Time::Reset();
   Input::Reset();
+  MainThread::Reset();
   if (options_.render) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
       EngineLog::Error(std::string("cannot start SDL: ") + SDL_GetError());
@@ -35,6 +37,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   SceneManager::Shutdown();
   Audio::Shutdown();
+  MainThread::Reset();
   renderer_.reset();
   if (g_engine == this) g_engine = nullptr;
   if (sdlStarted_) SDL_Quit();
@@ -92,6 +95,7 @@ void Engine::Step() {
   Audio::BeginFrame(Time::time());
   Input::BeginFrame();
   PollEvents();
+  MainThread::RunPending();
   auto& registry = ObjectRegistry::Get();
   registry.RunStarts();
   // Fixed steps catch up with game time; a long stall runs at most a few of them.
