@@ -14,6 +14,8 @@
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 
 int main(int argc, char** argv) {
@@ -47,7 +49,12 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
   }
+  if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
+    std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
+    return 1;
+  }
   core::RegistryTemplates::Register();
+  meta::DailyEventController::Install();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
