@@ -9,9 +9,9 @@ from ._parts import groove
 song = Song(
     177,
     {
-        "drums1": Instrument(25, levels=(1,), drums=True, volume=112, reverb=10),
-        "drums2": Instrument(25, levels=(2,), drums=True, volume=112, reverb=10),
-        "drums3": Instrument(25, levels=(3,), drums=True, volume=112, reverb=10),
+        "drums1": Instrument(25, levels=(1,), drums=True, volume=124, reverb=10),
+        "drums2": Instrument(25, levels=(2,), drums=True, volume=124, reverb=10),
+        "drums3": Instrument(25, levels=(3,), drums=True, volume=124, reverb=10),
         "bass1": Instrument(39, levels=(1,), volume=96, reverb=0),
         "bass2": Instrument(39, levels=(2, 3), volume=96, reverb=0),
         "lead": Instrument(81, levels=(1, 2, 3), volume=78, pan=58, reverb=36, chorus=30),
@@ -26,12 +26,12 @@ VERSE = chart("Am F C G Am F C G")
 HOOK = chart("F G Am C F G Em Em")
 
 VERSE_LEAD = melody(
-    "A4 . A4 C5 - . E5 - | D5 - C5 - A4 - . . | G4 . G4 A4 - . C5 - | D5 - E5 - D5 C5 - . |"
-    "A4 . A4 C5 - . E5 - | G5 - E5 - D5 - C5 - | E5 - . D5 - . C5 - | B4 - - - . . . . |"
+    "A4 . A4 C5 - . E5 - | D5 - C5 - A4 - . . | G4 . G4 A4 - . C5 - | D5 - E5 - D5 B4 - . |"
+    "A4 . A4 C5 - . E5 - | A5 - G5 - F5 - C5 - | E5 - . D5 - . C5 - | B4 - - - . . . . |"
 )
 HOOK_LEAD = melody(
-    "A5 - - G5 - - E5 - | D5 - - E5 - - G5 - | A5 - - G5 - - E5 D5 | E5 - - - . . C5 D5 |"
-    "E5 - - D5 - - C5 - | B4 - - C5 - - D5 - | E5 - - G5 - - E5 - | E5 - - - . . . . |"
+    "A5 - - G5 - - F5 - | D5 - - E5 - - G5 - | A5 - - G5 - - E5 D5 | E5 - - - . . C5 D5 |"
+    "F5 - - A5 - - C6 - | B5 - - A5 - - G5 - | G5 - - E5 - - B4 - | E5 - - - . . . . |"
 )
 
 

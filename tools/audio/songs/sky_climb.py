@@ -10,10 +10,10 @@ from ._parts import groove
 song = Song(
     177,
     {
-        "drums1": Instrument(24, levels=(1,), drums=True, volume=108, reverb=12),
-        "drums2": Instrument(24, levels=(2,), drums=True, volume=108, reverb=12),
-        "drums3": Instrument(24, levels=(3, 4), drums=True, volume=108, reverb=12),
-        "drums5": Instrument(24, levels=(5,), drums=True, volume=108, reverb=12),
+        "drums1": Instrument(24, levels=(1,), drums=True, volume=124, reverb=12),
+        "drums2": Instrument(24, levels=(2,), drums=True, volume=124, reverb=12),
+        "drums3": Instrument(24, levels=(3, 4), drums=True, volume=124, reverb=12),
+        "drums5": Instrument(24, levels=(5,), drums=True, volume=124, reverb=12),
         "bass1": Instrument(38, levels=(1, 2), volume=92, reverb=0),
         "bass3": Instrument(38, levels=(3, 4, 5), volume=92, reverb=0),
         "bells": Instrument(8, levels=(1, 2, 3), volume=96, pan=60, reverb=44),

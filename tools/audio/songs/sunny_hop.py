@@ -9,9 +9,9 @@ from ._parts import groove
 song = Song(
     177,
     {
-        "drums1": Instrument(0, levels=(1,), drums=True, volume=110, reverb=12),
-        "drums2": Instrument(0, levels=(2,), drums=True, volume=110, reverb=12),
-        "drums3": Instrument(0, levels=(3,), drums=True, volume=110, reverb=12),
+        "drums1": Instrument(0, levels=(1,), drums=True, volume=124, reverb=12),
+        "drums2": Instrument(0, levels=(2,), drums=True, volume=124, reverb=12),
+        "drums3": Instrument(0, levels=(3,), drums=True, volume=124, reverb=12),
         "bass1": Instrument(38, levels=(1,), volume=100, reverb=0),
         "bass2": Instrument(38, levels=(2, 3), volume=100, reverb=0),
         "lead": Instrument(80, levels=(1, 2, 3), volume=84, pan=60, reverb=40, chorus=20),
@@ -30,7 +30,7 @@ VERSE_LEAD = melody(
     "E5 - - G5 - - C6 B5 | D6 - - B5 - - G5 - | A5 - G5 - F5 - E5 - | D5 - - - - - . . |"
 )
 CHORUS_LEAD = melody(
-    "F5 . A5 . C6 - A5 - | D6 - - C6 - - B5 G5 | B5 - - G5 - - E5 G5 | A5 - - - - - G5 A5 |"
+    "F5 . A5 . C6 - A5 - | D6 - - B5 - - G5 A5 | B5 - - G5 - - E5 G5 | A5 - - - - - G5 A5 |"
     "C6 - - A5 - - C6 D6 | E6 - - D6 - - B5 G5 | C6 - - - G5 - E5 - | C5 - . . . . . . |"
 )
 CHORUS_BELLS = melody(
