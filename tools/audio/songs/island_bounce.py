@@ -18,7 +18,7 @@ song = Song(
         "marimba": Instrument(12, levels=(2, 3), volume=92, pan=84, reverb=30),
         "guitar": Instrument(25, levels=(2, 3), volume=72, pan=36, reverb=30),
         "flute": Instrument(75, levels=(3,), volume=74, pan=92, reverb=60),
-        "strings": Instrument(48, levels=(3,), volume=56, pan=64, reverb=70),
+        "strings": Instrument(48, levels=(3,), volume=56, pan=64, reverb=70, pump=0.4),
     },
 )
 

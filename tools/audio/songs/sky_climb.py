@@ -18,7 +18,7 @@ song = Song(
         "bass3": Instrument(38, levels=(3, 4, 5), volume=92, reverb=0),
         "bells": Instrument(8, levels=(1, 2, 3), volume=96, pan=60, reverb=44),
         "lead": Instrument(81, levels=(4, 5), volume=76, pan=60, reverb=40, chorus=30),
-        "pad": Instrument(89, levels=(2, 3, 4, 5), volume=70, pan=64, reverb=60),
+        "pad": Instrument(89, levels=(2, 3, 4, 5), volume=70, pan=64, reverb=60, pump=0.6),
         "arp": Instrument(46, levels=(3, 4, 5), volume=80, pan=30, reverb=40),
         "strings": Instrument(48, levels=(4, 5), volume=62, pan=92, reverb=70),
         "brass": Instrument(62, levels=(5,), volume=66, pan=40, reverb=30),
