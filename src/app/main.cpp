@@ -14,6 +14,7 @@
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
 #include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
+    return 1;
+  }
+  if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
+    std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
     return 1;
   }
   core::RegistryTemplates::Register();

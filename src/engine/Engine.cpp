@@ -10,6 +10,7 @@
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 namespace {
@@ -27,12 +28,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     sdlStarted_ = true;
     renderer_ = Renderer::Create({options_.headless, options_.width, options_.height, options_.title});
   }
+  // Headless (and in tests) there is no sound device: the mixer is pulled frame by frame.
+  Audio::Start(options_.render && !options_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   g_engine = this;
 }
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Audio::Shutdown();
   MainThread::Reset();
   renderer_.reset();
   if (g_engine == this) g_engine = nullptr;
@@ -88,6 +92,7 @@ void Engine::Step() {
     dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
   }
   Time::AdvanceFrame(dt);
+  Audio::BeginFrame(Time::time());
   Input::BeginFrame();
   PollEvents();
   MainThread::RunPending();
@@ -106,6 +111,7 @@ void Engine::Step() {
   if (renderer_) renderer_->Draw();
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
+  Audio::EndFrame(dt);
 }
 
 void Engine::StepFrames(int64_t count) {

@@ -9,7 +9,8 @@
 //   7. LateUpdate
 //   8. the frame is drawn (when there is a renderer); end-of-frame tasks resume
 //   9. deferred destruction, then a pending scene load is applied
-// Everything runs on the main thread.
+//  10. without a sound device (headless, tests), the mixer is pulled for the frame's time
+// Everything runs on the main thread, apart from the sound device's callback (audio/Audio.h).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
