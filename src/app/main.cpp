@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
 #include "core/cloud/CloudBridgeHost.h"
@@ -14,6 +15,8 @@
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
 
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::Usage();
     return 0;
   }
+  if (auto why = app::FolderChecks::CheckNamedFolders(cl); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
   if (cl.dataDir) engine::AppPaths::SetDataFolder(*cl.dataDir);
   if (cl.assetsDir) {
     auto roots = engine::AppPaths::AssetRoots();
@@ -34,14 +41,22 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetAssetRoots(roots);
   }
   if (cl.saveDump) return core::SaveDump(std::cout, std::cerr);
-  engine::AppPaths::EnsureDataFolder();
+  if (auto why = app::FolderChecks::PrepareDataFolder(); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
 
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
   }
+  if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
+    std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
+    return 1;
+  }
   core::RegistryTemplates::Register();
+  meta::DailyEventController::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();

@@ -58,9 +58,12 @@ class FileManager {
   // untouched and answers false.
   static bool Save(const std::string& fileName, const std::string& content, DirectoryType directoryType,
                    FileType fileType, bool overrideOldSave, bool createBackup);
-  // The file's text without a byte-order mark, or nothing (logged) when it can't be had.
+  // The file's text without a byte-order mark, or nothing (logged, and the file and the reason
+  // in `error` when given) when it can't be had.
   static std::optional<std::string> Load(const std::string& fileName, DirectoryType directoryType,
-                                         FileType fileType);
+                                         FileType fileType, std::string* error = nullptr);
+  // The file a level name stands for: the packaged file found for it, else the path it would have.
+  static std::string Where(const std::string& fileName, DirectoryType directoryType, FileType fileType);
 
   // ---- the save file on the publisher's cloud path (core/cloud/FileManagerSaveFiles.cpp) ----
   // The main save file: the internal storage folder joined with "saveData".

@@ -102,6 +102,10 @@ class SaveDatabase : public engine::Component {
  private:
   struct FileRead;
   FileRead ReadSaveFile(const std::filesystem::path& path);
+  // A main file read with skipped values that gives fewer sections or less freshness than a
+  // backup read cleanly.
+  static bool HoldsLessThan(FileRead& main, FileRead& backup);
+  static void EnsureSaveContent();
   bool WriteTree(const SaveData& save);
   bool WriteEmptySave();
   void KeepAside(const std::filesystem::path& path, const std::string& reason);
