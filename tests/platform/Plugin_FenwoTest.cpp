@@ -54,7 +54,6 @@ class RecordingHost : public platform::IBridgeCloudHost {
 class Plugin_FenwoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::JavaMessages::Clear();
     platform::PublisherActivity::SetInstance(activity_);
     Plugin_Fenwo::SetCloudHost(host_);
     bridge_ = Plugin_Fenwo::CreateObject()->GetComponent<Plugin_Fenwo>();
@@ -63,7 +62,6 @@ class Plugin_FenwoTest : public ::testing::Test {
   void TearDown() override {
     Plugin_Fenwo::SetCloudHost(nullptr);
     platform::PublisherActivity::SetInstance(nullptr);
-    platform::JavaMessages::Clear();
   }
   // One second of game time at the engine's fixed step.
   void StepSeconds(double seconds) { engine_.StepFrames(static_cast<int64_t>(seconds * 60) + 1); }

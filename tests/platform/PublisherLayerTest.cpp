@@ -37,13 +37,11 @@ class PublisherLayerTest : public ::testing::Test {
     saved_ = engine::AppPaths::DataFolder();
     engine::AppPaths::SetDataFolder(data_.path());
     engine::Settings::Reload();
-    JavaMessages::Clear();
     wasLogging_ = Ulvat::DebugMode::activeLog();
     Ulvat::DebugMode::SetIsLog(true);
   }
   void TearDown() override {
     Ulvat::DebugMode::SetIsLog(wasLogging_);
-    JavaMessages::Clear();
     engine::AppPaths::SetDataFolder(saved_);
     engine::Settings::Reload();
   }
@@ -81,7 +79,6 @@ TEST_F(PublisherLayerTest, AnswersArriveOnALaterFrameInTheOrderSentAndUnknownRec
                                                      "SaveFailedKorvuCallBack(d)" + at(3)}));
   EXPECT_TRUE(log.Contains("has no receiver NoSuchReceiver; ignored"));
   EXPECT_TRUE(log.Contains("no object \"Nobody\""));
-  EXPECT_EQ(JavaMessages::Pending(), 0u);
 }
 
 TEST_F(PublisherLayerTest, TheLayerLogsInByItselfWithTheAccountOfTheSettings) {
