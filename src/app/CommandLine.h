@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<int64_t> frames;
   std::optional<std::string> screenshot;
+  std::optional<std::string> audioOut;  // WAV file of everything mixed
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   bool saveDump = false;  // print the decrypted save of the data folder and exit

@@ -6,9 +6,11 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Input.h"
+#include "engine/MainThread.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 namespace {
@@ -19,18 +21,23 @@ enum AppEvent { kQuit = 0, kFocus = 1, kPause = 2 };
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Time::Reset();
   Input::Reset();
+  MainThread::Reset();
   if (options_.render) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
       EngineLog::Error(std::string("cannot start SDL: ") + SDL_GetError());
     sdlStarted_ = true;
     renderer_ = Renderer::Create({options_.headless, options_.width, options_.height, options_.title});
   }
+  // Headless (and in tests) there is no sound device: the mixer is pulled frame by frame.
+  Audio::Start(options_.render && !options_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   g_engine = this;
 }
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Audio::Shutdown();
+  MainThread::Reset();
   renderer_.reset();
   if (g_engine == this) g_engine = nullptr;
   if (sdlStarted_) SDL_Quit();
@@ -86,8 +93,10 @@ void Engine::Step() {
     dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
   }
   Time::AdvanceFrame(dt);
+  Audio::BeginFrame(Time::time());
   Input::BeginFrame();
   PollEvents();
+  MainThread::RunPending();
   auto& registry = ObjectRegistry::Get();
   registry.RunStarts();
   // Fixed steps catch up with game time; a long stall runs at most a few of them.
@@ -103,6 +112,7 @@ void Engine::Step() {
   if (renderer_) renderer_->Draw();
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
+  Audio::EndFrame(dt);
 }
 
 void Engine::StepFrames(int64_t count) {

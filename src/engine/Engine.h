@@ -2,13 +2,15 @@
 // The main loop. One frame, in order:
 //   1. time advances (fixed step headless and in tests, the real clock in a window)
 //   2. input takes the frame's events (or injected presses)
-//   3. Start for components new since last frame
-//   4. FixedUpdate once per fixed step of game time that has passed (none, one or several)
-//   5. Update, then tasks waiting on frames, seconds or predicates resume
-//   6. LateUpdate
-//   7. the frame is drawn (when there is a renderer); end-of-frame tasks resume
-//   8. deferred destruction, then a pending scene load is applied
-// Everything runs on the main thread.
+//   3. work posted to the main thread (MainThread.h) runs
+//   4. Start for components new since last frame
+//   5. FixedUpdate once per fixed step of game time that has passed (none, one or several)
+//   6. Update, then tasks waiting on frames, seconds or predicates resume
+//   7. LateUpdate
+//   8. the frame is drawn (when there is a renderer); end-of-frame tasks resume
+//   9. deferred destruction, then a pending scene load is applied
+//  10. without a sound device (headless, tests), the mixer is pulled for the frame's time
+// Everything runs on the main thread, apart from the sound device's callback (audio/Audio.h).
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -35,7 +35,7 @@ enum class MusicType : std::int32_t {
   Sample04 = 918,
 };
 
-// Sound effects; the name is the sound pool's identifier of the loaded file.
+// Sound effects. The name is the sound pool's identifier of the loaded file and the file's name.
 enum class SoundType : std::int32_t {
   None = 0,
   Button001 = 1,
