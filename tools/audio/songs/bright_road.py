@@ -37,7 +37,7 @@ CHORUS_BELLS = melody(
 
 
 def section(changes, lead, chorus):
-    rock = {"kick": "x.....x.x.x.....", "snare": "....x.......x...", "hat": "x.x.x.x.x.x.x.x."}
+    rock = {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "hat": "x.x.x.x.x.x.x.x."}
     if chorus:
         rock = {k: v for k, v in rock.items() if k != "hat"} | {"ride": "x.x.x.x.x.x.x.x."}
     parts = {
