@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+
 namespace core {
 
 engine::Image* FillImgControl::img() {
