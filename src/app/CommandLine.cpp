@@ -39,6 +39,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         cl.screenshot = *v;
       else
         break;
+    } else if (a == "--audio-out") {
+      if (auto v = value("a file name"))
+        cl.audioOut = *v;
+      else
+        break;
     } else if (a == "--data-dir") {
       if (auto v = value("a folder"))
         cl.dataDir = *v;
@@ -47,6 +52,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--assets") {
       if (auto v = value("a folder"))
         cl.assetsDir = *v;
+      else
+        break;
+    } else if (a == "--mic-file") {
+      if (auto v = value("a WAV file"))
+        cl.micFile = *v;
       else
         break;
     } else if (a == "--save-dump") {
@@ -100,8 +110,10 @@ std::string CommandLine::Usage() {
          "  --headless          no window: dummy video, software rendering, fixed 1/60 s frames\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as PNG\n"
+         "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
+         "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"
          "  --tutorial N        play tutorial section N\n"

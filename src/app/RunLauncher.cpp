@@ -16,6 +16,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunDirector.h"
+#include "gameplay/RunServices.h"
 
 namespace app {
 
@@ -105,10 +106,14 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
           std::cout << outcome.ToString() << std::endl;
           if (playToEnd) engine::Engine::Quit(outcome.finished ? 0 : 1);
         };
-        director->onSetupFailed = [] {
-          std::cerr << "brelloq: the run could not start; see the log\n";
-          engine::Engine::Quit(2);
-        };
+      });
+  // A run that cannot start is named with its reason whatever the log switch says. The run
+  // controller leaves for the main menu, where a player in a window lands; a run played headless
+  // to its end has nobody there, and the process ends with it.
+  engine::Subscription aborted =
+      gameplay::RunServices::onRunAborted().Subscribe([playToEnd](const std::string& reason) {
+        std::cerr << "brelloq: the run cannot start: " << reason << std::endl;
+        if (playToEnd) engine::Engine::Quit(2);
       });
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, std::move(*table), false);
   return engine.Run(cl.frames, cl.screenshot);

@@ -2,7 +2,8 @@
 // A run named on the command line: the game scene opened at once with the hand-off a selection
 // screen would send ("stageData", "tutorialData" or "dailyChallenge"). Played headless by the
 // perfect player, the process ends with the run: one line with the outcome on stdout, exit code
-// 0 for a finished run and 1 for a death.
+// 0 for a finished run and 1 for a death; a run that cannot start gives one line on stderr naming
+// the file and the reason, and exit code 2.
 #include <optional>
 #include <string>
 

@@ -1,19 +1,30 @@
 // Brelloq: wires the subsystems together, registers the scenes by build index and runs the loop.
+#include <SDL_misc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDump.h"
+#include "core/ui/CoreLayoutKinds.h"
+#include "core/ui/MenuSystem.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
+#include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
+#include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
+#include "platform/Plugin_Fenwo.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,6 +36,10 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::Usage();
     return 0;
   }
+  if (auto why = app::FolderChecks::CheckNamedFolders(cl); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
   if (cl.dataDir) engine::AppPaths::SetDataFolder(*cl.dataDir);
   if (cl.assetsDir) {
     auto roots = engine::AppPaths::AssetRoots();
@@ -32,14 +47,36 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetAssetRoots(roots);
   }
   if (cl.saveDump) return core::SaveDump(std::cout, std::cerr);
-  engine::AppPaths::EnsureDataFolder();
+  if (auto why = app::FolderChecks::PrepareDataFolder(); !why.empty()) {
+    std::cerr << "brelloq: " << why << "\n";
+    return 2;
+  }
 
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
   }
+  if (std::string why; cl.micFile && !engine::Microphone::UseFile(*cl.micFile, &why)) {
+    std::cerr << "brelloq: --mic-file " << *cl.micFile << ": " << why << "\n";
+    return 2;
+  }
+  if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
+    std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
+    return 1;
+  }
   core::RegistryTemplates::Register();
+  core::RegisterCoreLayoutKinds();
+  // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
+  engine::Subscription storePage =
+      core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
+        engine::EngineLog::Info("store page: " + address);
+        if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
+      });
+  meta::DailyEventController::Install();
+  // The bridge to the publisher's layer lives for the whole run of the app.
+  core::CloudBridgeHost::Install();
+  platform::Plugin_Fenwo::CreateObject();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;

@@ -1,6 +1,11 @@
 #include "engine/AppPaths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -62,6 +67,35 @@ bool AppPaths::EnsureDataFolder() {
     EngineLog::Error("cannot create the data folder " + DataFolder().string() + ": " + ec.message());
     return false;
   }
+  return true;
+}
+
+bool AppPaths::PrepareDataFolder(std::string& why) {
+  const std::filesystem::path folder = DataFolder();
+  if (folder.empty()) {
+    why = "the name is empty";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  if (!std::filesystem::is_directory(folder, ec)) {
+    why = "it is not a folder";
+    return false;
+  }
+  // Permissions alone do not tell (a read-only file system, or root's rights); a file made and
+  // removed does.
+  const auto probe = folder / (".brelloq-probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = std::string("no file can be made in it: ") + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
   return true;
 }
 

@@ -3,6 +3,7 @@
 // finds its packaged assets. The data folder is "$XDG_DATA_HOME/brelloq" (or
 // "~/.local/share/brelloq") unless --data-dir names another.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,9 @@ class AppPaths {
 
   // Makes the data folder when missing; false when that fails.
   static bool EnsureDataFolder();
+  // Makes the data folder when missing and makes sure a file can be created in it (a probe file,
+  // removed at once); false with the reason when it is empty, not a folder or not writable.
+  static bool PrepareDataFolder(std::string& why);
 };
 
 }  // namespace engine

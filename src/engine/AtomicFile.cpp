@@ -9,12 +9,16 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "engine/EngineLog.h"
 
 namespace engine {
 namespace {
 std::atomic<bool> g_crashBeforeRename{false};
+constexpr unsigned kTempRange = 1000000;  // the temporary file's number: up to six digits
+constexpr size_t kTempDigits = 6;
 
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
@@ -41,7 +45,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
   const auto folder = path.parent_path();
   static thread_local std::mt19937 rng{std::random_device{}()};
-  const auto temp = std::filesystem::path(path.string() + ".tmp" + std::to_string(rng() % 1000000));
+  const auto temp = std::filesystem::path(path.string() + ".tmp" + std::to_string(rng() % kTempRange));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     EngineLog::Error("cannot create " + temp.string() + ": " + std::strerror(errno));
@@ -71,6 +75,29 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + kTempDigits ||
+        name.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const auto& file : stale) {
+    std::error_code removeError;
+    if (std::filesystem::remove(file, removeError)) ++removed;
+  }
+  return removed;
 }
 
 void AtomicFile::SimulateCrashBeforeRename(bool on) {

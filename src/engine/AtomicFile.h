@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file writes that never leave a file half-written: the bytes go to a temporary file in
-// the same folder, are flushed to disk, renamed over the target, and the folder is flushed.
+// the same folder ("<name>.tmp" and up to six digits), are flushed to disk, renamed over the
+// target, and the folder is flushed. A process killed mid-write leaves its temporary file
+// behind; the file's owner removes such leftovers when it starts.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +16,9 @@ class AtomicFile {
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   // The whole file, or nothing when it cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+  // Removes the temporary files a Write of `path` left behind, and no other file; only for a
+  // caller that knows no write of `path` is under way. Answers how many it removed.
+  static int RemoveStaleTemporaries(const std::filesystem::path& path);
 
   // Test hook: when set, Write stops after the temporary file is written and before the
   // rename, as a crash there would, and reports false.

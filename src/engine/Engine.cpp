@@ -6,9 +6,12 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Input.h"
+#include "engine/MainThread.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
 
 namespace engine {
 namespace {
@@ -19,18 +22,24 @@ enum AppEvent { kQuit = 0, kFocus = 1, kPause = 2 };
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Time::Reset();
   Input::Reset();
+  MainThread::Reset();
   if (options_.render) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
       EngineLog::Error(std::string("cannot start SDL: ") + SDL_GetError());
     sdlStarted_ = true;
     renderer_ = Renderer::Create({options_.headless, options_.width, options_.height, options_.title});
   }
+  // Headless (and in tests) there is no sound device: the mixer is pulled frame by frame.
+  Audio::Start(options_.render && !options_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   g_engine = this;
 }
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Microphone::Shutdown();
+  Audio::Shutdown();
+  MainThread::Reset();
   renderer_.reset();
   if (g_engine == this) g_engine = nullptr;
   if (sdlStarted_) SDL_Quit();
@@ -61,6 +70,7 @@ void Engine::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) BroadcastApplicationEvent(kFocus, false);
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) BroadcastApplicationEvent(kPause, true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) BroadcastApplicationEvent(kPause, false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) renderer_->HandleResize();
         break;
       case SDL_CONTROLLERDEVICEADDED:
         SDL_GameControllerOpen(e.cdevice.which);
@@ -89,9 +99,11 @@ void Engine::StepFrame(bool draw) {
     dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
   }
   Time::AdvanceFrame(dt);
+  Audio::BeginFrame(Time::time());
   Input::BeginFrame();
   // Headless, nothing but a quit request (a signal) comes from SDL: look now and then.
   if (!options_.headless || draw || Time::frameCount() % kHeadlessPollInterval == 0) PollEvents();
+  MainThread::RunPending();
   auto& registry = ObjectRegistry::Get();
   registry.RunStarts();
   // Fixed steps catch up with game time; a long stall runs at most a few of them.
@@ -107,6 +119,8 @@ void Engine::StepFrame(bool draw) {
   if (renderer_ && draw) renderer_->Draw();
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
+  Audio::EndFrame(dt);
+  Microphone::Update(dt);
 }
 
 void Engine::StepFrames(int64_t count) {
@@ -121,6 +135,7 @@ int Engine::Run(std::optional<int64_t> maxFrames, std::optional<std::filesystem:
   // Headless, nobody looks at a frame but the one kept as the screenshot: only that one is drawn
   // (also when the run ends before the last frame asked for).
   const bool drawAll = !options_.headless;
+  Input::SetPointerless(options_.headless);
   while (!quit_) {
     const bool lastByCount = maxFrames && frames + 1 >= *maxFrames;
     StepFrame(drawAll || (screenshot && lastByCount));
@@ -134,6 +149,7 @@ int Engine::Run(std::optional<int64_t> maxFrames, std::optional<std::filesystem:
     if (renderer_ && drawAll) renderer_->Present();
     if (last) break;
   }
+  Input::SetPointerless(false);
   BroadcastApplicationEvent(kQuit, true);
   return exitCode_;
 }

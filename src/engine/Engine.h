@@ -2,13 +2,17 @@
 // The main loop. One frame, in order:
 //   1. time advances (fixed step headless and in tests, the real clock in a window)
 //   2. input takes the frame's events (or injected presses)
-//   3. Start for components new since last frame
-//   4. FixedUpdate once per fixed step of game time that has passed (none, one or several)
-//   5. Update, then tasks waiting on frames, seconds or predicates resume
-//   6. LateUpdate
-//   7. the frame is drawn (when there is a renderer); end-of-frame tasks resume
-//   8. deferred destruction, then a pending scene load is applied
-// Everything runs on the main thread.
+//   3. work posted to the main thread (MainThread.h) runs
+//   4. Start for components new since last frame
+//   5. FixedUpdate once per fixed step of game time that has passed (none, one or several)
+//   6. Update, then tasks waiting on frames, seconds or predicates resume
+//   7. LateUpdate
+//   8. the frame is drawn (when there is a renderer); end-of-frame tasks resume
+//   9. deferred destruction, then a pending scene load is applied
+//  10. without a sound device (headless, tests), the mixer is pulled for the frame's time
+//  11. a running microphone recording takes what was captured (or the stand-in file's next part)
+// Everything runs on the main thread, apart from the sound devices' callbacks (audio/Audio.h,
+// audio/Microphone.h).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,7 +46,8 @@ class Engine {
   void StepFrames(int64_t count);
   // Runs until quit is asked (window closed, Quit()) or maxFrames have run; writes the
   // screenshot of the last frame when asked. Headless, it draws only that frame (and none
-  // without a screenshot) and looks at SDL's events only every kHeadlessPollInterval frames.
+  // without a screenshot), looks at SDL's events only every kHeadlessPollInterval frames, and
+  // the pointer is known to be absent.
   // Returns the exit code set by Quit.
   int Run(std::optional<int64_t> maxFrames = std::nullopt,
           std::optional<std::filesystem::path> screenshot = std::nullopt);

@@ -7,20 +7,28 @@
 #include "engine/AppPaths.h"
 #include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/JsonDepth.h"
 
 namespace engine {
 namespace {
+// The store holds flat values; a file nested deeper is not one it wrote, and printing it back
+// would recurse once per level.
+constexpr int kMaxDepth = 64;
+
 std::optional<nlohmann::json> g_store;
 
 nlohmann::json& Store() {
   if (g_store) return *g_store;
   g_store = nlohmann::json::object();
   const auto path = Settings::FilePath();
+  // The first read is the store's start: no write of the file is under way yet.
+  AtomicFile::RemoveStaleTemporaries(path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return *g_store;
   auto text = AtomicFile::Read(path);
-  auto parsed = text ? nlohmann::json::parse(*text, nullptr, false)
-                     : nlohmann::json(nlohmann::json::value_t::discarded);
+  auto parsed = text && JsonNestingWithin(*text, kMaxDepth)
+                    ? nlohmann::json::parse(*text, nullptr, false)
+                    : nlohmann::json(nlohmann::json::value_t::discarded);
   if (parsed.is_object()) {
     g_store = std::move(parsed);
     return *g_store;
@@ -31,7 +39,7 @@ nlohmann::json& Store() {
   auto aside = path;
   aside += ".damaged-" + std::to_string(stamp);
   std::filesystem::rename(path, aside, ec);
-  EngineLog::Error("settings file is damaged; kept as " + aside.string() +
+  EngineLog::Error("settings file is damaged or nests too deeply; kept as " + aside.string() +
                    " and starting with empty settings");
   return *g_store;
 }

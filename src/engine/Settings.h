@@ -1,7 +1,9 @@
 #pragma once
 // The key-value settings store: ints, floats and strings by key, kept as one JSON file
-// ("settings.json") in the app's data folder and written atomically on Save. A damaged file is
-// moved aside (".damaged-<time>") and the store starts empty. Main thread only.
+// ("settings.json") in the app's data folder and written atomically on Save. A damaged file, or
+// one nested more deeply than a settings file ever is, is moved aside (".damaged-<time>") and
+// the store starts empty; what a killed write left behind is removed at the first read. Main
+// thread only.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>

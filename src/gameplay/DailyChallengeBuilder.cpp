@@ -95,16 +95,28 @@ std::shared_ptr<LevelData> DailyChallengeBuilder::Build(const DailyChallengeData
     sections.medium = registry->mediumSections;
     sections.hard = registry->hardSections;
   } else {
-    core::Logger::LogError("Daily challenge: no section registry in the scene");
+    buildError = "there is no section registry in the scene";
+    core::Logger::LogError("Daily challenge: " + buildError);
     return nullptr;
   }
-  return Build(data, sections, [](const std::string& name) { return LevelData::CreateFromSave(name); });
+  std::string readError;
+  auto course = Build(data, sections, [&readError](const std::string& name) {
+    return LevelData::CreateFromSave(name, &readError);
+  });
+  if (!course && !readError.empty()) buildError += " (" + readError + ")";
+  return course;
 }
 
 std::shared_ptr<LevelData> DailyChallengeBuilder::Build(
     const DailyChallengeData& data, const Sections& sections,
     const std::function<std::shared_ptr<LevelData>(const std::string&)>& readSection) {
   random.emplace(data.seed);
+  buildError.clear();
+  auto fail = [this](std::string why) -> std::shared_ptr<LevelData> {
+    buildError = std::move(why);
+    core::Logger::LogError("Daily challenge: " + buildError);
+    return nullptr;
+  };
   core::SeededRandom& rng = *random;
   std::shared_ptr<LevelData> current = WarmUp(5);
   int32_t sum = 0;
@@ -125,20 +137,16 @@ std::shared_ptr<LevelData> DailyChallengeBuilder::Build(
       list = &sections.easy;
     }
     if (list->empty()) {
-      core::Logger::LogError("Daily challenge: a section list to draw from is empty");
-      return nullptr;
+      const char* which = list == &sections.easy ? "easy" : list == &sections.medium ? "medium" : "hard";
+      return fail(std::string("the ") + which + " section list to draw from is empty (" +
+                  core::SectionDatabase::kDataResource + ")");
     }
     const std::string& name = (*list)[static_cast<size_t>(rng.Next(0, static_cast<int32_t>(list->size())))];
     std::shared_ptr<LevelData> section = readSection(name);
-    if (!section) {
-      core::Logger::LogError("Daily challenge: section \"" + name + "\" cannot be read");
-      return nullptr;
-    }
+    if (!section) return fail("section \"" + name + "\" cannot be read");
     // A section of one column would add nothing and the course would never reach its length.
-    if (section->width() < 2 || section->height() < 1) {
-      core::Logger::LogError("Daily challenge: section \"" + name + "\" is narrower than two columns");
-      return nullptr;
-    }
+    if (section->width() < 2 || section->height() < 1)
+      return fail("section \"" + name + "\" is narrower than two columns");
     generatedSections.push_back({current->width(), current->width() + section->width(), name});
     current = Join(*current, *section, false);
     sum += section->width() - 1;

@@ -34,6 +34,8 @@ class DailyChallengeBuilder : public engine::Component {
 
   std::vector<GeneratedSection> generatedSections;
   std::optional<core::SeededRandom> random;
+  // Why the last Build gave no course; empty after one that gave a course.
+  std::string buildError;
 
   // The course for the data, not prepared; nothing (logged) when a section cannot be read or
   // the section lists cannot give one. Sections come from the scene's section registry.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/levels/FileManager.h"
 #include "core/levels/LaneCalculator.h"
 #include "core/levels/LevelData.h"
 #include "core/logging/Logger.h"
@@ -167,26 +168,48 @@ void GameController::OnLevelDataSet(const HandOffTable& data) {
 
 // Reads or builds the course before anything is saved, so that a run that cannot start leaves
 // the save as it was.
-bool GameController::PrepareLevel() {
-  if (handOffBroken_) return false;
-  if (persistentLevel) return persistentLevel->data != nullptr;
+bool GameController::PrepareLevel(std::string& why) {
+  if (handOffBroken_) {
+    why = "the hand-off is not usable";
+    return false;
+  }
+  if (persistentLevel) {
+    why = "the kept course has no level";
+    return persistentLevel->data != nullptr;
+  }
+  std::string readError;
   if (IsNormalStage()) {
-    preparedLevel_ = core::LevelData::CreateFromSave(stageData->levelResource);
+    preparedLevel_ = core::LevelData::CreateFromSave(stageData->levelResource, &readError);
   } else if (IsDailyChallenge()) {
     auto* builder = DailyChallengeBuilder::Instance();
     preparedLevel_ = builder ? builder->Build(*dailyChallengeData) : nullptr;
+    readError = builder ? "the daily course cannot be built: " + builder->buildError
+                        : "the daily course has no builder in the scene";
   } else if (IsTutorial()) {
-    preparedLevel_ = core::LevelData::CreateFromSave(tutorialData->levelResource);
+    preparedLevel_ = core::LevelData::CreateFromSave(tutorialData->levelResource, &readError);
   } else {
-    preparedLevel_ = core::LevelData::CreateFromSave(kDefaultLevel);
+    preparedLevel_ = core::LevelData::CreateFromSave(kDefaultLevel, &readError);
   }
-  return preparedLevel_ && preparedLevel_->width() > 0 && preparedLevel_->height() > 0;
+  if (!preparedLevel_) {
+    why = readError.empty() ? "the level cannot be read" : readError;
+    return false;
+  }
+  if (preparedLevel_->width() <= 0 || preparedLevel_->height() <= 0) {
+    why = "the level has no cells";
+    if (IsNormalStage() || IsTutorial())
+      why = core::FileManager::Where(IsNormalStage() ? stageData->levelResource : tutorialData->levelResource,
+                                     core::FileManager::DirectoryType::ResourcesDirectory,
+                                     core::FileManager::FileType::Level) +
+            ": " + why;
+    return false;
+  }
+  return true;
 }
 
 void GameController::Abort(const std::string& reason) {
   setupFailed_ = true;
   Logger::LogError("The run cannot start: " + reason + "; back to the main menu");
-  engine::EngineLog::Error("The run cannot start: " + reason);
+  RunServices::onRunAborted().Raise(reason);
   HandOffTable table;
   table["levelToSelect"] = stageData.value_or(StageData());
   table["IsShop"] = false;
@@ -196,8 +219,8 @@ void GameController::Abort(const std::string& reason) {
 engine::Task GameController::SetUp() {
   co_await engine::Frames(1);
   co_await engine::Frames(1);
-  if (!PrepareLevel()) {
-    Abort(handOffBroken_ ? "the hand-off is not usable" : "the level cannot be read");
+  if (std::string why; !PrepareLevel(why)) {
+    Abort(why);
     co_return;
   }
   if (IsNormalStage()) RunSave::SetLastPlayedStage(stageData->levelPackNumber, stageData->levelNumber);

@@ -138,7 +138,7 @@ class GameController : public engine::Component, public IInputListener {
   engine::Task DropIn();
   engine::Task CloseMusicSelect();
   engine::Task KeepLevel(core::HandOffTable table);
-  bool PrepareLevel();
+  bool PrepareLevel(std::string& why);
   void Abort(const std::string& reason);
   void EndGame(bool success);
   void MakeBallAppear();

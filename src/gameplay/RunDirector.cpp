@@ -71,10 +71,6 @@ void RunDirector::Update() {
     game->inputController->AddInputListener(this);
     registered_ = true;
   }
-  if (game->setupFailed() && !failureReported_) {
-    failureReported_ = true;
-    if (onSetupFailed) onSetupFailed();
-  }
   if (game->state == GameState::BallAppeared && (startAtOnce || startRequested_)) game->StartGame();
   // The scene being left is activated as soon as its load is waiting (a restart first moves the
   // course over, which takes a few frames).

@@ -30,8 +30,6 @@ class RunDirector : public engine::Component, public IInputListener {
   bool startAtOnce = false;  // press play without waiting for a tap
   // Called once with the outcome when the run ends.
   std::function<void(const RunOutcome&)> onOutcome;
-  // Set when the set-up gave up and the scene is being left.
-  std::function<void()> onSetupFailed;
 
   std::optional<RunOutcome> outcome;
 
@@ -47,7 +45,6 @@ class RunDirector : public engine::Component, public IInputListener {
   engine::Subscription ended_, initialized_, started_, shieldSpent_;
   bool startRequested_ = false;
   bool registered_ = false;
-  bool failureReported_ = false;
   bool leaving_ = false;
 };
 

@@ -18,6 +18,10 @@ engine::Event<>& RunServices::onRunReady() {
   static engine::Event<> e;
   return e;
 }
+engine::Event<const std::string&>& RunServices::onRunAborted() {
+  static engine::Event<const std::string&> e;
+  return e;
+}
 
 const char* LeaderboardName(Leaderboards board) {
   switch (board) {

@@ -75,6 +75,9 @@ struct RunServices {
   static engine::Event<>& onShowSnowEffect();
   // The run became ready (the not-enough-coins popup's open flag is cleared then).
   static engine::Event<>& onRunReady();
+  // The set-up gave up (an unusable hand-off or course), with the reason naming the file; raised
+  // before the scene is left for the main menu, whatever the log switch says.
+  static engine::Event<const std::string&>& onRunAborted();
 };
 
 // Leaderboard names.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/CommandLine.h"
 #include "app/RunLauncher.h"
 #include "core/levels/LevelData.h"
 #include "core/levels/SerializedLevelDataManager.h"
+#include "core/logging/DebugMode.h"
 #include "engine/AppPaths.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -58,13 +60,21 @@ class RunLauncherTest : public ::testing::Test {
         << core::SerializedLevelDataManager::Serialize(core::SerializedLevelDataManager::Encode(*level));
     engine::Resources::ClearCache();
   }
-  int Play(const std::vector<std::string>& args, std::string& out) {
+  void Asset(const std::string& relativePath, const std::string& text) {
+    std::filesystem::create_directories((assets_.path() / relativePath).parent_path());
+    std::ofstream(assets_.path() / relativePath, std::ios::binary) << text;
+    engine::Resources::ClearCache();
+  }
+  int Play(const std::vector<std::string>& args, std::string& out, std::string* err = nullptr) {
     const auto cl = app::CommandLine::Parse(args);
     EXPECT_TRUE(cl.error.empty()) << cl.error;
     engine::Engine engine{engine::EngineOptions{.render = false}};
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const int rc = app::RunLauncher::Run(cl, engine);
     out = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (err) *err = errors;
     return rc;
   }
   testsupport::TempFolder assets_, data_;
@@ -96,6 +106,75 @@ TEST_F(RunLauncherTest, RunsThatDoNotExistAreRefused) {
   const auto* data = core::HandOffValue<gameplay::DailyChallengeData>(*daily, "dailyChallenge");
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->seed, 738885);
+}
+
+// A run that cannot start ends a headless autoplay at once with exit code 2 and one line naming
+// the file and the reason, with the log switch off; the frame limit only bounds a hang.
+TEST_F(RunLauncherTest, ARunThatCannotStartEndsWithTheFileAndTheReason) {
+  const std::string levels = (assets_.path() / "LevelSaveFiles").string();
+  auto database = [](const std::string& firstLevel) {
+    auto json = *engine::Resources::LoadJson("registries/database");
+    json["levelPacks"][0]["levelResources"][0] = firstLevel;
+    return json.dump();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<std::string> run;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"garbage",
+       [&] { Asset("LevelSaveFiles/brq1_001.txt", "garbage{{"); },
+       {"--stage", "0", "0"},
+       levels + "/brq1_001.txt: the text is not JSON"},
+      {"wrong shape",
+       [&] { Asset("LevelSaveFiles/brq1_001.txt", R"({"property":5})"); },
+       {"--stage", "0", "0"},
+       levels + "/brq1_001.txt: \"property\" is not an object"},
+      {"missing",
+       [&] { Asset("registries/database.json", database("nosuchlevel")); },
+       {"--stage", "0", "0"},
+       "LevelSaveFiles/nosuchlevel.txt: the level file is missing or unreadable"},
+      {"refused name",
+       [&] { Asset("registries/database.json", database("../brq1_001")); },
+       {"--stage", "0", "0"},
+       "the level name \"../brq1_001\" is refused"},
+      {"no hard sections",
+       [&] {
+         Asset("registries/sections.json", R"({"easySections":[],"mediumSections":[],"hardSections":[]})");
+       },
+       {"--daily", "2024-01-01"},
+       "section list to draw from is empty (registries/sections)"},
+  };
+  Ulvat::DebugMode::SetIsLog(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* file :
+         {"LevelSaveFiles/brq1_001.txt", "registries/database.json", "registries/sections.json"})
+      std::filesystem::remove(assets_.path() / file);
+    c.arrange();
+    std::vector<std::string> args = {"--headless", "--autoplay", "--frames", "600"};
+    args.insert(args.end(), c.run.begin(), c.run.end());
+    std::string out, err;
+    EXPECT_EQ(Play(args, out, &err), 2);
+    EXPECT_EQ(out, "");
+    const std::string prefix = "brelloq: the run cannot start: ";
+    const size_t at = err.find(prefix);
+    ASSERT_NE(at, std::string::npos) << err;
+    const std::string line = err.substr(at, err.find('\n', at) - at);
+    EXPECT_NE(line.find(c.line), std::string::npos) << line;
+    EXPECT_EQ(err.find(prefix, at + 1), std::string::npos) << "one line: " << err;
+  }
+  // Not played to its end, the run leaves for the main menu, where the player lands.
+  Asset("LevelSaveFiles/brq1_001.txt", "garbage{{");
+  std::vector<int> loaded;
+  engine::Subscription s = engine::SceneManager::onSceneLoaded().Subscribe(
+      [&](engine::Scene& scene) { loaded.push_back(scene.buildIndex()); });
+  std::string out, err;
+  EXPECT_EQ(Play({"--frames", "30", "--stage", "0", "0"}, out, &err), 0);
+  EXPECT_EQ(loaded, (std::vector<int>{4, 2}));
+  EXPECT_NE(err.find("brelloq: the run cannot start: "), std::string::npos) << err;
 }
 
 }  // namespace

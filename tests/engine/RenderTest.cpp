@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
@@ -60,9 +61,11 @@ class DrawCounter : public engine::Renderable {
 class Quitter : public engine::Component {
  public:
   int64_t atFrame = 0;
+  bool sawPointer = false;  // the headless loop said a pointer could be there
 
  protected:
   void Update() override {
+    sawPointer = sawPointer || !engine::Input::pointerless();
     if (engine::Time::frameCount() == atFrame) engine::Engine::Quit(0);
   }
 };
@@ -86,4 +89,7 @@ TEST(HeadlessRender, TheLoopDrawsOnlyTheFrameItKeeps) {
   engine.Run(1000, folder / "b.png");
   EXPECT_EQ(counter->draws, 5);
   EXPECT_TRUE(std::filesystem::exists(folder / "b.png"));
+  // Nothing points at a headless screen: the event system is spared its search.
+  EXPECT_FALSE(quitter->sawPointer);
+  EXPECT_FALSE(engine::Input::pointerless());
 }

@@ -65,4 +65,33 @@ TEST_F(SettingsFixture, ADamagedFileIsKeptAsideNotOverwritten) {
   EXPECT_EQ(damaged, 1);
 }
 
+// A file nested far deeper than the store ever writes would overflow the stack when the store
+// prints it back at the next save; it is refused at the read and kept aside like a damaged one.
+TEST_F(SettingsFixture, ADeeplyNestedFileIsKeptAsideAndTheNextSaveWorks) {
+  constexpr int kDepth = 100000;
+  std::ofstream(engine::Settings::FilePath())
+      << "{\"x\":" << std::string(kDepth, '[') << std::string(kDepth, ']') << ",\"coins\":4}";
+  EXPECT_EQ(engine::Settings::GetInt("coins", -1), -1);
+  engine::Settings::SetInt("coins", 5);
+  ASSERT_TRUE(engine::Settings::Save());
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetInt("coins"), 5);
+  int damaged = 0;
+  for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+    if (e.path().filename().string().find("settings.json.damaged-") == 0) ++damaged;
+  EXPECT_EQ(damaged, 1);
+}
+
+// What a killed write left beside the file goes at the store's first read; nothing else does.
+TEST_F(SettingsFixture, UnfinishedWritesAreRemovedAtTheFirstRead) {
+  const std::string left[] = {"settings.json.tmp0", "settings.json.tmp123456"};
+  const std::string kept[] = {"settings.json.tmp1234567", "settings.json.tmpx1", "settings.json.tmp",
+                              "settings.json.damaged-1",  "other.json.tmp12",    "saveData.tmp12"};
+  for (const auto& name : left) std::ofstream(data_ / name) << "partial";
+  for (const auto& name : kept) std::ofstream(data_ / name) << "keep";
+  EXPECT_EQ(engine::Settings::GetInt("x", 3), 3);
+  for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(data_ / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(data_ / name)) << name;
+}
+
 }  // namespace

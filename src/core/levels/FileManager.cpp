@@ -132,11 +132,21 @@ bool FileManager::SaveChecked(const std::string& fileName, const std::string& co
   return true;
 }
 
+std::string FileManager::Where(const std::string& fileName, DirectoryType directoryType, FileType fileType) {
+  if (directoryType == DirectoryType::ResourcesDirectory && IsValidLevelName(fileName))
+    if (auto found = engine::Resources::Find(levelPath + "/" + fileName)) return found->string();
+  return FullPath(fileName, directoryType, fileType);
+}
+
 std::optional<std::string> FileManager::Load(const std::string& fileName, DirectoryType directoryType,
-                                             FileType fileType) {
+                                             FileType fileType, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
   if (!IsValidLevelName(fileName)) {
     Logger::LogError("Level file name refused: \"" + fileName + "\"");
-    return std::nullopt;
+    return fail("the level name \"" + fileName + "\" is refused (empty, too long, or a path)");
   }
   const std::string fullPath = FullPath(fileName, directoryType, fileType);
   std::optional<std::string> text;
@@ -145,7 +155,7 @@ std::optional<std::string> FileManager::Load(const std::string& fileName, Direct
     if (!text) {
       Logger::LogError("Level resource missing: " + levelPath + "/" + fileName);
       FileNotExistsEvent().Raise(fullPath, fileName);
-      return std::nullopt;
+      return fail(Where(fileName, directoryType, fileType) + ": the level file is missing or unreadable");
     }
   } else {
     std::error_code ec;
@@ -153,21 +163,22 @@ std::optional<std::string> FileManager::Load(const std::string& fileName, Direct
     if (ec) {
       Logger::LogException(
           std::runtime_error("Level file " + fullPath + " could not be read: " + ec.message()));
-      return std::nullopt;
+      return fail(fullPath + ": " + ec.message());
     }
     if (size > kMaxLevelFileBytes) {
       Logger::LogError("Level file " + fullPath + " is too large (" + std::to_string(size) + " bytes)");
-      return std::nullopt;
+      return fail(fullPath + ": the file is too large (" + std::to_string(size) + " bytes)");
     }
     text = engine::AtomicFile::Read(fullPath);
     if (!text) {
       Logger::LogException(std::runtime_error("Level file " + fullPath + " could not be read"));
-      return std::nullopt;
+      return fail(fullPath + ": the file could not be read");
     }
   }
   if (text->size() > kMaxLevelFileBytes) {
     Logger::LogError("Level file " + fullPath + " is too large (" + std::to_string(text->size()) + " bytes)");
-    return std::nullopt;
+    return fail(Where(fileName, directoryType, fileType) + ": the file is too large (" +
+                std::to_string(text->size()) + " bytes)");
   }
   const std::string_view stripped = StripByteOrderMark(*text);
   if (stripped.size() != text->size()) return std::string(stripped);

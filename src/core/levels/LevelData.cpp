@@ -13,10 +13,12 @@ LevelData::LevelData() {
   movingTileMoved.Add([](const std::shared_ptr<MovingTile>&) {});
 }
 
-std::shared_ptr<LevelData> LevelData::CreateFromSave(const std::string& saveName) {
+std::shared_ptr<LevelData> LevelData::CreateFromSave(const std::string& saveName, std::string* error) {
   SerializedLevelDataManager manager;
-  return manager.LoadLevelData(saveName, FileManager::DirectoryType::ResourcesDirectory,
-                               FileManager::FileType::Level);
+  auto level = manager.LoadLevelData(saveName, FileManager::DirectoryType::ResourcesDirectory,
+                                     FileManager::FileType::Level);
+  if (!level && error) *error = manager.lastError();
+  return level;
 }
 
 std::shared_ptr<LevelData> LevelData::CreateFromArray(const std::vector<std::vector<int32_t>>& array) {

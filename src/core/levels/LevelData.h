@@ -38,8 +38,9 @@ class LevelData {
   int32_t width() const { return tiles.width(); }
   int32_t height() const { return tiles.height(); }
 
-  // The packaged level file of that name, read but not prepared; nullptr when it can't be read.
-  static std::shared_ptr<LevelData> CreateFromSave(const std::string& saveName);
+  // The packaged level file of that name, read but not prepared; nullptr when it can't be read,
+  // with the file and the reason in `error` when given.
+  static std::shared_ptr<LevelData> CreateFromSave(const std::string& saveName, std::string* error = nullptr);
   // Tile codes indexed [row from the top][column]; a code that names no tile reads as Empty.
   static std::shared_ptr<LevelData> CreateFromArray(const std::vector<std::vector<int32_t>>& array);
 

@@ -7,16 +7,19 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
 #include "core/util/JsonInt32.h"
+#include "engine/JsonDepth.h"
 
 namespace core {
 namespace {
 using Json = nlohmann::ordered_json;
 constexpr int kMaxJsonDepth = 64;
 
-void Fail(std::string_view source, const std::string& why) {
+void Fail(std::string_view source, const std::string& why, std::string* error) {
   Logger::LogError("Level " + std::string(source) + " can't be read: " + why);
+  if (error) *error = why;
 }
 
 bool IsSpace(char ch) {
@@ -43,29 +46,6 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
     return std::nullopt;
   return static_cast<int32_t>(value);
-}
-
-// Deeply nested input would only cost stack and memory; no level file nests beyond four.
-bool NestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char ch : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (ch == '\\')
-        escaped = true;
-      else if (ch == '"')
-        inString = false;
-    } else if (ch == '"') {
-      inString = true;
-    } else if (ch == '{' || ch == '[') {
-      if (++depth > limit) return false;
-    } else if (ch == '}' || ch == ']') {
-      --depth;
-    }
-  }
-  return true;
 }
 
 bool ReadString(const Json& root, const char* key, std::string& out, std::string& why) {
@@ -143,20 +123,27 @@ void AppendTwoDigits(std::string& out, int32_t value) {
   out.push_back(static_cast<char>('0' + value % 10));
 }
 
-std::string JsonString(const std::string& text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string JsonString(const std::string& text, const char* field, std::vector<std::string>* warnings) {
+  try {
+    return Json(text).dump();
+  } catch (const Json::type_error&) {
+    if (warnings)
+      warnings->push_back(std::string("\"") + field + "\" is not UTF-8; written with replacements");
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
 }
 }  // namespace
 
-std::string SerializedLevelDataManager::Serialize(const SerializedLevelData& record) {
+std::string SerializedLevelDataManager::Serialize(const SerializedLevelData& record,
+                                                  std::vector<std::string>* warnings) {
   std::string out;
   out.reserve(96 + record.tiles.size() + record.pickups.size() + 40 * record.checkpointValues.size());
   out += "{\"property\":{\"width\":" + std::to_string(record.property.width) +
          ",\"height\":" + std::to_string(record.property.height) +
          ",\"checksum\":" + std::to_string(record.property.checksum) + "},\"tiles\":";
-  out += JsonString(record.tiles);
+  out += JsonString(record.tiles, "tiles", warnings);
   out += ",\"pickups\":";
-  out += JsonString(record.pickups);
+  out += JsonString(record.pickups, "pickups", warnings);
   out += ",\"checkpointValues\":";
   if (record.checkpointValues.empty()) {
     out += "{}";
@@ -176,26 +163,30 @@ std::string SerializedLevelDataManager::Serialize(const SerializedLevelData& rec
 }
 
 std::optional<SerializedLevelData> SerializedLevelDataManager::Deserialize(std::string_view content,
-                                                                           std::string_view source) {
+                                                                           std::string_view source,
+                                                                           std::string* error) {
   content = StripByteOrderMark(content);
   if (content.size() > FileManager::kMaxLevelFileBytes)
-    return Fail(source, "the text is too large"), std::nullopt;
-  if (!NestingWithin(content, kMaxJsonDepth)) return Fail(source, "the JSON nests too deeply"), std::nullopt;
+    return Fail(source, "the text is too large", error), std::nullopt;
+  // Deeply nested input would only cost stack and memory; no level file nests beyond four.
+  if (!engine::JsonNestingWithin(content, kMaxJsonDepth))
+    return Fail(source, "the JSON nests too deeply", error), std::nullopt;
   Json root = Json::parse(content.begin(), content.end(), nullptr, false);
-  if (root.is_discarded()) return Fail(source, "the text is not JSON"), std::nullopt;
-  if (!root.is_object()) return Fail(source, "the JSON is not an object"), std::nullopt;
+  if (root.is_discarded()) return Fail(source, "the text is not JSON", error), std::nullopt;
+  if (!root.is_object()) return Fail(source, "the JSON is not an object", error), std::nullopt;
   SerializedLevelData record;
   std::string why;
   if (!ReadProperty(root, record.property, why) || !ReadString(root, "tiles", record.tiles, why) ||
       !ReadString(root, "pickups", record.pickups, why) ||
       !ReadCheckpoints(root, record.checkpointValues, why)) {
-    Fail(source, why);
+    Fail(source, why, error);
     return std::nullopt;
   }
   return record;
 }
 
-SerializedLevelData SerializedLevelDataManager::Encode(const LevelData& levelData) {
+SerializedLevelData SerializedLevelDataManager::Encode(const LevelData& levelData,
+                                                       std::vector<std::string>* warnings) {
   SerializedLevelData record;
   const int32_t width = levelData.tiles.width(), height = levelData.tiles.height();
   record.property.width = width;
@@ -206,8 +197,16 @@ SerializedLevelData SerializedLevelDataManager::Encode(const LevelData& levelDat
   for (int32_t c = 0; c < width; ++c) {
     for (int32_t r = 0; r < height; ++r, ++linear) {
       const TileData* tile = levelData.tiles.Peek(c, r);
-      AppendTwoDigits(record.tiles, tile ? static_cast<int32_t>(tile->type) : 0);
+      const int32_t code = tile ? static_cast<int32_t>(tile->type) : 0;
+      if (warnings && !TileTypeFromValue(code))
+        warnings->push_back("cell " + Position(c, r).ToString() + " has tile type " + std::to_string(code) +
+                            ", which has no code; it reads back as Empty");
+      AppendTwoDigits(record.tiles, code);
       if (tile && tile->pickupData) {
+        const auto type = static_cast<int32_t>(tile->pickupData->type);
+        if (warnings && !PickupTypeFromValue(type))
+          warnings->push_back("cell " + Position(c, r).ToString() + " has pickup type " +
+                              std::to_string(type) + ", which reads back as no pickup");
         record.pickups += std::to_string(previousPickup ? linear - *previousPickup : linear);
         record.pickups += ':';
         record.pickups += std::to_string(static_cast<int32_t>(tile->pickupData->type));
@@ -221,12 +220,13 @@ SerializedLevelData SerializedLevelDataManager::Encode(const LevelData& levelDat
 }
 
 std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLevelData& record,
-                                                              std::string_view source) {
+                                                              std::string_view source, std::string* error) {
   const int32_t width = record.property.width, height = record.property.height;
-  if (width < 0 || height < 0) return Fail(source, "its size is negative"), nullptr;
+  if (width < 0 || height < 0) return Fail(source, "its size is negative", error), nullptr;
   if (width > kMaxWidth || height > kMaxHeight || int64_t{width} * height > kMaxCells)
     return Fail(source,
-                "its size " + std::to_string(width) + " x " + std::to_string(height) + " is too large"),
+                "its size " + std::to_string(width) + " x " + std::to_string(height) + " is too large",
+                error),
            nullptr;
   const int64_t cells = int64_t{width} * height;
 
@@ -252,21 +252,21 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
       auto delta = ParseInt32(piece.substr(0, colon));
       auto type = ParseInt32(typeText);
       if (!delta || !type)
-        return Fail(source, "pickup item \"" + std::string(piece) + "\" is not two integers"), nullptr;
+        return Fail(source, "pickup item \"" + std::string(piece) + "\" is not two integers", error), nullptr;
       running += *delta;
       bool repeated;
       if (running < 0 || running >= cells) {
         repeated = !outsideCells.insert(running).second;
         ++outside;
         if (outsideCells.size() > kMaxOutside)
-          return Fail(source, "too many pickups lie outside the grid"), nullptr;
+          return Fail(source, "too many pickups lie outside the grid", error), nullptr;
       } else {
         int64_t& slot = pickups[static_cast<size_t>(running)];
         repeated = slot != kNone;
         slot = *type;
         if (!PickupTypeFromValue(*type)) ++unknownType;
       }
-      if (repeated) return Fail(source, "two pickups for cell " + std::to_string(running)), nullptr;
+      if (repeated) return Fail(source, "two pickups for cell " + std::to_string(running), error), nullptr;
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -275,7 +275,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
   auto level = std::make_shared<LevelData>();
   level->tiles.Resize(width, height);
   size_t offset = 0;
-  int64_t linear = 0;
+  int64_t linear = 0, unreadable = 0;
   for (int32_t c = 0; c < width; ++c) {
     for (int32_t r = 0; r < height; ++r, offset += 2, ++linear) {
       std::optional<TileType> type;
@@ -283,6 +283,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
         if (auto code = ParseInt32(std::string_view(record.tiles).substr(offset, 2)))
           type = TileTypeFromValue(*code);
       if (!type) {
+        ++unreadable;
         // One report per cell, so a damaged file shows every cell it lost.
         const std::string code =
             offset < record.tiles.size() ? record.tiles.substr(offset, 2) : std::string("(missing)");
@@ -302,6 +303,14 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
   if (unknownType > 0)
     Logger::LogError("Level " + std::string(source) + ": " + std::to_string(unknownType) +
                      " pickup(s) have an unknown type and are left out");
+  // A developer wants a damaged level to stop the read rather than play with holes in it.
+  if ((unreadable > 0 || outside > 0 || unknownType > 0) && Ulvat::DebugMode::active())
+    return Fail(source,
+                std::to_string(unreadable) + " unreadable cell(s), " + std::to_string(outside) +
+                    " pickup(s) outside the grid, " + std::to_string(unknownType) +
+                    " pickup(s) of unknown type; the debug switch fails such a read",
+                error),
+           nullptr;
   level->checkpointValues = record.checkpointValues;
   return level;
 }
@@ -309,21 +318,30 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::Decode(const SerializedLe
 std::shared_ptr<LevelData> SerializedLevelDataManager::LoadLevelData(const std::string& fileName,
                                                                      FileManager::DirectoryType directoryType,
                                                                      FileManager::FileType fileType) {
-  auto text = FileManager::Load(fileName, directoryType, fileType);
+  lastError_.clear();
+  auto text = FileManager::Load(fileName, directoryType, fileType, &lastError_);
   if (!text) return nullptr;
-  auto record = Deserialize(*text, fileName);
-  if (!record) return nullptr;
-  return Decode(*record, fileName);
+  std::string why;
+  auto record = Deserialize(*text, fileName, &why);
+  auto level = record ? Decode(*record, fileName, &why) : nullptr;
+  if (!level) lastError_ = FileManager::Where(fileName, directoryType, fileType) + ": " + why;
+  return level;
 }
 
 bool SerializedLevelDataManager::SaveLevelData(const std::string& fileName, const LevelData& levelData,
                                                bool overrideOldSave, bool createBackup,
                                                FileManager::DirectoryType directoryType,
                                                FileManager::FileType fileType) {
-  const SerializedLevelData record = Encode(levelData);
+  std::vector<std::string> warnings;
+  const SerializedLevelData record = Encode(levelData, &warnings);
   Logger::Log("Serialize: SerializedLevelData");
-  return FileManager::Save(fileName, Serialize(record), directoryType, fileType, overrideOldSave,
-                           createBackup);
+  const std::string text = Serialize(record, &warnings);
+  for (const auto& warning : warnings) Logger::LogWarning("Level " + fileName + ": " + warning);
+  if (!warnings.empty() && Ulvat::DebugMode::active()) {
+    Logger::LogError("Level " + fileName + " is not saved: the debug switch fails a save that warns");
+    return false;
+  }
+  return FileManager::Save(fileName, text, directoryType, fileType, overrideOldSave, createBackup);
 }
 
 bool SerializedLevelDataManager::SaveLevelData(const std::string& fileName,
@@ -345,7 +363,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::ConvertTilesToLevelData(
     if (!tile) continue;
     const Position p = tile->position;
     if (p.index < 0 || p.height < 0 || p.index >= kMaxWidth || p.height >= kMaxHeight) {
-      Fail("of placed tiles", "tile at " + p.ToString() + " lies outside what a grid may hold");
+      Fail("of placed tiles", "tile at " + p.ToString() + " lies outside what a grid may hold", nullptr);
       return nullptr;
     }
     maxColumn = std::max(maxColumn, p.index);
@@ -354,7 +372,7 @@ std::shared_ptr<LevelData> SerializedLevelDataManager::ConvertTilesToLevelData(
   const int32_t width = maxColumn + 1, height = maxRow + 1;
   if (int64_t{width} * height > kMaxCells) {
     Fail("of placed tiles",
-         "the grid " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+         "the grid " + std::to_string(width) + " x " + std::to_string(height) + " is too large", nullptr);
     return nullptr;
   }
   auto level = std::make_shared<LevelData>();

@@ -1,8 +1,9 @@
 #pragma once
 // Level files to and from the level model. The file is one compact JSON object (format below);
 // reading is strict about the JSON and the record's shape, and forgiving about cells: a cell
-// whose code can't be read becomes an Empty cell, and the level still loads. Every caller makes
-// its own manager; main thread only.
+// whose code can't be read becomes an Empty cell, and the level still loads. With the debug
+// switch on nothing is forgiven: a read that reports anything fails, and so does a write that
+// warns. Every caller makes its own manager; main thread only.
 //
 //   {"property":{"width":W,"height":H,"checksum":0},"tiles":"0201...","pickups":"2:1,3:0,",
 //    "checkpointValues":[{"Key":{"index":C,"height":R},"Value":V}]}   (or {} without values)
@@ -26,10 +27,13 @@ class SerializedLevelDataManager {
   static constexpr int32_t kMaxHeight = 1024;
   static constexpr int64_t kMaxCells = 1 << 20;
 
-  // nullptr (logged) when the file is missing, not JSON, or does not fit the record.
+  // nullptr (logged, and the file and the reason in lastError()) when the file is missing, not
+  // JSON, or does not fit the record.
   std::shared_ptr<LevelData> LoadLevelData(const std::string& fileName,
                                            FileManager::DirectoryType directoryType,
                                            FileManager::FileType fileType);
+  // Why the last LoadLevelData gave nothing: the file, then the reason.
+  const std::string& lastError() const { return lastError_; }
   bool SaveLevelData(const std::string& fileName, const LevelData& levelData, bool overrideOldSave,
                      bool createBackup, FileManager::DirectoryType directoryType,
                      FileManager::FileType fileType);
@@ -45,15 +49,23 @@ class SerializedLevelDataManager {
       const std::vector<std::shared_ptr<TileData>>& tiles,
       const InsertionOrderedMap<Position, int32_t>& checkpointValues);
 
-  static std::string Serialize(const SerializedLevelData& serializedLevelData);
-  // Nothing (logged, with `source` naming the text) when the text is not JSON or does not fit.
+  // A text that is not UTF-8 is written with replacement characters, noted in `warnings`.
+  static std::string Serialize(const SerializedLevelData& serializedLevelData,
+                               std::vector<std::string>* warnings = nullptr);
+  // Nothing (logged, with `source` naming the text, and the reason in `error`) when the text is
+  // not JSON or does not fit.
   static std::optional<SerializedLevelData> Deserialize(std::string_view content,
-                                                        std::string_view source = "level");
+                                                        std::string_view source = "level",
+                                                        std::string* error = nullptr);
 
-  // The record of a level model, and the model of a record (nullptr, logged, on failure).
-  static SerializedLevelData Encode(const LevelData& levelData);
+  // The record of a level model (a tile or pickup type that has no code is noted in `warnings`),
+  // and the model of a record (nullptr, logged, with the reason in `error`, on failure).
+  static SerializedLevelData Encode(const LevelData& levelData, std::vector<std::string>* warnings = nullptr);
   static std::shared_ptr<LevelData> Decode(const SerializedLevelData& record,
-                                           std::string_view source = "level");
+                                           std::string_view source = "level", std::string* error = nullptr);
+
+ private:
+  std::string lastError_;
 };
 
 }  // namespace core

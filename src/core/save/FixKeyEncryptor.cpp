@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "core/logging/Logger.h"
 #include "engine/AtomicFile.h"
@@ -26,7 +27,8 @@ std::optional<CipherKey> ReadKey() {
   if (const char* file = std::getenv("BRELLOQ_SAVE_CIPHER_FILE"); file && *file) {
     auto text = engine::AtomicFile::Read(file);
     if (!text) {
-      Logger::LogError("FixKeyEncryptor: the cipher file named by BRELLOQ_SAVE_CIPHER_FILE cannot be read");
+      Logger::LogException(std::runtime_error(
+          "FixKeyEncryptor: the cipher file named by BRELLOQ_SAVE_CIPHER_FILE cannot be read"));
       return std::nullopt;
     }
     auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
@@ -35,13 +37,15 @@ std::optional<CipherKey> ReadKey() {
     config = engine::Resources::LoadJson("config/saveCipher");
   }
   if (!config || !config->is_object() || !(*config)["key"].is_string() || !(*config)["iv"].is_string()) {
-    Logger::LogError("FixKeyEncryptor: the cipher configuration is missing or malformed");
+    Logger::LogException(
+        std::runtime_error("FixKeyEncryptor: the cipher configuration is missing or malformed"));
     return std::nullopt;
   }
   auto key = FixKeyEncryptor::FromBase64((*config)["key"].get<std::string>());
   auto iv = FixKeyEncryptor::FromBase64((*config)["iv"].get<std::string>());
   if (!key || key->size() != 32 || !iv || iv->size() != 16) {
-    Logger::LogError("FixKeyEncryptor: the cipher configuration needs a 32-byte key and a 16-byte IV");
+    Logger::LogException(
+        std::runtime_error("FixKeyEncryptor: the cipher configuration needs a 32-byte key and a 16-byte IV"));
     return std::nullopt;
   }
   return CipherKey{std::move(*key), std::move(*iv)};
@@ -65,21 +69,22 @@ std::optional<FixKeyEncryptor::Bytes> Trans(const std::uint8_t* data, size_t siz
   auto key = Key();
   if (!key) return std::nullopt;
   if (size > static_cast<size_t>(INT32_MAX - 64)) {
-    Logger::LogError("FixKeyEncryptor: buffer too large");
+    Logger::LogException(std::runtime_error("FixKeyEncryptor: buffer too large"));
     return std::nullopt;
   }
   std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key->key.data(), key->iv.data(),
                                 encrypt ? 1 : 0) != 1) {
-    Logger::LogError("FixKeyEncryptor: cipher set-up failed");
+    Logger::LogException(std::runtime_error("FixKeyEncryptor: cipher set-up failed"));
     return std::nullopt;
   }
   FixKeyEncryptor::Bytes out(size + 32);
   int written = 0, final = 0;
   if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data, static_cast<int>(size)) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), out.data() + written, &final) != 1) {
-    Logger::LogError(encrypt ? "FixKeyEncryptor: encryption failed"
-                             : "FixKeyEncryptor: decryption failed (wrong padding or key)");
+    Logger::LogException(
+        std::runtime_error(encrypt ? "FixKeyEncryptor: encryption failed"
+                                   : "FixKeyEncryptor: decryption failed (wrong padding or key)"));
     return std::nullopt;
   }
   out.resize(static_cast<size_t>(written + final));
@@ -133,7 +138,7 @@ std::optional<std::string> FixKeyEncryptor::Encrypt(std::string_view text) {
 std::optional<std::string> FixKeyEncryptor::Decrypt(std::string_view base64) {
   auto bytes = FromBase64(base64);
   if (!bytes) {
-    Logger::LogError("FixKeyEncryptor: the text is not Base64");
+    Logger::LogException(std::runtime_error("FixKeyEncryptor: the text is not Base64"));
     return std::nullopt;
   }
   auto plain = Trans(bytes->data(), bytes->size(), false);

@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
+#include "core/cloud/SaveSync.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
@@ -59,6 +61,8 @@ struct SaveDatabase::FileRead {
   std::optional<SaveData> save;
   std::string content;  // the file as stored (Ok only)
   std::string reason;
+  int sections = 0;    // sections of the save that took a value (Ok only)
+  bool clean = false;  // Ok and nothing was skipped
 };
 
 std::recursive_mutex& SaveDatabase::FilesLock() {
@@ -94,6 +98,11 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
   // A save still queued by the store of the scene being left goes first: the files looked at
   // below are the ones it was meant to reach, and the empty save must not replace it.
   FlushAllStores();
+  // With the files locked and every queued save written, no write of them is under way: a
+  // temporary file beside them is what a killed process left.
+  for (const auto& file : {saveFile_, backupSaveFile_})
+    if (const int stale = engine::AtomicFile::RemoveStaleTemporaries(file); stale > 0)
+      Logger::Log("Removed " + std::to_string(stale) + " unfinished write(s) of " + file.filename().string());
   if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID) MoveExternalSave();
   if (!Exists(saveFile_)) {
     FileRead backup = ReadSaveFile(backupSaveFile_);
@@ -145,15 +154,37 @@ SaveDatabase::FileRead SaveDatabase::ReadSaveFile(const std::filesystem::path& p
     read.reason = path.filename().string() + " does not decrypt";
     return read;
   }
-  std::string error;
-  read.save = SaveSerializer::Deserialize(*text, &error);
-  if (!read.save) {
-    read.reason = path.filename().string() + ": " + error;
+  SaveSerializer::Reading reading = SaveSerializer::Read(*text);
+  if (!reading.save) {
+    read.reason = path.filename().string() + ": " + reading.error;
+    return read;
+  }
+  // JSON that gives no section at all is not a save, however lenient the reading of one is.
+  if (reading.sections == 0) {
+    read.reason = path.filename().string() + " holds no section of the save";
     return read;
   }
   read.status = FileRead::Status::Ok;
+  read.save = std::move(reading.save);
+  read.sections = reading.sections;
+  read.clean = reading.warnings.empty();
   read.content = std::move(*raw);
   return read;
+}
+
+bool SaveDatabase::HoldsLessThan(FileRead& main, FileRead& backup) {
+  if (main.clean || !backup.clean) return false;
+  if (main.sections < backup.sections) return true;
+  EnsureSaveContent();
+  return SaveHelper::GetSaveFreshness(*main.save) < SaveHelper::GetSaveFreshness(*backup.save);
+}
+
+void SaveDatabase::EnsureSaveContent() {
+  // Freshness counts the stages the registries name; a store may read before the scene's facade
+  // has handed them over.
+  if (SaveContent::Current().levelPacks.empty())
+    if (const Database* content = Database::Instance())
+      SaveContent::SetCurrent(SaveContent::FromRegistries(ConfigDatabase::Instance(), content));
 }
 
 void SaveDatabase::KeepAside(const std::filesystem::path& path, const std::string& reason) {
@@ -180,8 +211,18 @@ SaveData SaveDatabase::Load() {
   if (!FixKeyEncryptor::IsReady()) return empty;  // nothing can be read; the files stay as they are
 
   FileRead main = ReadSaveFile(saveFile_);
+  if (main.status == FileRead::Status::Ok && !main.clean) {
+    // A main file read with skipped values must not replace a backup that reads cleanly and
+    // holds more: the next write would overwrite the backup with the loss.
+    FileRead backup = ReadSaveFile(backupSaveFile_);
+    if (backup.status == FileRead::Status::Ok && HoldsLessThan(main, backup)) {
+      main.status = FileRead::Status::Damaged;
+      main.reason = saveFile_.filename().string() + " reads only in part and holds less than " +
+                    backupSaveFile_.filename().string();
+    }
+  }
   if (main.status == FileRead::Status::Ok) return std::move(*main.save);
-  Logger::LogError("Loading the save failed: " + main.reason);
+  Logger::LogException(std::runtime_error("Loading the save failed: " + main.reason));
   if (main.status == FileRead::Status::Damaged)
     KeepAside(saveFile_, main.reason);
   else
@@ -191,10 +232,10 @@ SaveData SaveDatabase::Load() {
   if (backup.status == FileRead::Status::Ok) {
     // The main file gets the backup's content back, so that the pair is whole again.
     if (!engine::AtomicFile::Write(saveFile_, backup.content))
-      Logger::LogError("Restoring the save file from the backup failed");
+      Logger::LogException(std::runtime_error("Restoring the save file from the backup failed"));
     return std::move(*backup.save);
   }
-  Logger::LogError("Loading the backup failed: " + backup.reason);
+  Logger::LogException(std::runtime_error("Loading the backup failed: " + backup.reason));
   if (backup.status == FileRead::Status::Damaged) KeepAside(backupSaveFile_, backup.reason);
   if (main.status == FileRead::Status::Damaged || backup.status == FileRead::Status::Damaged)
     WriteEmptySave();
@@ -225,7 +266,7 @@ SaveData SaveDatabase::LoadLegacy() {
     if (main.status == FileRead::Status::Ok) return std::move(*main.save);
     if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
     if (!engine::AtomicFile::Write(saveFile_, backup.content))
-      Logger::LogError("Restoring the save file from the backup failed");
+      Logger::LogException(std::runtime_error("Restoring the save file from the backup failed"));
     return std::move(*backup.save);
   }
   if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
@@ -267,7 +308,7 @@ SaveData SaveDatabase::CreateEmptySave() {
 bool SaveDatabase::WriteEmptySave() {
   auto encrypted = FixKeyEncryptor::Encrypt(SaveSerializer::Serialize(CreateEmptySave()));
   if (!encrypted) {
-    Logger::LogError("CreateEmptySaveOnDisk: encryption failed");
+    Logger::LogException(std::runtime_error("CreateEmptySaveOnDisk: encryption failed"));
     return false;
   }
   return engine::AtomicFile::Write(saveFile_, std::string(kBom) + *encrypted);
@@ -313,7 +354,8 @@ std::optional<std::string> SaveDatabase::LoadContentFromFile(const std::filesyst
   std::lock_guard lock(FilesLock());
   auto raw = engine::AtomicFile::Read(path);
   if (!raw) {
-    Logger::LogError("LoadContentFromFile: " + path.filename().string() + " cannot be read");
+    Logger::LogException(
+        std::runtime_error("LoadContentFromFile: " + path.filename().string() + " cannot be read"));
     return std::nullopt;
   }
   return FixKeyEncryptor::Decrypt(WithoutBom(*raw));
@@ -337,19 +379,13 @@ std::optional<SaveData> SaveDatabase::ImportFromByteArray(const std::vector<std:
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
   if (!save) {
     Logger::LogError("Exception in ImportFromByteArray");
-    Logger::LogError(error);
+    Logger::LogException(std::runtime_error(error));
   }
   return save;
 }
 
 void SaveDatabase::Syncronize(std::function<void(bool)> syncResult) {
-  if (cloudSync) {
-    cloudSync(*this, std::move(syncResult));
-    return;
-  }
-  Logger::Log("Syncronize Start");
-  Logger::Log("CloudSave.Load;");
-  if (syncResult) syncResult(false);
+  SaveSync::Run(*this, std::move(syncResult));
 }
 
 void SaveDatabase::Flush() {
@@ -372,18 +408,22 @@ bool SaveDatabase::WriteTree(const SaveData& save) {
   const std::string text = SaveSerializer::Serialize(save);
   auto encrypted = FixKeyEncryptor::Encrypt(text);
   if (!encrypted) {
-    Logger::LogError("Saving failed: the save text could not be encrypted");
+    Logger::LogException(std::runtime_error("Saving failed: the save text could not be encrypted"));
     return false;
   }
   const std::string file = std::string(kBom) + *encrypted;
   const bool mainWritten = engine::AtomicFile::Write(saveFile_, file);
-  if (!mainWritten) Logger::LogError("Saving failed: " + saveFile_.filename().string() + " was not written");
+  if (!mainWritten)
+    Logger::LogException(
+        std::runtime_error("Saving failed: " + saveFile_.filename().string() + " was not written"));
   // The backup only ever receives a text that reads back as a save.
   if (SaveSerializer::Deserialize(text)) {
     if (!engine::AtomicFile::Write(backupSaveFile_, file))
-      Logger::LogError("Saving failed: " + backupSaveFile_.filename().string() + " was not written");
+      Logger::LogException(
+          std::runtime_error("Saving failed: " + backupSaveFile_.filename().string() + " was not written"));
   } else {
-    Logger::LogError("Saving: the save text did not read back; the backup is left as it was");
+    Logger::LogException(
+        std::runtime_error("Saving: the save text did not read back; the backup is left as it was"));
   }
   return mainWritten;
 }
@@ -416,9 +456,7 @@ void SaveDatabase::MoveExternalSave() {
   Logger::Log("Save file is probably external");
   // The set-up runs before the scene's facade hands the save the registries' facts, and without
   // the stages the freshness of the two saves counts characters only.
-  if (SaveContent::Current().levelPacks.empty())
-    if (const Database* content = Database::Instance())
-      SaveContent::SetCurrent(SaveContent::FromRegistries(ConfigDatabase::Instance(), content));
+  EnsureSaveContent();
   const char* names[] = {saveFileName, backupFileName};
   for (const char* name : names) {
     const auto from = externalStoragePath_ / name;
@@ -428,14 +466,14 @@ void SaveDatabase::MoveExternalSave() {
     Logger::Log("Moving save from " + from.string() + " to " + to.string());
     FileRead external = ReadSaveFile(from);
     if (external.status != FileRead::Status::Ok) {
-      Logger::LogError("Moving the external save stopped: " + external.reason);
+      Logger::LogException(std::runtime_error("Moving the external save stopped: " + external.reason));
       return;
     }
     if (Exists(to)) {
       Logger::Log(to.string() + " already exists");
       FileRead internal = ReadSaveFile(to);
       if (internal.status != FileRead::Status::Ok) {
-        Logger::LogError("Moving the external save stopped: " + internal.reason);
+        Logger::LogException(std::runtime_error("Moving the external save stopped: " + internal.reason));
         return;
       }
       if (SaveHelper::GetSaveFreshness(*internal.save) >= SaveHelper::GetSaveFreshness(*external.save)) {
@@ -447,8 +485,8 @@ void SaveDatabase::MoveExternalSave() {
     }
     // The same cipher on both sides: the file's content is the encrypted save text as it is.
     if (!engine::AtomicFile::Write(to, external.content) || !std::filesystem::remove(from, ec)) {
-      Logger::LogError("Moving the external save stopped: " + to.filename().string() +
-                       " could not be replaced");
+      Logger::LogException(std::runtime_error("Moving the external save stopped: " + to.filename().string() +
+                                              " could not be replaced"));
       return;
     }
   }

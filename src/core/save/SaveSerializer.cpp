@@ -319,6 +319,7 @@ class Writer {
 class Reader {
  public:
   std::vector<std::string>* warnings = nullptr;
+  int sectionsRead = 0;  // fields of the root record that took a value
 
   // Maps `json` onto `out`; false (and `out` as it was) when it does not fit.
   template <class T>
@@ -402,7 +403,10 @@ class Reader {
   void operator()(const char* name, T& field) {
     for (const auto& [key, value] : members_.back()->members) {
       if (key != name) continue;
-      if (!Value(value, field)) Warn(std::string("value of \"") + name + "\" skipped");
+      if (!Value(value, field))
+        Warn(std::string("value of \"") + name + "\" skipped");
+      else if (members_.size() == 1)
+        ++sectionsRead;
     }
   }
 
@@ -504,27 +508,36 @@ std::string SaveSerializer::Serialize(const SaveData::LevelProgressSave& progres
   return std::move(writer.out);
 }
 
-std::optional<SaveData> SaveSerializer::Deserialize(std::string_view text, std::string* error,
-                                                    std::vector<std::string>* warnings) {
+SaveSerializer::Reading SaveSerializer::Read(std::string_view text) {
+  Reading reading;
   // A byte-order mark inside the text is not part of the JSON.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string parseError;
   auto json = SaveJson::Parse(text, &parseError);
   if (!json) {
-    if (error) *error = "save text is not JSON: " + parseError;
-    return std::nullopt;
+    reading.error = "save text is not JSON: " + parseError;
+    return reading;
   }
   if (json->type != JType::Object) {
-    if (error) *error = "save text is not an object";
-    return std::nullopt;
+    reading.error = "save text is not an object";
+    return reading;
   }
-  std::vector<std::string> local;
   Reader reader;
-  reader.warnings = warnings ? warnings : &local;
+  reader.warnings = &reading.warnings;
   SaveData save;
   reader.Value(*json, save);
-  for (const auto& w : *reader.warnings) Logger::LogWarning("Save text: " + w);
-  return save;
+  for (const auto& w : reading.warnings) Logger::LogWarning("Save text: " + w);
+  reading.sections = reader.sectionsRead;
+  reading.save = std::move(save);
+  return reading;
+}
+
+std::optional<SaveData> SaveSerializer::Deserialize(std::string_view text, std::string* error,
+                                                    std::vector<std::string>* warnings) {
+  Reading reading = Read(text);
+  if (error) *error = reading.error;
+  if (warnings) warnings->insert(warnings->end(), reading.warnings.begin(), reading.warnings.end());
+  return std::move(reading.save);
 }
 
 }  // namespace core

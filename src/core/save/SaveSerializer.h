@@ -18,6 +18,13 @@ class SaveSerializer {
   static std::string Serialize(const SaveData& save);
   static std::string Serialize(const SaveData::LevelProgressSave& progress);
 
+  struct Reading {
+    std::optional<SaveData> save;       // nothing when the whole read failed
+    std::string error;                  // why it failed
+    std::vector<std::string> warnings;  // the values a read that succeeded skipped
+    int sections = 0;                   // sections of the save that took a value
+  };
+  static Reading Read(std::string_view text);
   // Nothing when the whole read fails; its reason goes to `error`, and the skipped values of a
   // read that succeeds go to `warnings`.
   static std::optional<SaveData> Deserialize(std::string_view text, std::string* error = nullptr,

@@ -3,14 +3,14 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
-#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "core/logging/Logger.h"
+#include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace core {
 namespace {
@@ -30,12 +30,11 @@ bool SystemResolve(const std::string& host) {
 }
 }  // namespace
 
-struct InternetChecker::Pending {
-  std::function<void(bool)> result;
-  double deadline = 0;
-  std::atomic<bool> finished{false};
-  std::atomic<bool> connected{false};
-  std::string error;  // written by the worker before `finished`
+// One IsConnected call, owned by its time-out on the main-thread queue; the worker holds only a
+// weak handle, so the call (and the caller's callback) is always released on the main thread.
+struct InternetChecker::Call {
+  std::function<void(bool)> result;  // cleared once answered
+  engine::Ref<InternetChecker> checker;
 };
 
 InternetChecker* InternetChecker::Instance() {
@@ -62,53 +61,46 @@ void InternetChecker::SetResolver(Resolver resolver) {
 
 void InternetChecker::IsConnected(std::function<void(bool)> result) {
   connectionResult = result ? std::move(result) : [](bool) {};
-  auto pending = std::make_shared<Pending>();
-  pending->result = connectionResult;
-  pending->deadline = engine::Time::unscaledTime() + timeoutSeconds;
-  pending_.push_back(pending);
+  auto call = std::make_shared<Call>();
+  call->result = connectionResult;
+  call->checker = engine::Ref<InternetChecker>(this);
   Resolver resolver;
   {
     std::lock_guard lock(g_resolverMutex);
     resolver = g_resolver;
   }
   const std::string host = ProbedHost();
-  // The worker only touches the shared record, so a checker destroyed meanwhile is no hazard.
-  std::thread([pending, resolver, host] {
+  const auto poster = engine::MainThread::CurrentPoster();
+  std::thread([weak = std::weak_ptr<Call>(call), poster, resolver, host] {
+    bool connected = false;
+    std::string error;
     try {
-      pending->connected = resolver ? resolver(host) : SystemResolve(host);
+      connected = resolver ? resolver(host) : SystemResolve(host);
     } catch (const std::exception& e) {
-      pending->error = e.what();
-      pending->connected = false;
+      error = e.what();
     }
-    pending->finished = true;
+    poster.Post([weak, connected, error] {
+      auto live = weak.lock();
+      if (!live || !live->result) return;  // the time-out answered first
+      if (!error.empty()) Logger::LogException(std::runtime_error(error));
+      Answer(*live, connected);
+    });
   }).detach();
+  poster.PostAfter(timeoutSeconds, [call, host] {
+    if (!call->result) return;
+    Logger::LogException(std::runtime_error("name lookup of " + host + " timed out"));
+    Answer(*call, false);
+  });
 }
 
-void InternetChecker::Answer(Pending& pending, bool connected) {
-  auto callback = std::exchange(pending.result, nullptr);
-  connectionResult = [](bool) {};
+void InternetChecker::Answer(Call& call, bool connected) {
+  auto callback = std::exchange(call.result, nullptr);
+  if (auto* checker = call.checker.get()) checker->connectionResult = [](bool) {};
   if (!callback) return;
   try {
     callback(connected);
   } catch (const std::exception& e) {
     Logger::LogException(e);
-  }
-}
-
-void InternetChecker::Update() {
-  if (pending_.empty()) return;
-  auto ready = std::move(pending_);
-  pending_.clear();
-  for (auto& p : ready) {
-    if (p->finished) {
-      if (!p->error.empty()) Logger::LogException(std::runtime_error(p->error));
-      Answer(*p, p->connected);
-    } else if (engine::Time::unscaledTime() >= p->deadline) {
-      Logger::LogException(std::runtime_error("name lookup of " + ProbedHost() + " timed out"));
-      Answer(*p, false);
-    } else {
-      pending_.push_back(p);
-    }
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The connectivity test the online buttons run before they act: a name lookup of a configured
 // host, made off the main thread with a time-out so a hanging resolver cannot freeze the game.
-// Every IsConnected call is answered exactly once, on the main thread, a frame or more later.
+// Every IsConnected call is answered exactly once, on the main thread, a frame or more later,
+// through the engine's main-thread queue: the answer does not depend on the checker's object,
+// which may be deactivated or destroyed while a lookup is under way.
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -17,7 +17,7 @@ class InternetChecker : public engine::Component {
   using Resolver = std::function<bool(const std::string& host)>;  // true: at least one address
 
   std::function<void(bool)> connectionResult = [](bool) {};
-  double timeoutSeconds = 3.0;
+  double timeoutSeconds = 3.0;  // unscaled; then the answer is "not connected"
 
   static InternetChecker* Instance();
   void IsConnected(std::function<void(bool)> result);
@@ -29,12 +29,10 @@ class InternetChecker : public engine::Component {
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
-  struct Pending;
-  void Answer(Pending& pending, bool connected);
-  std::vector<std::shared_ptr<Pending>> pending_;
+  struct Call;
+  static void Answer(Call& call, bool connected);
   static inline engine::Ref<InternetChecker> instance_;
 };
 

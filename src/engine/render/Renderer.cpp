@@ -62,7 +62,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       r->renderer_ = SDL_CreateRenderer(
           r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
       if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-      if (r->renderer_) SDL_RenderSetLogicalSize(r->renderer_, options.width, options.height);
+      // No logical size: the frame is drawn at the window's own pixels, and the UI canvas and the
+      // camera follow its size, so a resized window stays sharp instead of being stretched.
+      if (r->renderer_) r->HandleResize();
     }
   }
   if (!r->renderer_) {
@@ -312,6 +314,10 @@ void Renderer::ForgetVectorTextures() {
   std::erase_if(textures_, [](const auto& entry) { return entry.first.starts_with("svg:"); });
 }
 
+TexturePtr Renderer::LoadSvgText(const std::string& key, const std::string& svg, int width, int height) {
+  return RasterizeSvg(key, svg, width, height);
+}
+
 TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {
   return RenderText(text, *engine::Font::Default(), pixelSize, 0, TextAlign::Left);
 }
@@ -330,6 +336,18 @@ TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& fac
   auto tex = CreateTexture(s);
   SDL_FreeSurface(s);
   return tex;
+}
+
+void Renderer::HandleResize() {
+  if (!window_ || !renderer_) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  width_ = w;
+  height_ = h;
+  if (!target_) {
+    targetW_ = w;
+    targetH_ = h;
+  }
 }
 
 TexturePtr Renderer::SetTarget(TexturePtr target) {

@@ -101,19 +101,15 @@ void EventSystem::ProcessHover(GameObject* hit) {
 }
 
 void EventSystem::ProcessPointer() {
+  if (Input::pointerless()) return;
   PointerEventData& d = pointer_;
   const Vector2 pos = Input::mousePosition();
   d.delta = pos - lastPosition_;
   d.position = pos;
-  // A pointer that neither moved nor pressed finds what it found last frame: the canvases are
-  // not walked again each frame for nothing (a headless run has no pointer at all).
-  const bool still = pos == lastPosition_ && raycasted_ && !pressing_ && !Input::GetMouseButtonDown(0) &&
-                     !Input::GetMouseButtonUp(0);
   lastPosition_ = pos;
-  GameObject* hit = still ? hovered_.get() : RaycastTop(pos);
-  raycasted_ = true;
+  GameObject* hit = RaycastTop(pos);
   d.hit = hit;
-  if (!still) ProcessHover(hit);
+  ProcessHover(hit);
 
   if (Input::GetMouseButtonDown(0)) {
     d.pressPosition = pos;

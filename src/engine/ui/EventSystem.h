@@ -72,7 +72,6 @@ class EventSystem : public Component {
   bool selecting_ = false;
   PointerEventData pointer_;
   Vector2 lastPosition_;
-  bool raycasted_ = false;  // the pointer has been looked at once
   bool pressing_ = false;
   Ref<GameObject> press_, drag_, hovered_;
   std::vector<Ref<GameObject>> hoverPath_;

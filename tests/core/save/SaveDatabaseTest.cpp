@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/registries/Database.h"
@@ -32,11 +33,17 @@ TEST_F(SaveDatabaseTest, FirstStartWritesAnEmptySaveThenTheFirstRequestWritesBot
 }
 
 // Every kind of damage: the backup's tree is used, the damaged file is kept aside, the main
-// file is whole again, and the platform log says so once.
+// file is whole again, and the platform log says so once. JSON that is no save, or that reads
+// only in part and holds less than the backup, counts as damage. Without a backup yet (the first
+// start's state) an empty save takes the damaged file's place.
 TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
+  auto encrypted = [](const std::string& text) {
+    return "\xEF\xBB\xBF" + *core::FixKeyEncryptor::Encrypt(text);
+  };
   struct Case {
     const char* name;
     std::function<std::string(const std::string& goodFile)> damage;
+    bool withBackup = true;
   } cases[] = {
       {"not Base64", [](const std::string&) { return std::string("\xEF\xBB\xBFnot base64 at all!"); }},
       {"garbage", [](const std::string&) { return *core::FixKeyEncryptor::Encrypt("\x01\x02garbage{{"); }},
@@ -44,6 +51,24 @@ TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
       {"cut at a block", [](const std::string& f) { return f.substr(0, 3 + ((f.size() - 3) / 2 / 4) * 4); }},
       {"wrong shape", [](const std::string&) { return *core::FixKeyEncryptor::Encrypt("[1,2,3]"); }},
       {"empty", [](const std::string&) { return std::string(); }},
+      {"no section", [&](const std::string&) { return encrypted("{}"); }},
+      {"every section of the wrong type",
+       [&](const std::string&) {
+         nlohmann::ordered_json json;
+         for (const char* key :
+              {"settings", "qualitySettings", "player", "voiceMakerSettingsSave", "ownedMusicList",
+               "selectedMusic", "stats", "ownedCharacters", "purchasedPacks", "progress", "winLevelGiftDict",
+               "dailyChallenge", "expand", "dailyChallengeRecords", "tutorialProgress"})
+           json[key] = 7;
+         return encrypted(json.dump());
+       }},
+      {"the progress lost",
+       [&](const std::string&) {
+         auto json = nlohmann::ordered_json::parse(ReadSaveText(MainFile()));
+         json["progress"] = "lost";
+         return encrypted(json.dump());
+       }},
+      {"garbage, no backup yet", [](const std::string&) { return std::string("junk"); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,17 +77,41 @@ TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
     {
       SaveDatabase store(Fast());
       store.GetSaveData().Player().coins = 77;
+      store.GetSaveData().GetProgressForLevel(0, 0).finished = true;
       store.Save();
     }
     const std::string goodFile = *engine::AtomicFile::Read(MainFile());
     ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), c.damage(goodFile)));
+    if (!c.withBackup) std::filesystem::remove(BackupFile());
     testsupport::LogCapture log;
     SaveDatabase store(Fast());
-    EXPECT_EQ(store.GetSaveData().Player().coins, 77);
+    EXPECT_EQ(store.GetSaveData().Player().coins, c.withBackup ? 77 : 50);
     EXPECT_TRUE(log.Contains("存档解析失败"));
     EXPECT_EQ(CountFiles("saveData.damaged-"), 1);
     EXPECT_TRUE(store.ArchiveIsOk(MainFile()));
+    if (c.withBackup) {
+      EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), goodFile);
+    } else {
+      EXPECT_EQ(ReadSaveText(MainFile()), SaveSerializer::Serialize(SaveData::CreateEmpty()));
+    }
   }
+}
+
+// The lenient reading of single fields stays: a main file with one value skipped is taken when
+// it holds no less than the backup.
+TEST_F(SaveDatabaseTest, AMainFileWithASkippedFieldIsStillTaken) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 77;
+    store.Save();
+  }
+  auto json = nlohmann::ordered_json::parse(ReadSaveText(MainFile()));
+  json["player"]["coins"] = 78;
+  json["settings"]["language"] = 5;  // a string field
+  WriteSaveText(MainFile(), json.dump());
+  SaveDatabase store(Fast());
+  EXPECT_EQ(store.GetSaveData().Player().coins, 78);
+  EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
 }
 
 TEST_F(SaveDatabaseTest, BothFilesDamagedAreKeptAsideBeforeAnEmptySaveReplacesThem) {
@@ -189,9 +238,14 @@ TEST_F(SaveDatabaseTest, ACrashBetweenWritingAndRenamingLeavesTheOldSaveLoadable
     engine::AtomicFile::SimulateCrashBeforeRename(false);
     store.ClearSaveData();
   }
+  // The crash left the unfinished write beside the save; the next store removes it, and only it.
+  EXPECT_EQ(CountFiles("saveData.tmp"), 1);
+  std::ofstream(data_ / "saveData.tmp-notes") << "not ours";
   SaveDatabase next(Fast());
   EXPECT_EQ(next.GetSaveData().Player().coins, 5);
   EXPECT_EQ(CountFiles("saveData.damaged-"), 0);
+  EXPECT_EQ(CountFiles("saveData.tmp"), 1);
+  EXPECT_TRUE(std::filesystem::exists(data_ / "saveData.tmp-notes"));
 }
 
 TEST_F(SaveDatabaseTest, AResetDropsThePendingSnapshot) {

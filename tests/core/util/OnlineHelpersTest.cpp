@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -70,6 +71,36 @@ TEST_F(OnlineFixture, AHangingLookupTimesOutAsNotConnected) {
   engine_.StepFrames(3);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(result);
+}
+
+// The answer does not hang on the checker's object: deactivated or destroyed while its lookup is
+// under way, the checker still answers every call once, on the main thread.
+TEST_F(OnlineFixture, ACheckerThatGoesAwayStillAnswersItsCalls) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    core::InternetChecker::SetResolver([release](const std::string&) {
+      while (!*release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return true;
+    });
+    auto* object = engine::GameObject::Create("checker");
+    auto* checker = object->AddComponent<core::InternetChecker>();
+    std::vector<bool> answers;
+    const auto mainThread = std::this_thread::get_id();
+    checker->IsConnected([&](bool ok) {
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      answers.push_back(ok);
+    });
+    if (destroy)
+      engine::GameObject::DestroyImmediate(object);
+    else
+      object->SetActive(false);
+    engine_.StepFrames(2);
+    *release = true;
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    engine_.StepFrames(300);  // past the time-out: still one answer
+    EXPECT_EQ(answers, std::vector<bool>{true});
+  }
 }
 
 TEST_F(OnlineFixture, AFailedPictureDownloadStillAnswersWithNoTexture) {

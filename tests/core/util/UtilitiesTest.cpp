@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/util/ClassCloneCreator.h"
@@ -128,6 +132,31 @@ TEST(SingletonMono, FindsOrCreatesAndForgetsWhenDestroyed) {
   auto* placed = engine::GameObject::Create("placed")->AddComponent<Clock>();
   EXPECT_EQ(Clock::Instance(), placed);
   EXPECT_EQ(placed->gameObject()->scene(), &engine::SceneManager::ActiveScene()) << "a found one is not kept";
+}
+
+// A component that asks for its own instance while it is being created.
+class SelfAsking : public core::SingletonMono<SelfAsking> {
+ public:
+  SelfAsking* seenInAwake = nullptr;
+
+ protected:
+  void Awake() override { seenInAwake = Instance(); }
+};
+
+TEST(SingletonMono, AskedFromItsOwnCreationItAnswersTheOneBeingCreated) {
+  engine::Engine engine(engine::EngineOptions{.render = false});
+  // On a thread of its own so that a hang fails the test instead of stopping it; the test
+  // thread only waits meanwhile.
+  auto answer = std::make_shared<std::promise<SelfAsking*>>();
+  auto future = answer->get_future();
+  std::thread([answer] { answer->set_value(SelfAsking::Instance()); }).detach();
+  ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+      << "Instance() hangs when asked from inside its own creation";
+  SelfAsking* created = future.get();
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->seenInAwake, created);
+  EXPECT_EQ(SelfAsking::Instance(), created);
+  EXPECT_EQ(engine::SceneManager::FindObjectsOfType<SelfAsking>().size(), 1u);
 }
 
 }  // namespace

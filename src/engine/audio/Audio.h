@@ -1,0 +1,60 @@
+#pragma once
+// The engine's audio output: one mixer, fed either to the sound device by the SDL audio callback
+// or, headless and without a device, pulled by the main loop in lockstep with the frame clock
+// (800 frames per 1/60 s step). It keeps the audio clock (dspTime, what the mixer has produced)
+// and the mapping from game time to that clock that scheduled starts use; it can record what it
+// mixes to a WAV file. Main thread only, apart from the callback (see AudioMixer.h).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+struct AudioDeviceInfo {
+  bool open = false;     // false: silent, the mixer runs on the main loop's clock
+  std::string driver;    // SDL's audio driver, when a device is open
+  int bufferFrames = 0;  // frames the device asks for per callback
+  double bufferSeconds = 0;
+};
+
+class Audio {
+ public:
+  // How far ahead of the game clock a start mapped from game time is placed: enough for the
+  // frames between a beat and its last staggered start, and for the buffer being mixed.
+  static constexpr double kScheduleLead = 0.075;
+  static constexpr int kDeviceBufferFrames = 512;
+
+  // Opens the sound device when asked (a failure runs silent and says so once); otherwise the
+  // mixer is pulled by the main loop. Starts at sample 0 with no voices.
+  static void Start(bool openDevice);
+  static void Shutdown();
+
+  static AudioMixer& Mixer();
+  static const AudioDeviceInfo& Device();
+
+  // The audio clock in seconds: samples mixed so far / 48000.
+  static double dspTime();
+  static int64_t dspSample() { return Mixer().mixedSamples(); }
+
+  // The main loop's hooks: the frame began at this game time; the frame ended after this much
+  // real time (lockstep mixing and silent running pull the mixer here).
+  static void BeginFrame(double gameTime);
+  static void EndFrame(double unscaledDelta);
+  // Mixes frames at once without a device (tests, lockstep).
+  static void Pull(int frames);
+
+  // The mixer sample at which something due at this game time is heard, kScheduleLead ahead of
+  // the game clock. Kept in step with the device frame by frame.
+  static int64_t SampleForGameTime(double gameTime);
+  static double DspTimeForGameTime(double gameTime) {
+    return static_cast<double>(SampleForGameTime(gameTime)) / AudioMixer::kSampleRate;
+  }
+
+  // Everything mixed from now on goes to this WAV file until StopRecording (also at Shutdown).
+  static bool StartRecording(const std::filesystem::path& path);
+  static bool StopRecording();
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/audio/AudioClip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// libsndfile reads the bytes through these callbacks, so a clip never needs a temporary file.
+struct MemoryFile {
+  std::string_view bytes;
+  sf_count_t position = 0;
+};
+
+sf_count_t MemLength(void* user) {
+  return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
+sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
+  auto* f = static_cast<MemoryFile*>(user);
+  const auto size = static_cast<sf_count_t>(f->bytes.size());
+  sf_count_t target = offset;
+  if (whence == SEEK_CUR) target = f->position + offset;
+  if (whence == SEEK_END) target = size + offset;
+  if (target < 0 || target > size) return -1;
+  f->position = target;
+  return target;
+}
+sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
+  auto* f = static_cast<MemoryFile*>(user);
+  const auto size = static_cast<sf_count_t>(f->bytes.size());
+  const sf_count_t n = std::clamp<sf_count_t>(size - f->position, 0, count);
+  if (n > 0) std::memcpy(ptr, f->bytes.data() + f->position, static_cast<size_t>(n));
+  f->position += n;
+  return n;
+}
+sf_count_t MemWrite(const void*, sf_count_t, void*) {
+  return 0;
+}
+sf_count_t MemTell(void* user) {
+  return static_cast<MemoryFile*>(user)->position;
+}
+
+bool IsAllowedFormat(int format) {
+  const int major = format & SF_FORMAT_TYPEMASK;
+  const int minor = format & SF_FORMAT_SUBMASK;
+  if (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX) return true;
+  return major == SF_FORMAT_OGG && minor == SF_FORMAT_VORBIS;
+}
+
+// libsndfile reads a WAV whose data chunk claims more than the file holds up to the end of
+// the file and notes the shortfall in its log; such a file was cut short.
+bool DataChunkCutShort(SNDFILE* sf) {
+  char log[4096] = {};
+  sf_command(sf, SFC_GET_LOG_INFO, log, sizeof log);
+  const std::string_view text(log);
+  const size_t line = text.find("\ndata : ");
+  if (line == std::string_view::npos) return false;
+  const size_t end = text.find('\n', line + 1);
+  return text.substr(line, end - line).find("should be") != std::string_view::npos;
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, int channels, int frequency) {
+  auto s = std::make_shared<ClipSamples>();
+  s->channels = std::max(1, channels);
+  s->frequency = std::max(1, frequency);
+  s->data.assign(static_cast<size_t>(std::max<int64_t>(1, frames) * s->channels), 0.0f);
+  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
+  MemoryFile file{bytes, 0};
+  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+  SF_INFO info{};
+  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+  if (!sf) {
+    SetError(error, std::string("not a readable audio file (") + sf_strerror(nullptr) + ")");
+    return nullptr;
+  }
+  struct Closer {
+    SNDFILE* sf;
+    ~Closer() { sf_close(sf); }
+  } closer{sf};
+  if (!IsAllowedFormat(info.format)) {
+    SetError(error, "not a WAV or Ogg Vorbis file");
+    return nullptr;
+  }
+  if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 384000) {
+    SetError(error, "unsupported channel count or sample rate");
+    return nullptr;
+  }
+  if (DataChunkCutShort(sf)) {
+    SetError(error, "the file is cut short");
+    return nullptr;
+  }
+  if (info.frames < 1 || info.frames > kMaxDecodedFrames) {
+    SetError(error, info.frames < 1 ? "no samples" : "longer than a clip may be");
+    return nullptr;
+  }
+  auto s = std::make_shared<ClipSamples>();
+  s->channels = info.channels;
+  s->frequency = info.samplerate;
+  // Read in blocks rather than trusting the header's length for one large allocation.
+  constexpr sf_count_t kBlock = 16384;
+  std::vector<float> block(static_cast<size_t>(kBlock * info.channels));
+  sf_count_t total = 0;
+  while (total < info.frames) {
+    const sf_count_t got = sf_readf_float(sf, block.data(), std::min(kBlock, info.frames - total));
+    if (got <= 0) break;
+    s->data.insert(s->data.end(), block.begin(), block.begin() + got * info.channels);
+    total += got;
+  }
+  if (sf_error(sf) != SF_ERR_NO_ERROR) {
+    SetError(error, std::string("damaged audio data (") + sf_strerror(sf) + ")");
+    return nullptr;
+  }
+  if (total < info.frames) {
+    SetError(error, "the file is cut short (" + std::to_string(total) + " of " + std::to_string(info.frames) +
+                        " frames)");
+    return nullptr;
+  }
+  for (float& v : s->data) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string* error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    SetError(error, "cannot read " + path.string());
+    return nullptr;
+  }
+  if (size > static_cast<uintmax_t>(kMaxDecodedFrames) * 8 * 4) {
+    SetError(error, "too large: " + path.string());
+    return nullptr;
+  }
+  std::string bytes(static_cast<size_t>(size), '\0');
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    SetError(error, "cannot open " + path.string());
+    return nullptr;
+  }
+  const size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  bytes.resize(read);
+  return Decode(path.stem().string(), bytes, error);
+}
+
+bool AudioClip::GetData(std::span<float> out, int64_t offsetFrames) const {
+  const auto& d = samples_->data;
+  if (d.empty()) return false;
+  const auto n = static_cast<int64_t>(d.size());
+  int64_t i = ((offsetFrames * samples_->channels) % n + n) % n;
+  for (float& v : out) {
+    v = d[static_cast<size_t>(i)];
+    if (++i == n) i = 0;
+  }
+  return true;
+}
+
+bool AudioClip::SetData(std::span<const float> in, int64_t offsetFrames) {
+  if (samples_->data.empty()) return false;
+  auto copy = std::make_shared<ClipSamples>(*samples_);
+  auto& d = copy->data;
+  const auto n = static_cast<int64_t>(d.size());
+  int64_t i = ((offsetFrames * copy->channels) % n + n) % n;
+  for (float v : in) {
+    d[static_cast<size_t>(i)] = v;
+    if (++i == n) i = 0;
+  }
+  samples_ = std::move(copy);
+  return true;
+}
+
+}  // namespace engine

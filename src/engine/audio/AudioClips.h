@@ -1,0 +1,18 @@
+#pragma once
+// Packaged audio clips by name ("Sound/Game_Coins" finds Sound/Game_Coins.wav or .ogg under an
+// asset root), decoded once and cached. A clip that is missing or cannot be decoded is logged
+// once and answers nothing from then on. Main thread only.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioClips {
+ public:
+  static std::shared_ptr<AudioClip> Load(const std::string& name);
+  static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "screens/NoticePicture.h"
+
+#include "core/logging/Logger.h"
+#include "engine/Http.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace screens {
+namespace {
+std::uint32_t BigEndian32(const std::string& bytes, size_t at) {
+  std::uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+}  // namespace
+
+std::string NoticePicture::Url() {
+  std::string host;
+  if (auto config = engine::Resources::LoadJson("config/network"))
+    if (auto it = config->find("noticeHost"); it != config->end() && it->is_string())
+      host = it->get<std::string>();
+  host = engine::Settings::GetString("NoticeHost", host);
+  return host.empty() ? "" : "http://" + host + kPath;
+}
+
+std::optional<std::pair<int, int>> NoticePicture::PngSize(const std::string& bytes) {
+  // The signature, then the IHDR chunk: length, type, width, height.
+  static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return std::nullopt;
+  const std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+  return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+}
+
+void NoticePicture::Download() {
+  finished = false;
+  const std::string url = Url();
+  if (url.empty()) {
+    core::Logger::Log("notice: no notice address is set; the notice stays as it is");
+    finished = true;
+    return;
+  }
+  StartTask(Fetch(url));
+}
+
+engine::Task NoticePicture::Fetch(std::string url) {
+  const double started = engine::Time::time();
+  auto request = engine::Http::Get(url, timeoutSeconds, kMaxBytes);
+  // Polled, not awaited with a capturing predicate: GCC 12 destroys such a temporary twice.
+  while (!request->isDone()) co_await engine::Frames(1);
+  if (Apply(*request)) core::Logger::Log("WWW加载用时:" + core::TextForm(engine::Time::time() - started));
+  finished = true;
+}
+
+bool NoticePicture::Apply(const engine::HttpRequest& request) {
+  if (!request.ok()) {
+    core::Logger::Log(
+        "notice: the download failed (" +
+        (request.error().empty() ? "status " + std::to_string(request.statusCode()) : request.error()) + ")");
+    return false;
+  }
+  const auto size = PngSize(request.body());
+  if (!size || size->first > kMaxSide || size->second > kMaxSide) {
+    core::Logger::Log(size ? "notice: the picture is too large (" + std::to_string(size->first) + "x" +
+                                 std::to_string(size->second) + ")"
+                           : std::string("notice: the download is not a PNG picture"));
+    return false;
+  }
+  auto* renderer = engine::Renderer::Current();
+  if (!renderer) {
+    core::Logger::Log("notice: nothing to draw the picture with");
+    return false;
+  }
+  auto texture = renderer->DecodeTexture(request.body());  // logs what it cannot decode
+  if (!texture) return false;
+  if (auto* image = noticeImage.get()) image->sprite = engine::Sprites::FromTexture(texture, "notice");
+  return true;
+}
+
+}  // namespace screens

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "engine/AppPaths.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Writes a sine as a file of the given libsndfile format.
+void WriteSine(const std::filesystem::path& path, int format, int frames, int channels = 1,
+               int rate = 48000) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = format;
+  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+  std::vector<float> s(static_cast<size_t>(frames * channels));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(static_cast<float>(i / channels) * 0.05f);
+  sf_writef_float(f, s.data(), frames);
+  sf_close(f);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(AudioClipTest, DecodesWavAndOggVorbis) {
+  testsupport::TempFolder dir;
+  WriteSine(dir / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4800, 2);
+  WriteSine(dir / "b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 4800, 1, 44100);
+  std::string error;
+  auto wav = engine::AudioClip::LoadFile(dir / "a.wav", &error);
+  ASSERT_TRUE(wav) << error;
+  EXPECT_EQ(wav->name(), "a");
+  EXPECT_EQ(wav->channels(), 2);
+  EXPECT_EQ(wav->samples(), 4800);
+  EXPECT_DOUBLE_EQ(wav->length(), 0.1);
+  std::vector<float> head(4);
+  wav->GetData(head, 20);
+  EXPECT_NEAR(head[0], 0.5f * std::sin(1.0f), 1e-3);
+  auto ogg = engine::AudioClip::LoadFile(dir / "b.ogg", &error);
+  ASSERT_TRUE(ogg) << error;
+  EXPECT_EQ(ogg->frequency(), 44100);
+  EXPECT_NEAR(static_cast<double>(ogg->samples()), 4800, 1);
+}
+
+TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
+  testsupport::TempFolder dir;
+  WriteSine(dir / "whole.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000);
+  WriteSine(dir / "other.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 100);
+  const std::string whole = ReadAll(dir / "whole.wav");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  std::string badHeader = whole;
+  badHeader[22] = 0;  // no channels
+  const Case cases[] = {
+      {"empty", "", "not a readable audio file"},
+      {"text", "this is not a sound", "not a readable audio file"},
+      {"truncated", whole.substr(0, whole.size() / 2), "cut short"},
+      {"header only", whole.substr(0, 44), "cut short"},
+      {"no channels", badHeader, "not a readable audio file"},
+      {"another format", ReadAll(dir / "other.aiff"), "not a WAV or Ogg Vorbis file"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(engine::AudioClip::Decode("x", c.bytes, &error), nullptr) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(AudioClipTest, ClipsByNameAreCachedAndAMissingOneIsLoggedOnce) {
+  const auto root = engine::AppPaths::AssetRoots().front();
+  std::filesystem::create_directories(root / "Sound");
+  WriteSine(root / "Sound" / "Beep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 480);
+  testsupport::LogCapture log;
+  auto a = engine::AudioClips::Load("Sound/Beep");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name(), "Beep");
+  EXPECT_EQ(engine::AudioClips::Load("Sound/Beep.wav")->samples(), 480);
+  EXPECT_EQ(engine::AudioClips::Load("Sound/Beep"), a);
+  EXPECT_FALSE(engine::AudioClips::Load("Sound/Missing"));
+  EXPECT_FALSE(engine::AudioClips::Load("Sound/Missing"));
+  size_t missing = 0;
+  for (const auto& e : log.entries()) missing += e.text.find("Sound/Missing") != std::string::npos;
+  EXPECT_EQ(missing, 1u);
+  engine::AudioClips::ClearCache();
+}
+
+TEST(AudioClipTest, ClipsMadeFromSamplesAreRewrittenWithoutDisturbingAPlayingStart) {
+  auto clip = engine::AudioClip::Create("TempClip", 4, 1, 48000);
+  const auto before = clip->buffer();
+  const std::vector<float> in{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+  ASSERT_TRUE(clip->SetData(in, 1));
+  std::vector<float> out(4);
+  clip->GetData(out, 0);
+  EXPECT_EQ(out, (std::vector<float>{0.4f, 0.5f, 0.2f, 0.3f})) << "writes wrap like a looping clip";
+  EXPECT_EQ(before->data, std::vector<float>(4, 0.0f)) << "the buffer a voice holds stays as it was";
+}
+
+TEST(AudioClipTest, RecordingTheMixWritesAWholeWavFile) {
+  testsupport::TempFolder dir;
+  engine::Audio::Start(false);
+  ASSERT_TRUE(engine::Audio::StartRecording(dir / "out.wav"));
+  auto clip = std::make_shared<engine::ClipSamples>();
+  clip->data.assign(480, 0.5f);
+  engine::Audio::Mixer().Start({.clip = clip, .startSample = 100});
+  engine::Audio::Pull(1600);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.wav")) << "only the .part file while it is written";
+  ASSERT_TRUE(engine::Audio::StopRecording());
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.wav.part"));
+  auto written = engine::AudioClip::LoadFile(dir / "out.wav");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->channels(), 2);
+  EXPECT_EQ(written->samples(), 1600);
+  std::vector<float> s(static_cast<size_t>(1600 * 2));
+  written->GetData(s, 0);
+  EXPECT_EQ(s[2 * 99], 0.0f);
+  EXPECT_NEAR(s[2 * 100], 0.5f, 1e-4);
+  EXPECT_NEAR(s[2 * 579 + 1], 0.5f, 1e-4);
+  EXPECT_EQ(s[2 * 580], 0.0f);
+  engine::Audio::Shutdown();
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+
+// Counts the allocations of the thread that mixes, to hold the mixer to its contract.
+namespace {
+thread_local bool g_counting = false;
+thread_local int g_allocations = 0;
+}  // namespace
+// Every plain form is replaced, so each allocation and its release meet in malloc and free.
+namespace {
+void* Allocate(std::size_t size) {
+  if (g_counting) ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using engine::AudioMixer;
+using engine::VoiceStart;
+using engine::VoiceState;
+
+std::shared_ptr<engine::ClipSamples> Constant(int64_t frames, float value, int channels = 1,
+                                              int frequency = 48000) {
+  auto c = std::make_shared<engine::ClipSamples>();
+  c->channels = channels;
+  c->frequency = frequency;
+  c->data.assign(static_cast<size_t>(frames * channels), value);
+  return c;
+}
+
+// Mixes `frames` in buffers of `block` and returns the left channel.
+std::vector<float> Left(AudioMixer& m, int frames, int block = 512) {
+  std::vector<float> out;
+  std::vector<float> buffer(static_cast<size_t>(block) * 2);
+  while (frames > 0) {
+    const int n = std::min(frames, block);
+    m.Mix(buffer.data(), n);
+    for (int i = 0; i < n; ++i) out.push_back(buffer[2 * i]);
+    frames -= n;
+  }
+  return out;
+}
+
+int FirstNonZero(const std::vector<float>& v) {
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] != 0.0f) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(AudioMixerTest, AScheduledStartLandsOnItsExactSampleInsideAnyBuffer) {
+  for (int64_t at : {0, 1, 511, 512, 513, 1234, 4095}) {
+    AudioMixer m;
+    VoiceStart s{.clip = Constant(100, 0.5f), .startSample = at};
+    const auto id = m.Start(s);
+    EXPECT_EQ(m.State(id), at > 0 ? VoiceState::Scheduled : VoiceState::Playing);
+    const auto out = Left(m, 5000, 512);
+    EXPECT_EQ(FirstNonZero(out), at) << "scheduled at " << at;
+    EXPECT_FLOAT_EQ(out[static_cast<size_t>(at)], 0.5f);
+    EXPECT_EQ(out[static_cast<size_t>(at + 100)], 0.0f) << "plays exactly its 100 frames";
+    m.Collect();
+    EXPECT_EQ(m.State(id), VoiceState::None);
+    EXPECT_EQ(m.busyVoices(), 0);
+  }
+}
+
+TEST(AudioMixerTest, ALateStartKeepsTimeOnlyWhenAsked) {
+  AudioMixer m;
+  Left(m, 1000);
+  auto ramp = std::make_shared<engine::ClipSamples>();
+  for (int i = 0; i < 2000; ++i) ramp->data.push_back(static_cast<float>(i) / 4000.0f + 0.001f);
+  m.Start({.clip = ramp, .startSample = 800, .keepTimeWhenLate = true});
+  const auto kept = Left(m, 10);
+  EXPECT_FLOAT_EQ(kept[0], 200.0f / 4000.0f + 0.001f) << "200 frames late: begins 200 frames in";
+  AudioMixer plain;
+  Left(plain, 1000);
+  plain.Start({.clip = ramp, .startSample = 800});
+  EXPECT_FLOAT_EQ(Left(plain, 10)[0], 0.001f) << "otherwise it begins at once from its start";
+}
+
+TEST(AudioMixerTest, PitchAndClipRateResampleTheClip) {
+  struct Case {
+    float pitch;
+    int frequency;
+    int expectedFrames;
+  };
+  for (const Case c : {Case{1, 48000, 480}, Case{2, 48000, 240}, Case{0.5f, 48000, 960}, Case{1, 24000, 960},
+                       Case{1, 96000, 240}}) {
+    AudioMixer m;
+    m.Start({.clip = Constant(480, 0.25f, 1, c.frequency), .pitch = c.pitch});
+    const auto out = Left(m, 3000);
+    int n = 0;
+    for (float v : out) n += v != 0.0f;
+    EXPECT_NEAR(n, c.expectedFrames, 1) << "pitch " << c.pitch << " at " << c.frequency << " Hz";
+  }
+}
+
+TEST(AudioMixerTest, StereoClipsKeepTheirSidesAndVoicesAdd) {
+  AudioMixer m;
+  auto stereo = std::make_shared<engine::ClipSamples>();
+  stereo->channels = 2;
+  stereo->data = {0.1f, -0.2f, 0.1f, -0.2f};
+  m.Start({.clip = stereo});
+  m.Start({.clip = Constant(2, 0.3f), .volume = 0.5f});
+  float out[8];
+  m.Mix(out, 4);
+  EXPECT_FLOAT_EQ(out[0], 0.1f + 0.15f);
+  EXPECT_FLOAT_EQ(out[1], -0.2f + 0.15f);
+  EXPECT_FLOAT_EQ(out[4], 0.0f);
+}
+
+TEST(AudioMixerTest, LoopPauseResumeSeekAndStop) {
+  AudioMixer m;
+  const auto id = m.Start({.clip = Constant(100, 0.5f), .loop = true});
+  Left(m, 250);
+  EXPECT_EQ(m.State(id), VoiceState::Playing);
+  EXPECT_DOUBLE_EQ(m.Position(id), 50.0) << "a looping voice wraps";
+  m.Pause(id);
+  EXPECT_EQ(m.State(id), VoiceState::Paused) << "answered before the mixer has seen it";
+  const auto paused = Left(m, 100);
+  EXPECT_EQ(FirstNonZero(paused), -1);
+  EXPECT_DOUBLE_EQ(m.Position(id), 50.0);
+  m.Resume(id);
+  m.Seek(id, 10);
+  EXPECT_DOUBLE_EQ(m.Position(id), 10.0);
+  Left(m, 5);
+  EXPECT_DOUBLE_EQ(m.Position(id), 15.0);
+  m.Stop(id);
+  EXPECT_EQ(m.State(id), VoiceState::None);
+  EXPECT_EQ(FirstNonZero(Left(m, 10)), -1);
+  m.Collect();
+  EXPECT_EQ(m.busyVoices(), 0);
+  m.Stop(id);  // a stale handle addresses nothing
+  EXPECT_EQ(m.Start({.clip = Constant(0, 0)}), 0u) << "an empty clip is not started";
+}
+
+TEST(AudioMixerTest, MixingAllocatesNothingWithEveryVoiceBusy) {
+  AudioMixer m;
+  auto clip = Constant(48000, 0.01f);
+  for (int i = 0; i < AudioMixer::kMaxVoices; ++i)
+    m.Start({.clip = clip, .pitch = 1.0f + 0.001f * static_cast<float>(i), .loop = i % 2 == 0});
+  EXPECT_EQ(m.Start({.clip = clip}), 0u) << "no voice left";
+  std::vector<float> buffer(1024);
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 200; ++i) {
+    m.Mix(buffer.data(), 480);
+    if (i == 100) m.StopAll();
+  }
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0);
+}
+
+TEST(AudioMixerTest, HeadlessEngineMixesEightHundredFramesAStep) {
+  engine::Engine e{engine::EngineOptions{.render = false}};
+  EXPECT_FALSE(engine::Audio::Device().open);
+  e.StepFrames(60);
+  EXPECT_EQ(engine::Audio::dspSample(), 48000);
+  e.StepFrames(3600);
+  EXPECT_EQ(engine::Audio::dspSample(), 48000 * 61) << "no sample gained or lost over a minute";
+  // Game time maps to the audio clock at a fixed distance, frame after frame.
+  const int64_t a = engine::Audio::SampleForGameTime(engine::Time::time());
+  e.Step();
+  EXPECT_EQ(engine::Audio::SampleForGameTime(engine::Time::time()) - a, 800);
+}
+
+TEST(AudioMixerTest, AudioSourcePlaysPausesAndTellsItsTime) {
+  engine::Engine e{engine::EngineOptions{.render = false}};
+  auto* source = engine::GameObject::Create("s")->AddComponent<engine::AudioSource>();
+  source->SetClip(std::make_shared<engine::AudioClip>("c", Constant(48000, 0.2f)));
+  source->SetTime(0.25f);
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  e.StepFrames(30);  // 0.5 s
+  EXPECT_NEAR(source->time(), 0.75f, 1e-4);
+  source->Pause();
+  EXPECT_FALSE(source->isPlaying());
+  e.StepFrames(30);
+  source->Play();  // resumes, does not restart
+  e.Step();
+  EXPECT_NEAR(source->time(), 0.75f + 1.0f / 60.0f, 1e-4);
+  e.StepFrames(20);
+  EXPECT_FALSE(source->isPlaying()) << "the clip ended";
+  source->PlayScheduled(engine::Audio::dspTime() + 1.0);
+  EXPECT_TRUE(source->isPlaying());
+  engine::GameObject::DestroyImmediate(source->gameObject());
+  e.StepFrames(2);
+  EXPECT_EQ(engine::Audio::Mixer().busyVoices(), 0) << "a destroyed source stops its voice";
+}
+
+}  // namespace
