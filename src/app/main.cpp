@@ -8,6 +8,7 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDump.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
+#include "platform/Plugin_Fenwo.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
   }
   core::RegistryTemplates::Register();
   meta::DailyEventController::Install();
+  // The bridge to the publisher's layer lives for the whole run of the app.
+  core::CloudBridgeHost::Install();
+  platform::Plugin_Fenwo::CreateObject();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;

@@ -141,8 +141,6 @@ void RunSave::TutorialEnded(int32_t section, const PlayStats& stats, bool succes
 void RunSave::RegisterTutorialCompleted() {
   if (auto* s = S()) s->RegisterTutorialCompleted();
 }
-// The facade has no operation on the player's daily leaderboard score yet; until it has, the
-// score is neither raised nor read here.
 void RunSave::AddDailyLeaderboardScore(int32_t amount) {
   if (S()) S()->AddDailyChallengeLeaderboardScore(amount);
 }

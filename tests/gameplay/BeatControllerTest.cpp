@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,18 @@ TEST_F(BeatControllerTest, BeatArithmetic) {
   EXPECT_EQ(t100.GetClosestBeatIndex(0.3f), 1);
   EXPECT_EQ(t100.GetClosestBeatIndex(-0.6f), 0);  // truncated toward zero
   EXPECT_EQ(t100.GetClosestBeat(1.0f).ToString(), "Beat[time: 1.2, index: 2]");
+  // The time one float step below half-way still belongs to the earlier beat; in single
+  // precision the sum rounds up past half-way for most beats.
+  for (const auto& timeline : {t100, t177}) {
+    const double length = timeline.GetBeatLength();
+    for (int32_t k = 0; k < 200; ++k) {
+      const double halfWay = (k + 0.5) * length;
+      float below = static_cast<float>(halfWay);
+      if (below >= halfWay) below = std::nextafter(below, 0.0f);
+      ASSERT_EQ(timeline.GetClosestBeatIndex(below), k)
+          << timeline.beatsPerMinute << " beats a minute, beat " << k;
+    }
+  }
 }
 
 TEST_F(BeatControllerTest, FrameByFrameAt177) {

@@ -85,6 +85,39 @@ TEST(DailyChallengeBuilderTest, SectionsAreJoinedUntilTheLengthIsReached) {
   EXPECT_EQ(course->endPositions.size(), 1u);
 }
 
+// Sections are joined while the length so far (each section adds its width less the column it
+// shares) is below the target.
+TEST(DailyChallengeBuilderTest, TheCourseStopsOnceItsLengthIsReached) {
+  Shelf shelf;
+  shelf.rows["five"] = {"#####"};
+  shelf.rows["two"] = {"##"};
+  struct Case {
+    const char* section;
+    int32_t target;
+    size_t sections;
+  } cases[] = {{"five", 4, 1}, {"five", 5, 2}, {"five", 8, 2}, {"five", 9, 3}, {"two", 3, 3}, {"five", 0, 0}};
+  for (const auto& c : cases) {
+    DailyChallengeBuilder builder;
+    auto course = builder.Build(Data(1, 1, 0, 0, c.target, 0), {{c.section}, {}, {}}, shelf);
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(builder.generatedSections.size(), c.sections) << c.section << " to " << c.target;
+  }
+}
+
+// Every section of a list can be drawn, the last one too.
+TEST(DailyChallengeBuilderTest, DrawsComeFromTheWholeList) {
+  Shelf shelf;
+  shelf.rows["first"] = {"###"};
+  shelf.rows["last"] = {"###"};
+  DailyChallengeBuilder builder;
+  ASSERT_NE(builder.Build(Data(11, 1, 0, 0, 40, 0), {{"first", "last"}, {}, {}}, shelf), nullptr);
+  std::map<std::string, int> drawn;
+  for (const auto& s : builder.generatedSections) ++drawn[s.name];
+  EXPECT_EQ(builder.generatedSections.size(), 20u);
+  EXPECT_GT(drawn["first"], 0);
+  EXPECT_GT(drawn["last"], 0);
+}
+
 TEST(DailyChallengeBuilderTest, SameDataSameCourseAndTheSeedsSignDoesNotMatter) {
   Shelf shelf;
   for (int i = 0; i < 4; ++i) {
@@ -114,7 +147,7 @@ TEST(DailyChallengeBuilderTest, WeightsThatChooseNothingFallBackToTheEasyList) {
   Ulvat::DebugMode::SetIsLog(true);
   DailyChallengeBuilder builder;
   auto course = builder.Build(Data(3, 0, 0, 0, 4, 0), {{"e"}, {}, {"h"}}, shelf);
-  Ulvat::DebugMode::IsLog();
+  Ulvat::DebugMode::SetIsLog(false);
   ASSERT_NE(course, nullptr);
   EXPECT_EQ(builder.generatedSections.size(), 2u);
   for (const auto& s : builder.generatedSections) EXPECT_EQ(s.name, "e");

@@ -56,6 +56,16 @@ const Case kCases[] = {
      {2},
      0,
      {{A::Step, 0}, {A::Step, 1}, {A::JumpUp, 2}, {A::Step, 3}, {A::Step, 4}}},
+    // The tap is in the window: the jump is the player's own and the shield stays.
+    {"LateClimbWithAShieldKeepsTheShield",
+     {"...##E", "S####."},
+     {2},
+     1,
+     {{A::Step, 0}, {A::Step, 1}, {A::Step, 2}, {A::JumpUp, 2}, {A::Step, 3}, {A::Step, 4}},
+     true,
+     0,
+     1,
+     0.05f},
     {"StepIntoAWallDiesAtTheBlockingCell",
      {"...##E", "S####."},
      {},
@@ -223,15 +233,49 @@ TEST(JumpPathTest, CellsAndBlockingOfEachMove) {
 
 TEST(JumpRulesTimingTest, WindowIsStrictAndNarrowerInEarlyTutorials) {
   runtest::RunHarness run;
-  run.AddLevel("fixture", {"S####E"});
+  run.AddLevel("fixture", {"S" + std::string(20, '#') + "E"});
   ASSERT_TRUE(run.LoadStage("fixture"));
+  auto& balls = run.balls();
   const float length = run.clock().Timeline().GetBeatLength();
-  EXPECT_NEAR(run.balls().Epsilon(), length * 0.33f, 1e-6);  // about 0.112 s at 177 beats a minute
+  EXPECT_NEAR(balls.Epsilon(), length * 0.33f, 1e-6);  // about 0.112 s at 177 beats a minute
   run.Play();
-  run.Step(2);
-  // A tap exactly one window away from the beat is outside it.
-  run.balls().jumpTime = run.balls().BeatTime() - run.balls().Epsilon();
-  EXPECT_FALSE(std::fabs(run.balls().BeatTime() - run.balls().JumpTime()) < run.balls().Epsilon());
+  run.Step(30);  // the ball is off the start cell, where a tap is only a step
+  ASSERT_EQ(run.game().state, gameplay::GameState::Playing);
+  // The controller's own beat and frame calls, with a window and beat times that are exact in
+  // binary, so "exactly epsilon away" is exact too.
+  balls.epsilon = 0.125f;
+  const float beat = 4.0f;
+  auto lastMove = [&] { return run.actions.empty() ? A::Reveal : run.actions.back().action; };
+  struct Case {
+    const char* name;
+    float tapOffset;  // tap time minus beat time
+    bool jumps;
+  } cases[] = {
+      {"epsilon early", -0.125f, false},
+      {"just inside early", -0.0625f, true},
+      {"epsilon late", 0.125f, false},
+      {"just inside late", 0.0625f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t index = balls.currentBeatIndex + 1;
+    run.actions.clear();
+    balls.EnteringBeat(index, beat);
+    if (c.tapOffset < 0) {
+      // An early tap is judged by the beat itself.
+      balls.jumpTime = beat + c.tapOffset;
+      balls.Beat(index, beat);
+      EXPECT_EQ(lastMove(), c.jumps ? A::JumpForward : A::Step);
+    } else {
+      // A late tap turns the started step into the jump on the next frame's check.
+      balls.jumpTime = gameplay::BallController::kLowest;
+      balls.Beat(index, beat);
+      ASSERT_EQ(lastMove(), A::Step);
+      balls.jumpTime = beat + c.tapOffset;
+      balls.Tick();
+      EXPECT_EQ(lastMove(), c.jumps ? A::JumpForward : A::Step);
+    }
+  }
 
   runtest::RunHarness tutorial;
   tutorial.AddLevel("tutorial1", {"S####E"});

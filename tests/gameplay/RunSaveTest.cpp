@@ -111,7 +111,7 @@ TEST(RunSaveTest, StarsOfAFinishedStageCanOpenAPack) {
     run.Play();
     ASSERT_TRUE(run.RunToEnd());
     ASSERT_EQ(run.game().state, gameplay::GameState::FinishedSuccess);
-    EXPECT_EQ(static_cast<int>(unlocked.size()), c.unlocks);
+    ASSERT_EQ(static_cast<int>(unlocked.size()), c.unlocks);
     if (c.unlocks) {
       EXPECT_EQ(unlocked[0], 1);
     }

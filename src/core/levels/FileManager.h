@@ -2,13 +2,16 @@
 // The level-file operations of the static file utility: where level files and their backups
 // live, saving with an optional timestamped backup of the file replaced, and loading from the
 // packaged assets or the app's data folder. Level names are checked before any file is
-// touched: a name can never reach outside "LevelSaveFiles". Main thread only.
+// touched: a name can never reach outside "LevelSaveFiles". It also holds the operations on the
+// save file that the publisher's cloud path relies on. Main thread only.
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -61,6 +64,21 @@ class FileManager {
                                          FileType fileType, std::string* error = nullptr);
   // The file a level name stands for: the packaged file found for it, else the path it would have.
   static std::string Where(const std::string& fileName, DirectoryType directoryType, FileType fileType);
+
+  // ---- the save file on the publisher's cloud path (core/cloud/FileManagerSaveFiles.cpp) ----
+  // The main save file: the internal storage folder joined with "saveData".
+  static std::filesystem::path LocalSaveFile();
+  static bool HasLocalSaveData();
+  static void DeleteLocalSaveData();
+  // The main save file's text as stored (Base64 of the encrypted save, no byte-order mark), as
+  // UTF-8 bytes, after every pending save has been written; empty without a save file.
+  static std::vector<std::uint8_t> LocalDataConvertToByteArray();
+  // Puts a downloaded save file text in place of the main save file and its backup, if it
+  // decrypts and reads as a save (CloudSaveCheck). The replacement is atomic, under the save
+  // store's lock, after every pending snapshot was dropped. When the text is refused or cannot be
+  // written, `callback` is called and the files stay byte for byte; the answer says which.
+  static bool RefreshLocalData(const std::string& cloudData, const std::function<void()>& callback);
+  static void ShowLoaclPath();
 
  private:
   static bool SaveChecked(const std::string& fileName, const std::string& content,

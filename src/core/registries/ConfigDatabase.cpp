@@ -79,14 +79,14 @@ bool ConfigDatabase::ReadFrom(const nlohmann::ordered_json& data) {
   json.Objects<MusicSelectEntry>("musicSelectEntries", musicSelectEntries,
                                  [](RegistryJson& j, MusicSelectEntry& e) {
                                    j.String("musicName", e.musicName);
-                                   j.Int("musicType", e.musicType);
-                                   j.Int("sampleId", e.sampleId);
+                                   j.EnumNumber("musicType", e.musicType);
+                                   j.EnumNumber("sampleId", e.sampleId);
                                    j.String("spriteResourceName", e.spriteResourceName);
                                    j.Int("cost", e.cost);
                                  });
   json.Objects<MusicSelectHint>("musicSelectHints", musicSelectHints,
                                 [](RegistryJson& j, MusicSelectHint& h) {
-                                  j.Int("state", h.state);
+                                  j.EnumNumber("state", h.state);
                                   j.Int("number", h.number);
                                 });
   json.Object("featureConfig", [&](RegistryJson& j) {
@@ -107,11 +107,11 @@ int32_t ConfigDatabase::GetCheckpointCostForValue(int32_t value) const {
   return checkpointConfig.defaultCost;
 }
 
-MusicSelectEntry ConfigDatabase::GetMusic(int32_t musicType) const {
+MusicSelectEntry ConfigDatabase::GetMusic(MusicType musicType) const {
   if (auto it = musics.find(musicType); it != musics.end()) return it->second;
   if (!musicSelectEntries.empty()) return musicSelectEntries.front();
-  Logger::LogError("ConfigDatabase: no music select entries; GetMusic(" + std::to_string(musicType) +
-                   ") gives an empty entry");
+  Logger::LogError("ConfigDatabase: no music select entries; GetMusic(" +
+                   std::to_string(static_cast<int32_t>(musicType)) + ") gives an empty entry");
   return {};
 }
 

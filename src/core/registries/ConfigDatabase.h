@@ -29,7 +29,7 @@ class ConfigDatabase : public engine::Component {
   DailyCoinsConfig dailyCoinsConfig;
   ShieldCoinsConfig shieldCoinsConfig;
   std::vector<MusicSelectEntry> musicSelectEntries;
-  std::unordered_map<int32_t, MusicSelectEntry> musics;  // built from musicSelectEntries
+  std::unordered_map<MusicType, MusicSelectEntry> musics;  // built from musicSelectEntries
   std::vector<MusicSelectHint> musicSelectHints;
   FeatureConfig featureConfig;
 
@@ -44,7 +44,7 @@ class ConfigDatabase : public engine::Component {
   // checkpointCosts[value] when the value indexes it, else defaultCost.
   int32_t GetCheckpointCostForValue(int32_t value) const;
   // The entry of that song, else the first entry (a default entry when there are none).
-  MusicSelectEntry GetMusic(int32_t musicType) const;
+  MusicSelectEntry GetMusic(MusicType musicType) const;
 
  protected:
   void Awake() override { Register(); }

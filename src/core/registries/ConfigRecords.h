@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ids/AudioTypes.h"
+#include "core/ids/HintState.h"
+
 namespace core {
 
 struct LevelConfig {
@@ -66,19 +69,18 @@ struct ShieldCoinsConfig {
   int32_t largeShieldPackCoins = 0;
 };
 
-// Music values are the audio identifiers' (MusicType); they are kept as their stored numbers
-// here because the identifiers are declared with the audio, above this folder.
+// The registry's data stores the identifiers by their numbers.
 struct MusicSelectEntry {
   std::string musicName;           // shown name
-  int32_t musicType = 0;           // the song
-  int32_t sampleId = 0;            // the preview played while browsing
+  MusicType musicType{};           // the song
+  MusicType sampleId{};            // the preview played while browsing
   std::string spriteResourceName;  // cover image
   int32_t cost = 0;                // coins to own it; 0 or less is free
 };
 
 struct MusicSelectHint {
-  int32_t state = 0;   // the voice-maker hint state's value
-  int32_t number = 1;  // hint texts 0 .. number - 1
+  HintState state = HintState::None;  // the voice-maker hint state
+  int32_t number = 1;                 // hint texts 0 .. number - 1
 };
 
 struct FeatureConfig {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids/EnumNames.h"
 #include "engine/Math.h"
 
 namespace core {
@@ -61,6 +62,19 @@ class RegistryJson {
       out = *value;
     else
       Note(where_ + "." + key + ": unknown name \"" + name + "\"");
+  }
+  // An enumerated value stored by its number; a number that names no value is noted.
+  template <class E>
+  void EnumNumber(const char* key, E& out) {
+    if (!Has(key)) return;
+    const size_t notesBefore = notes_.size();
+    auto number = static_cast<int32_t>(out);
+    Int(key, number);
+    if (notes_.size() != notesBefore) return;
+    if (auto value = EnumFromInt<E>(number))
+      out = *value;
+    else
+      Note(where_ + "." + key + ": " + std::to_string(number) + " names no value");
   }
   template <class E>
   void EnumArray(const char* key, std::vector<E>& out, std::optional<E> (*fromName)(std::string_view)) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/cloud/SaveSync.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
@@ -384,13 +385,7 @@ std::optional<SaveData> SaveDatabase::ImportFromByteArray(const std::vector<std:
 }
 
 void SaveDatabase::Syncronize(std::function<void(bool)> syncResult) {
-  if (cloudSync) {
-    cloudSync(*this, std::move(syncResult));
-    return;
-  }
-  Logger::Log("Syncronize Start");
-  Logger::Log("CloudSave.Load;");
-  if (syncResult) syncResult(false);
+  SaveSync::Run(*this, std::move(syncResult));
 }
 
 void SaveDatabase::Flush() {

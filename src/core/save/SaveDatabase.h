@@ -78,12 +78,14 @@ class SaveDatabase : public engine::Component {
   std::optional<std::vector<std::uint8_t>> ExportToByteArray(const SaveData& save);
   std::optional<SaveData> ImportFromByteArray(const std::vector<std::uint8_t>& bytes);
 
-  // The generic cloud sync; without a provider it answers false.
+  // The generic cloud sync with the plugin manager's provider (core/cloud/SaveSync); without a
+  // provider it answers false.
   void Syncronize(std::function<void(bool)> syncResult);
-  static inline std::function<void(SaveDatabase&, std::function<void(bool)>)> cloudSync;
 
   // Writes the pending snapshot now, on the calling thread.
   void Flush();
+  // The same for every live store, so the files hold every save requested so far.
+  static void FlushAllStores();
   // Forgets every snapshot not yet written, of every store. Whoever replaces the main file from
   // outside a store (a cloud copy being adopted) does so holding FilesLock() and calls this in
   // the same locked stretch, so that no older snapshot lands on the new file.
@@ -111,7 +113,6 @@ class SaveDatabase : public engine::Component {
   void MoveExternalSave();
   void WriterLoop();
   void WriteRound();
-  static void FlushAllStores();
 
   std::filesystem::path saveFile_;
   std::filesystem::path backupSaveFile_;

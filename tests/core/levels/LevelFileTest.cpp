@@ -71,10 +71,14 @@ TEST(LevelFile, PickupEncodings) {
     const auto record = SerializedLevelDataManager::Encode(*level);
     EXPECT_EQ(record.pickups, k.pickups);
     auto back = SerializedLevelDataManager::Decode(record);
+    ASSERT_NE(back, nullptr) << k.pickups;
     EXPECT_EQ(back->CountPickups(0, 4, PickupType::Coin), static_cast<int>(k.cells.size())) << k.pickups;
     for (const auto& p : k.cells) EXPECT_NE(back->GetTile(p)->pickupData, nullptr) << p.ToString();
   }
   auto mixed = Read(R"({"property":{"width":1,"height":6},"tiles":"010101010101","pickups":"2:1,3:0,"})");
+  ASSERT_NE(mixed, nullptr);
+  ASSERT_NE(mixed->GetTile(0, 2)->pickupData, nullptr);
+  ASSERT_NE(mixed->GetTile(0, 5)->pickupData, nullptr);
   EXPECT_EQ(mixed->GetTile(0, 2)->pickupData->type, PickupType::Coin);
   EXPECT_EQ(mixed->GetTile(0, 5)->pickupData->type, PickupType::Point);
 }
@@ -292,6 +296,44 @@ TEST_F(LevelFiles, UnreadableAndUnwritableFilesAreReportedAsExceptions) {
     size_t exceptions = 0;
     for (const auto& e : log.entries()) exceptions += e.level == engine::LogLevel::Exception;
     EXPECT_EQ(exceptions, 1u) << k.what;
+  }
+}
+
+// With the debug switch on nothing is forgiven: what the reader would report and go on from fails
+// the read, and a write that warns writes nothing. Off, both go ahead.
+TEST_F(LevelFiles, TheDebugSwitchFailsReadsThatReportAndWritesThatWarn) {
+  const std::string reads[] = {
+      R"({"property":{"width":2,"height":1},"tiles":"0119"})",                   // 19 is no tile
+      R"({"property":{"width":2,"height":1},"tiles":"01"})",                     // a cell missing
+      R"({"property":{"width":2,"height":1},"tiles":"0101","pickups":"5:1,"})",  // outside the grid
+      R"({"property":{"width":2,"height":1},"tiles":"0101","pickups":"0:7,"})",  // no such pickup
+  };
+  auto odd = core::LevelData::CreateFromArray({{2, 1, 3}});
+  odd->GetTile(1, 0)->type = static_cast<TileType>(55);  // a type without a code
+  auto good = core::LevelData::CreateFromArray({{2, 1, 3}});
+  core::SerializedLevelData notUtf8;
+  notUtf8.tiles = "\xff\xfe";
+  std::filesystem::create_directories(Folder());
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug on" : "debug off");
+    leveltest::Switches switches(debug);
+    for (const auto& text : reads) {
+      EXPECT_EQ(Read(text) != nullptr, !debug) << text;
+      std::ofstream(std::filesystem::path(Folder()) / "damaged.txt", std::ios::binary) << text;
+      core::SerializedLevelDataManager manager;
+      EXPECT_EQ(manager.LoadLevelData("damaged", Dir::GameDirectory, Kind::Level) != nullptr, !debug) << text;
+      if (debug) {
+        EXPECT_NE(manager.lastError().find("debug switch"), std::string::npos) << manager.lastError();
+      }
+    }
+    core::SerializedLevelDataManager manager;
+    EXPECT_EQ(manager.SaveLevelData("odd", *odd, true, false, Dir::GameDirectory, Kind::Level), !debug);
+    EXPECT_EQ(std::filesystem::exists(Folder() + "/odd.txt"), !debug);
+    std::filesystem::remove(Folder() + "/odd.txt");
+    EXPECT_TRUE(manager.SaveLevelData("good", *good, true, false, Dir::GameDirectory, Kind::Level));
+    std::vector<std::string> warnings;
+    SerializedLevelDataManager::Serialize(notUtf8, &warnings);
+    EXPECT_EQ(warnings.size(), 1u);
   }
 }
 

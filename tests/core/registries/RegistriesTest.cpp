@@ -149,9 +149,10 @@ TEST(RegistryLookups, ConfigCheckpointCostsAndMusic) {
     int value, cost;
   } costs[] = {{-1, 7}, {0, 1}, {2, 3}, {3, 7}, {1000, 7}};
   for (const auto& c : costs) EXPECT_EQ(config.GetCheckpointCostForValue(c.value), c.cost) << c.value;
-  EXPECT_EQ(config.GetMusic(21).musicName, "one") << "first entry of a song wins";
-  EXPECT_EQ(config.GetMusic(24).musicName, "two");
-  EXPECT_EQ(config.GetMusic(99).musicName, "one") << "unknown song falls back to the first entry";
+  EXPECT_EQ(config.GetMusic(core::MusicType::Ingame001).musicName, "one") << "first entry of a song wins";
+  EXPECT_EQ(config.GetMusic(core::MusicType::Ingame011).musicName, "two");
+  EXPECT_EQ(config.GetMusic(core::MusicType::Menu001).musicName, "one")
+      << "a song without an entry falls back to the first entry";
   EXPECT_EQ(config.musicSelectEntries.size(), 3u) << "duplicates still show in the list";
   EXPECT_EQ(config.levelConfig.tileWidth, 100) << "absent records keep their defaults";
 }
@@ -161,13 +162,21 @@ TEST(RegistryLookups, UnusableValuesKeepDefaultsAndAreReported) {
   EXPECT_FALSE(config.ReadFrom(Json::parse(R"({
     "stagesInPack": "nine", "jumpTreshold": 0.5,
     "levelConfig": {"tilesInOneLane": 0, "tileWidth": 4294967296},
-    "checkpointConfig": {"checkpointCosts": [5, 18446744073709551615]}
+    "checkpointConfig": {"checkpointCosts": [5, 18446744073709551615]},
+    "musicSelectEntries": [{"musicName": "odd", "musicType": 19, "sampleId": "Sample00"}],
+    "musicSelectHints": [{"state": 7, "number": 2}]
   })")));
   EXPECT_EQ(config.stagesInPack, 9);
   EXPECT_FLOAT_EQ(config.jumpTreshold, 0.5f);
   EXPECT_EQ(config.levelConfig.tilesInOneLane, 8) << "a lane needs at least one row";
   EXPECT_EQ(config.levelConfig.tileWidth, 100);
   EXPECT_TRUE(config.checkpointConfig.checkpointCosts.empty()) << "a value beyond 32 bits keeps the default";
+  ASSERT_EQ(config.musicSelectEntries.size(), 1u);
+  EXPECT_EQ(config.musicSelectEntries[0].musicType, core::MusicType{}) << "19 names no song";
+  EXPECT_EQ(config.musicSelectEntries[0].sampleId, core::MusicType{}) << "songs are stored by number";
+  ASSERT_EQ(config.musicSelectHints.size(), 1u);
+  EXPECT_EQ(config.musicSelectHints[0].state, core::HintState::None);
+  EXPECT_EQ(config.musicSelectHints[0].number, 2);
 
   core::Database db;
   EXPECT_FALSE(db.ReadFrom(Json::parse(R"({"characterEntries":[{"id":"Nobody"}, 5],
@@ -208,7 +217,10 @@ TEST(RegistryInstances, TemplatesRegisterAndDeadInstancesAreNotHandedOut) {
   auto* config = object->GetComponent<core::ConfigDatabase>();
   EXPECT_EQ(core::ConfigDatabase::Instance(), config);
   EXPECT_EQ(config->stagesInPack, 9);
-  EXPECT_EQ(config->GetMusic(21).musicName, config->musicSelectEntries.front().musicName);
+  EXPECT_EQ(config->GetMusic(core::MusicType::Ingame001).musicName,
+            config->musicSelectEntries.front().musicName);
+  EXPECT_EQ(config->musicSelectEntries.front().sampleId, core::MusicType::Sample00);
+  EXPECT_EQ(config->musicSelectHints.front().state, core::HintState::Default);
 
   auto* db = engine::Templates::Instantiate(core::Database::kTemplateName)->GetComponent<core::Database>();
   EXPECT_EQ(core::Database::Instance(), db);

@@ -7,6 +7,8 @@
 #include "core/registries/QualityManager.h"
 #include "core/save/SaveFixture.h"
 #include "core/save/SaveManager.h"
+#include "platform/PluginManager.h"
+#include "support/HeldCloudSave.h"
 
 namespace {
 using core::CharacterId;
@@ -40,7 +42,7 @@ class SaveManagerTest : public savetest::SaveFixture {
     SaveManager::isDailyChallengeRun = nullptr;
     SaveManager::currentLevelCoins = nullptr;
     SaveManager::checkCharacterAcquisitionAchievements = nullptr;
-    core::SaveDatabase::cloudSync = nullptr;
+    platform::PluginManager::Instance()->CloudSave(nullptr);
     manager_.reset();
     store_.reset();
     SaveFixture::TearDown();
@@ -373,13 +375,13 @@ TEST_F(SaveManagerTest, SyncronizeClearsStaleDailyProgressOnlyAfterASuccess) {
   EXPECT_EQ(m().GetDailyChallengeDifficulty(), DailyChallengeDifficulty::Hard);
   EXPECT_EQ(m().GetLastGameLaunchTime(), 0);
 
-  std::function<void(bool)> pending;
-  core::SaveDatabase::cloudSync = [&](core::SaveDatabase&, std::function<void(bool)> done) {
-    pending = done;
-  };
+  auto provider = std::make_shared<testsupport::HeldCloudSave>();
+  platform::PluginManager::Instance()->CloudSave(provider);
   m().Syncronize([&](bool ok) { results.push_back(ok); });
   EXPECT_TRUE(m().Syncronizing());
-  pending(true);
+  provider->AnswerLoad(testsupport::HeldCloudSave::Bytes("not a save"));
+  EXPECT_TRUE(m().Syncronizing());
+  provider->AnswerSave(true);
   EXPECT_FALSE(m().Syncronizing());
   EXPECT_EQ(results, (std::vector<bool>{false, true}));
   EXPECT_EQ(m().GetDailyChallengeDifficulty(), DailyChallengeDifficulty::Unselected);

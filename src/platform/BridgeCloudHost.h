@@ -1,0 +1,41 @@
+#pragma once
+// What the bridge's cloud-save rules need of the save and of the screens, which are built above
+// this folder: the core installs its implementation at start-up (Plugin_Fenwo::SetCloudHost).
+// Without one the bridge acts as if there were no save facade and no screen. Main thread.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class IBridgeCloudHost {
+ public:
+  virtual ~IBridgeCloudHost() = default;
+
+  // A save facade exists in the scene.
+  virtual bool HasSaveFacade() = 0;
+  // The account id the loaded save belongs to; nothing without a facade.
+  virtual std::optional<std::string> LocalSaveOwner() = 0;
+  // The main save file exists.
+  virtual bool HasLocalSaveData() = 0;
+  // Checks a downloaded save file text and puts it in place of the local save; when it is
+  // refused (or cannot be written) calls `rejected` and answers false, the local save unchanged.
+  virtual bool RefreshLocalData(const std::string& cloudData, std::function<void()> rejected) = 0;
+  // Has the save facade read the save file again.
+  virtual void ReLoadArchives() = 0;
+  // The main menu's scene root exists and has created its managers.
+  virtual bool IsMainMenuReady() = 0;
+
+  // The cloud-save screen, when one is live: back to idle, and the success tip.
+  virtual void ResetTansStatus() = 0;
+  virtual void ShowSuccessTipText(bool isLoad) = 0;
+  // An upload from the cloud-save screen failed.
+  virtual void ShowUploadFailed() = 0;
+  // The menu system's message popup (icon as MessagePopup's IconType); `pressed` gets the index
+  // of the button, after the popup has been closed. False when no menu can show it.
+  virtual bool ShowPopupMessage(int icon, const std::string& message, const std::vector<std::string>& buttons,
+                                std::function<void(int)> pressed) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// How the publisher's Java layer talks back: it calls a receiver, a method with one text
+// argument, of a scene object named by its name. The stand-in hands each call to the engine's
+// main-thread queue and delivers it on the main thread a frame or more after it was sent, in
+// the order sent, by sending the message to that object (GameObject::SendMessage with a
+// std::string). A call that reaches no object, or no receiver of that name on it, is logged and
+// ignored. Calls still on their way when the engine ends are dropped with its queue.
+#include <string>
+
+namespace platform {
+
+class JavaMessages {
+ public:
+  // receiver(text) on the object objectName, `frames` frames from now (at least one).
+  static void Send(const std::string& objectName, const std::string& receiver, const std::string& text,
+                   int frames = 1);
+};
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+// The save-file operations of the publisher's cloud path: an upload carries the newest save, a
+// download is adopted whole or not at all, and nothing that is not this game's save replaces it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "core/cloud/CloudSaveCheck.h"
+#include "core/levels/FileManager.h"
+#include "core/save/SaveFixture.h"
+#include "core/save/SaveManager.h"
+#include "support/LogCapture.h"
+
+namespace {
+using core::FileManager;
+using core::SaveData;
+using core::SaveDatabase;
+using core::SaveManager;
+using core::SaveSerializer;
+
+class FileManagerSaveFilesTest : public savetest::SaveFixture {
+ protected:
+  // A save file's text (as a download brings it: no byte-order mark) with this coin balance.
+  static std::string SaveFileText(int coins) {
+    SaveData save = SaveData::CreateEmpty();
+    save.Player().coins = coins;
+    return *core::FixKeyEncryptor::Encrypt(SaveSerializer::Serialize(save));
+  }
+  // The same text under a key of another game.
+  std::string UnderAnotherKey(const std::string& plain) {
+    const auto file = data_.path() / "other-cipher.json";
+    std::ofstream(file)
+        << R"({"key":"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=","iv":"AAECAwQFBgcICQoLDA0ODw=="})";
+    setenv("BRELLOQ_SAVE_CIPHER_FILE", file.c_str(), 1);
+    core::FixKeyEncryptor::Reload();
+    std::string text = *core::FixKeyEncryptor::Encrypt(plain);
+    unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
+    core::FixKeyEncryptor::Reload();
+    return text;
+  }
+  std::string Raw(const std::filesystem::path& path) {
+    return engine::AtomicFile::Read(path).value_or("<missing>");
+  }
+};
+
+TEST_F(FileManagerSaveFilesTest, TheLocalSaveFileAndItsBytes) {
+  EXPECT_FALSE(FileManager::HasLocalSaveData());
+  EXPECT_TRUE(FileManager::LocalDataConvertToByteArray().empty());
+  EXPECT_EQ(FileManager::LocalSaveFile(), MainFile());
+  {
+    testsupport::LogCapture log;
+    FileManager::ShowLoaclPath();
+    EXPECT_TRUE(log.Contains("本地存档的位置" + MainFile().string()));
+  }
+
+  // An upload right after a coin change carries it, though the writer has not run yet.
+  SaveDatabase store({std::chrono::hours(1)});
+  store.GetSaveData().Player().coins = 321;
+  store.Save();
+  const auto bytes = FileManager::LocalDataConvertToByteArray();
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ("\xEF\xBB\xBF" + text, Raw(MainFile()));
+  EXPECT_EQ(core::CloudSaveCheck::ReadSaveFileText(text)->Player().coins, 321);
+
+  EXPECT_TRUE(FileManager::HasLocalSaveData());
+  FileManager::DeleteLocalSaveData();
+  EXPECT_FALSE(FileManager::HasLocalSaveData());
+  FileManager::DeleteLocalSaveData();
+}
+
+TEST_F(FileManagerSaveFilesTest, ADownloadThatIsNotThisGamesSaveChangesNothing) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 77;
+    store.Save();
+  }
+  const std::string main = Raw(MainFile()), backup = Raw(BackupFile());
+  const std::string good = SaveFileText(5);
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"not Base64", "this is not base64 at all!"},
+      {"empty", ""},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"cut at a block", good.substr(0, (good.size() / 2 / 4) * 4)},
+      {"does not decrypt", UnderAnotherKey(SaveSerializer::Serialize(SaveData::CreateEmpty()))},
+      {"another game's save", *core::FixKeyEncryptor::Encrypt(R"({"highScore":12000,"level":7})")},
+      {"an empty object", *core::FixKeyEncryptor::Encrypt("{}")},
+      {"not an object", *core::FixKeyEncryptor::Encrypt("[1,2,3]")},
+      {"plain save text", SaveSerializer::Serialize(SaveData::CreateEmpty())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int calls = 0;
+    testsupport::LogCapture log;
+    EXPECT_FALSE(FileManager::RefreshLocalData(c.text, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains("云存档未经过数据效验，仍使用原有存档"));
+    EXPECT_EQ(Raw(MainFile()), main);
+    EXPECT_EQ(Raw(BackupFile()), backup);
+    EXPECT_EQ(CountFiles("saveData"), 2);
+  }
+  EXPECT_FALSE(FileManager::RefreshLocalData("junk", nullptr));
+}
+
+TEST_F(FileManagerSaveFilesTest, AnAdoptedDownloadReplacesBothFilesAndNoOlderSaveLandsOnIt) {
+  SaveDatabase store({std::chrono::hours(1)});
+  SaveManager facade;
+  facade.Init(&store, nullptr);
+  facade.AddCoinsOutsideOfStage(10);  // 60 coins, queued for the writer and not yet written
+
+  testsupport::LogCapture log;
+  int rejected = 0;
+  ASSERT_TRUE(FileManager::RefreshLocalData("\xEF\xBB\xBF" + SaveFileText(500), [&] { ++rejected; }));
+  EXPECT_EQ(rejected, 0);
+  EXPECT_TRUE(log.Contains("tapCloudSave : 删除原有存档了"));
+  EXPECT_TRUE(log.Contains("tapCloudSave : 写入云存档了 路径名字 ： " + MainFile().string()));
+  EXPECT_EQ(Raw(MainFile()), "\xEF\xBB\xBF" + SaveFileText(500)) << "one byte-order mark, the text unchanged";
+  EXPECT_EQ(Raw(BackupFile()), Raw(MainFile()));
+
+  store.Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 500) << "the queued save was dropped";
+  facade.ReLoadArchives();
+  EXPECT_EQ(facade.GetTotalCollectedCoins(), 500);
+  facade.AddCoinsOutsideOfStage(1);
+  store.Flush();
+  EXPECT_EQ(CoinsIn(MainFile()), 501);
+}
+
+// A child process adopts a download and is killed after a delay that sweeps the whole adoption;
+// whatever the moment, the save files hold the old save or the new one and load as such.
+TEST_F(FileManagerSaveFilesTest, AProcessKilledAtAnyPointOfAnAdoptionLeavesTheOldSaveOrTheNew) {
+  const std::string oldFile = "\xEF\xBB\xBF" + SaveFileText(11), newText = SaveFileText(22);
+  auto restoreOld = [&] {
+    ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), oldFile));
+    ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), oldFile));
+  };
+  restoreOld();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(FileManager::RefreshLocalData(newText, nullptr));
+  const auto took =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+  constexpr int kKills = 40;
+  int sawOld = 0, sawNew = 0;
+  for (int i = 0; i < kKills; ++i) {
+    restoreOld();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      const char go = 1;
+      if (write(ready[1], &go, 1) != 1) _exit(3);
+      FileManager::RefreshLocalData(newText, nullptr);
+      _exit(0);
+    }
+    close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(took * 3 / 2 * i / kKills);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    SCOPED_TRACE("kill " + std::to_string(i));
+    const int coins = CoinsIn(MainFile());
+    EXPECT_TRUE(coins == 11 || coins == 22) << coins;
+    SaveDatabase store(Fast());
+    const int loaded = store.GetSaveData().Player().coins;
+    EXPECT_EQ(loaded, coins);
+    (loaded == 11 ? sawOld : sawNew) += 1;
+  }
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+}
+
+}  // namespace
