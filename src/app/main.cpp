@@ -8,6 +8,7 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "audio/AudioTemplates.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  audio::AudioTemplates::Register();
   meta::DailyEventController::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
