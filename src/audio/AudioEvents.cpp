@@ -46,7 +46,8 @@ bool IsJumpVoice(VoiceType type) {
 void AudioEvents::Awake() {
   gameAudio_ = gameplay::RunServices::onInitializeGameAudio().Subscribe(
       [this](gameplay::GameController& game, MusicType music) {
-        if (game.gameObject() && game.gameObject()->scene() == gameObject()->scene()) InitializeGameAudio(music);
+        if (game.gameObject() && game.gameObject()->scene() == gameObject()->scene())
+          InitializeGameAudio(music);
       });
   OnMessage(kInitializeMenuAudioMessage, [this](const std::any&) { InitializeMenuAudio(); });
 }
@@ -62,9 +63,10 @@ void AudioEvents::Initialize() {
   auto* p = Player();
   if (!p) return;
   p->Initialize(3, NativeAudioType::Sound);
-  for (SoundType s : {SoundType::Game_StartAnim_01, SoundType::Game_EndAnim_01, SoundType::Game_Blob_Reveal_01,
-                      SoundType::Game_Jumped_Up, SoundType::Game_VendingMachine_Rolling,
-                      SoundType::Game_VendingMachine_Win, SoundType::Game_Checkpoint, SoundType::Game_Coins})
+  for (SoundType s :
+       {SoundType::Game_StartAnim_01, SoundType::Game_EndAnim_01, SoundType::Game_Blob_Reveal_01,
+        SoundType::Game_Jumped_Up, SoundType::Game_VendingMachine_Rolling, SoundType::Game_VendingMachine_Win,
+        SoundType::Game_Checkpoint, SoundType::Game_Coins})
     p->Load(s, kNative);
   SubscribeStaticEvents();
 }
@@ -97,7 +99,8 @@ void AudioEvents::SubscribeStaticEvents() {
                                     : SoundType::ResultsStars_03;
     if (auto* p = Player()) p->Play(s, kNative, kKeepPitch);
   }));
-  add(ScreenSoundEvents::onCoinAnimationFinished().Subscribe([this](int32_t amount) { OnCoinAnimationFinished(amount); }));
+  add(ScreenSoundEvents::onCoinAnimationFinished().Subscribe(
+      [this](int32_t amount) { OnCoinAnimationFinished(amount); }));
   add(core::SaveManager::onReduceCoinsEvent.Subscribe([this] {
     if (auto* p = Player()) p->Play(SoundType::Game_Coins, kEngine, kKeepPitch);
   }));
@@ -263,10 +266,12 @@ engine::Task AudioEvents::SoundLoader() {
     co_await engine::Seconds(kLoadSpacing);
   }
   co_await engine::Seconds(kLoadSpacing);
-  const SoundType later[] = {SoundType::Game_Jumped_Up,       SoundType::SuccessEnd,          SoundType::Game_Die_01,
-                             SoundType::GUI_Blink_01,         SoundType::Game_PickUp_Coin_01, SoundType::Game_Pickup_Star_01,
-                             SoundType::ResultsStars_01,      SoundType::ResultsStars_02,     SoundType::ResultsStars_03,
-                             SoundType::Game_Bubbles_01,      SoundType::Game_Glass_Platform_01};
+  const SoundType later[] = {SoundType::Game_Jumped_Up,        SoundType::SuccessEnd,
+                             SoundType::Game_Die_01,           SoundType::GUI_Blink_01,
+                             SoundType::Game_PickUp_Coin_01,   SoundType::Game_Pickup_Star_01,
+                             SoundType::ResultsStars_01,       SoundType::ResultsStars_02,
+                             SoundType::ResultsStars_03,       SoundType::Game_Bubbles_01,
+                             SoundType::Game_Glass_Platform_01};
   for (SoundType s : later) {
     if (auto* p = Player()) p->Load(s, kNative);
     co_await engine::Seconds(kLoadSpacing);
@@ -300,13 +305,15 @@ void AudioEvents::OnGameStarted() {
   if (p && game) {
     if (game->IsTutorial()) {
       const float bpm = game->tutorialData->bpm;
-      const MusicType song = bpm == 100 ? MusicType::Tutorial100 : bpm == 140 ? MusicType::Tutorial140 : MusicType::Ingame031;
+      const MusicType song = bpm == 100   ? MusicType::Tutorial100
+                             : bpm == 140 ? MusicType::Tutorial140
+                                          : MusicType::Ingame031;
       p->Play(song, 0, false, true);
     } else {
       core::LaneType lane = core::LaneType::Easy;
       if (game->ballController && game->ballController->ball())
-        lane = core::LaneCalculator::GetDifficultyForHeight(game->ballController->ball()->currentPosition.height,
-                                                           gameplay::RunConfig::Level());
+        lane = core::LaneCalculator::GetDifficultyForHeight(
+            game->ballController->ball()->currentPosition.height, gameplay::RunConfig::Level());
       const auto layers = GetIngameMusicType();
       if (layers[0] == layers[1]) {
         p->Play(layers[0], 0, false, true);
@@ -354,15 +361,16 @@ void AudioEvents::OnCheckpoint() {
 
 void AudioEvents::OnPickup(const std::shared_ptr<core::TileData>& tile) {
   if (!tile || !tile->pickupData) return;
-  const SoundType s =
-      tile->pickupData->type == core::PickupType::Coin ? SoundType::Game_PickUp_Coin_01 : SoundType::Game_Pickup_Star_01;
+  const SoundType s = tile->pickupData->type == core::PickupType::Coin ? SoundType::Game_PickUp_Coin_01
+                                                                       : SoundType::Game_Pickup_Star_01;
   if (auto* p = Player()) p->Play(s, kNative, kKeepPitch);
 }
 
 void AudioEvents::OnBallAction(const gameplay::BallAction& action) {
   if (!characterSoundsManager) return;
   float pitch = kKeepPitch;
-  const auto sound = characterSoundsManager->GetSoundType(UsedCharacter(), action, pitch, SoundPlayMode::Normal);
+  const auto sound =
+      characterSoundsManager->GetSoundType(UsedCharacter(), action, pitch, SoundPlayMode::Normal);
   if (sound)
     if (auto* p = Player()) p->Play(*sound, kNative, pitch);
 }
@@ -476,8 +484,8 @@ void AudioEvents::StopSoundOrVoice(SoundType type) {
 void AudioEvents::PlayPitchedRevealSound(core::CharacterId characterId) {
   if (!characterSoundsManager) return;
   float pitch = kKeepPitch;
-  const auto sound = characterSoundsManager->GetSoundType(characterId, gameplay::BallAction(BallActionType::Reveal, 0),
-                                                          pitch, SoundPlayMode::Normal);
+  const auto sound = characterSoundsManager->GetSoundType(
+      characterId, gameplay::BallAction(BallActionType::Reveal, 0), pitch, SoundPlayMode::Normal);
   if (sound) PlaySoundOrVoice(*sound, kEngine, pitch);
 }
 

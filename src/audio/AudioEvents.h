@@ -61,7 +61,8 @@ class AudioEvents : public engine::Component {
 
   // Handlers of the menu's button and panel events (subscribed in SubscribeMenuEvents).
   void OnPlayClickSound(SoundType type);
-  void OnPanelOpenedForSound(int32_t buttonAnimatonNumber, float buttonAnimatonDelay, bool buttonAnimationFirst);
+  void OnPanelOpenedForSound(int32_t buttonAnimatonNumber, float buttonAnimatonDelay,
+                             bool buttonAnimationFirst);
   // The run's handlers, public so the run's sound can be driven without a whole run.
   void OnInitialized();
   void OnGameStarted();

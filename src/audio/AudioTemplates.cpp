@@ -15,7 +15,8 @@ void AudioTemplates::Register() {
     auto* root = engine::GameObject::Create(AudioEvents::kTemplateName, parent);
     root->SetActive(false);
     auto* director = root->AddComponent<AudioEvents>();
-    director->player = engine::GameObject::Create("NativeSourceManager", root)->AddComponent<NativeSourceManager>();
+    director->player =
+        engine::GameObject::Create("NativeSourceManager", root)->AddComponent<NativeSourceManager>();
     director->characterSoundsManager = CharacterSoundsManager::Create(root);
     root->SetActive(true);
     return root;
