@@ -8,6 +8,8 @@
 #include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
 #include "core/registries/Database.h"
+#include "core/ui/ButtonController.h"
+#include "core/ui/MenuPanel.h"
 #include "core/save/SaveManager.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
@@ -127,12 +129,15 @@ void AudioEvents::SubscribeStaticEvents() {
   SubscribeMenuEvents();
 }
 
-// The menu's button and panel sounds. The buttons' click-sound event
-// (ButtonController::onPlayClickSoundEvent, to OnPlayClickSound) and the panels' opening event
-// (MenuPanel::OnOpenedEventForSound, to OnPanelOpenedForSound) are subscribed here once the
-// panel framework has them; StartMachineAnimationController::onFortyogas (the start prop's
-// bubbles) likewise, with: unless IsActiveSlotMachinePanel(), Game_Bubbles_01, native.
-void AudioEvents::SubscribeMenuEvents() {}
+// The menu's button and panel sounds. StartMachineAnimationController::onFortyogas (the start
+// prop's bubbles) is subscribed here once the run's view has it, with: unless
+// IsActiveSlotMachinePanel(), Game_Bubbles_01, native.
+void AudioEvents::SubscribeMenuEvents() {
+  staticEvents_.push_back(
+      core::ButtonController::onPlayClickSoundEvent.Subscribe([this](SoundType type) { OnPlayClickSound(type); }));
+  staticEvents_.push_back(core::MenuPanel::OnOpenedEventForSound.Subscribe(
+      [this](int32_t number, float delay, bool first) { OnPanelOpenedForSound(number, delay, first); }));
+}
 
 void AudioEvents::OnPlayClickSound(SoundType type) {
   if (type == SoundType::None) return;

@@ -114,10 +114,3 @@ def echoed(notes, beats, total_beats, velocity=0.6):
         for n in notes
         if n.start + beats < total_beats
     ]
-
-
-def combine(*groups):
-    out = []
-    for g in groups:
-        out.extend(g)
-    return out

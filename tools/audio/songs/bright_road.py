@@ -4,7 +4,7 @@
 from audiogen.notation import arpeggio, bassline, chart, melody, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
@@ -37,7 +37,7 @@ CHORUS_BELLS = melody(
 
 
 def section(changes, lead, chorus):
-    rock = {"kick": "x.....x.x.x.....", "snare": "....x.......x...", "hat": "x.x.x.x.x.x.x.x."}
+    rock = {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "hat": "x.x.x.x.x.x.x.x."}
     if chorus:
         rock = {k: v for k, v in rock.items() if k != "hat"} | {"ride": "x.x.x.x.x.x.x.x."}
     parts = {
@@ -52,9 +52,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song

@@ -4,7 +4,7 @@ four-on-the-floor; three layers (Ingame021-023). Form: verse, chorus, verse, cho
 from audiogen.notation import arpeggio, bassline, chart, melody, pad, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
@@ -66,9 +66,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song

@@ -6,7 +6,7 @@ from fractions import Fraction
 from audiogen.notation import arpeggio, bassline, chart, melody, pad, stabs
 from audiogen.song import Instrument, Song, echoed
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
@@ -61,9 +61,6 @@ def section(changes, lead):
     }
 
 
-song.section(8, **section(VERSE, VERSE_LEAD))
-song.section(8, **section(HOOK, HOOK_LEAD))
-song.section(8, **section(VERSE, VERSE_LEAD))
-song.section(8, **section(HOOK, HOOK_LEAD))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD), section(HOOK, HOOK_LEAD))
 
 SONG = song

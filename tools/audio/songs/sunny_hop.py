@@ -4,7 +4,7 @@ Form: verse, chorus, verse, chorus (8 bars each; the chorus loops on itself for 
 from audiogen.notation import arpeggio, bassline, chart, melody, pad, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
@@ -16,7 +16,7 @@ song = Song(
         "bass2": Instrument(38, levels=(2, 3), volume=100, reverb=0),
         "lead": Instrument(80, levels=(1, 2, 3), volume=84, pan=60, reverb=40, chorus=20),
         "bells": Instrument(9, levels=(3,), volume=70, pan=76, reverb=50),
-        "keys": Instrument(4, levels=(2, 3), volume=88, pan=44, reverb=30, chorus=40),
+        "keys": Instrument(4, levels=(2, 3), volume=76, pan=44, reverb=30, chorus=40),
         "strings": Instrument(49, levels=(3,), volume=62, pan=84, reverb=60, pump=0.5),
         "arp": Instrument(46, levels=(3,), volume=78, pan=30, reverb=40),
     },
@@ -48,15 +48,15 @@ CHORUS_BELLS = melody(
 def grooves(chorus):
     fill = "toms" if chorus else "half"
     return {
-        "drums1": groove(8, {"kick": "x.......x.x.....", "snare": "....x.......x...", "hat": "x.x.x.x.x.x.x.x."}, "half"),
+        "drums1": groove(8, {"kick": "X.......X.x.....", "snare": "....X.......X...", "hat": "x.x.x.x.x.x.x.x."}, "half"),
         "drums2": groove(
             8,
-            {"kick": "x.....x.x.x.....", "snare": "....x.......x...", "clap": "....x.......x...", "hat": "x.x.x.x.x.x.x.x.", "open": "..............x."},
+            {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "clap": "....x.......x...", "hat": "x.x.x.x.x.x.x.x.", "open": "..............x."},
             fill,
         ),
         "drums3": groove(
             8,
-            {"kick": "x.....x.x.x.....", "snare": "....x.......x...", "clap": "....x.......x...", "hat": "xoxoxoxoxoxoxoxo", "open": "..x...x...x...x."},
+            {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "clap": "....x.......x...", "hat": "xoxoxoxoxoxoxoxo", "open": "..x...x...x...x."},
             fill,
             crash=True,
             extra={"shaker": "oxoxoxoxoxoxoxox"},
@@ -66,7 +66,7 @@ def grooves(chorus):
 
 def section(changes, lead, chorus):
     bass_easy = bassline(changes, "1 - . 1 - . 1 5")
-    bass_full = bassline(changes, "1 8 1 8 1 8 1 8" if chorus else "1 - . 1 - . 1 8")
+    bass_full = bassline(changes, "1! 8 1! 8 1! 8 1! 8" if chorus else "1! - . 1 - . 1 8", velocity=92)
     parts = {
         **grooves(chorus),
         "bass1": bass_easy,
@@ -80,9 +80,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song
