@@ -7,6 +7,8 @@
 #include "audio/MusicBeatPlacement.h"
 #include "audio/ScreenSoundEvents.h"
 #include "audio/SoundwellPlayer.h"
+#include "core/ui/ButtonController.h"
+#include "core/ui/MenuPanel.h"
 #include "engine/Random.h"
 #include "platform/AdvertEvents.h"
 #include "platform/PlatformChecker.h"
@@ -146,6 +148,26 @@ TEST_F(SoundDirectorTest, CheckpointsBlinksAndCoinsSoundOnlyWhenTheyShould) {
   director->OnBallBlink();
   run.Step(2);
   EXPECT_GT(Stream(SoundType::GUI_Blink_01), 0);
+}
+
+TEST_F(SoundDirectorTest, ButtonsClickAndOpeningPanelsRevealTheirButtonsOnEngineAudio) {
+  ASSERT_TRUE(Load());
+  auto count = [this](SoundType type) {
+    std::set<double> starts;
+    for (int i = 0; i < 30; ++i) {
+      run.Step();
+      for (const auto& s : player().soundSourceList)
+        if (s->type == type && !s->IsStopped()) starts.insert(s->startTime);
+    }
+    return starts.size();
+  };
+  core::ButtonController::onPlayClickSoundEvent.Raise(SoundType::None);
+  core::ButtonController::onPlayClickSoundEvent.Raise(SoundType::Button001);
+  EXPECT_EQ(count(SoundType::Button001), 1u);
+  for (const auto& s : player().soundSourceList)
+    if (s->type == SoundType::Button001) EXPECT_FALSE(s->nativeSound) << "buttons sound on engine audio";
+  core::MenuPanel::OnOpenedEventForSound.Raise(3, 0.15f, true);
+  EXPECT_EQ(count(SoundType::GUI_Reveal), 3u);
 }
 
 TEST_F(SoundDirectorTest, FireworksUseAllFourSoundsAndTheAdvertMutesEverything) {
