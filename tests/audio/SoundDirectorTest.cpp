@@ -164,8 +164,11 @@ TEST_F(SoundDirectorTest, ButtonsClickAndOpeningPanelsRevealTheirButtonsOnEngine
   core::ButtonController::onPlayClickSoundEvent.Raise(SoundType::None);
   core::ButtonController::onPlayClickSoundEvent.Raise(SoundType::Button001);
   EXPECT_EQ(count(SoundType::Button001), 1u);
-  for (const auto& s : player().soundSourceList)
-    if (s->type == SoundType::Button001) EXPECT_FALSE(s->nativeSound) << "buttons sound on engine audio";
+  for (const auto& s : player().soundSourceList) {
+    if (s->type == SoundType::Button001) {
+      EXPECT_FALSE(s->nativeSound) << "buttons sound on engine audio";
+    }
+  }
   core::MenuPanel::OnOpenedEventForSound.Raise(3, 0.15f, true);
   EXPECT_EQ(count(SoundType::GUI_Reveal), 3u);
 }
