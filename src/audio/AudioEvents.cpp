@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "audio/ScreenSoundEvents.h"
+#include "audio/VoiceFiles.h"
 #include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
 #include "core/registries/Database.h"
+#include "core/save/SaveManager.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/MenuPanel.h"
-#include "core/save/SaveManager.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -133,8 +134,8 @@ void AudioEvents::SubscribeStaticEvents() {
 // prop's bubbles) is subscribed here once the run's view has it, with: unless
 // IsActiveSlotMachinePanel(), Game_Bubbles_01, native.
 void AudioEvents::SubscribeMenuEvents() {
-  staticEvents_.push_back(
-      core::ButtonController::onPlayClickSoundEvent.Subscribe([this](SoundType type) { OnPlayClickSound(type); }));
+  staticEvents_.push_back(core::ButtonController::onPlayClickSoundEvent.Subscribe(
+      [this](SoundType type) { OnPlayClickSound(type); }));
   staticEvents_.push_back(core::MenuPanel::OnOpenedEventForSound.Subscribe(
       [this](int32_t number, float delay, bool first) { OnPanelOpenedForSound(number, delay, first); }));
 }
@@ -506,17 +507,7 @@ bool AudioEvents::IsActiveSlotMachinePanel() const {
 }
 
 void AudioEvents::CkeckVoiceFiles() {
-  auto* save = Save();
-  if (!save) return;
-  auto& list = save->ExistsVoiceMakers();
-  const std::filesystem::path folder = engine::AppPaths::DataFolder() / "Voice";
-  for (VoiceType v : kVoices) {
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(folder / (Name(v) + ".wav"), ec);
-    const bool listed = std::find(list.begin(), list.end(), v) != list.end();
-    if (!exists && listed) std::erase(list, v);
-    if (exists && !listed) list.push_back(v);
-  }
+  if (auto* save = Save()) VoiceFiles::Reconcile(save->ExistsVoiceMakers());
 }
 
 }  // namespace audio
