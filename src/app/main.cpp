@@ -16,7 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
-#include "meta/DailyEventController.h"
+#include "meta/MetaSetup.h"
+#include "screens/ScreensSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
 
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
-  meta::DailyEventController::Install();
+  screens::Install();
+  meta::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
