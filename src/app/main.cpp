@@ -1,4 +1,6 @@
 // Brelloq: wires the subsystems together, registers the scenes by build index and runs the loop.
+#include <SDL_misc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -12,8 +14,11 @@
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDump.h"
+#include "core/ui/CoreLayoutKinds.h"
+#include "core/ui/MenuSystem.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
+#include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "meta/MetaSetup.h"
@@ -57,6 +62,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  core::RegisterCoreLayoutKinds();
+  // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
+  engine::Subscription storePage =
+      core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
+        engine::EngineLog::Info("store page: " + address);
+        if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
+      });
   screens::Install();
   meta::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.

@@ -68,6 +68,7 @@ void Engine::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) BroadcastApplicationEvent(kFocus, false);
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) BroadcastApplicationEvent(kPause, true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) BroadcastApplicationEvent(kPause, false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) renderer_->HandleResize();
         break;
       case SDL_CONTROLLERDEVICEADDED:
         SDL_GameControllerOpen(e.cdevice.which);

@@ -1,7 +1,8 @@
 #pragma once
 // Named factories that build an object tree (what a packaged template object is elsewhere).
 // The app registers them at start-up; a folder that must create an object of a later folder
-// instantiates it by name.
+// instantiates it by name. A name without a factory is looked up as a layout (engine/Layouts.h),
+// so templates written as data under assets/ui/ are instantiated the same way.
 #include <functional>
 #include <string>
 

@@ -21,11 +21,14 @@ int ScreenWidth() {
 
 InputController::InputController() {
   g_instance = this;
+  core::InputService::SetCurrent(this);
   leftTaps = engine::Settings::GetInt(LeftTapsKey, 0);
   rightTaps = engine::Settings::GetInt(RightTapsKey, 0);
 }
 
-InputController::~InputController() = default;
+InputController::~InputController() {
+  core::InputService::ClearCurrent(this);
+}
 
 InputController* InputController::Instance() {
   return g_instance.get();

@@ -4,26 +4,17 @@
 // tap-side statistics (left or right half of the screen) across runs in the settings store.
 #include <cstdint>
 
+#include "core/input/InputEvents.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "gameplay/ListenerList.h"
 
 namespace gameplay {
 
-enum class InputEventType : int32_t {
-  Jump = 0,      // the jump button went down
-  HoldDown = 1,  // the jump button is held and was not at the previous frame
-  HoldUp = 2,    // the jump button is released after being held
-  Back = 3,      // the back button went down
-};
+using InputEventType = core::InputEventType;
+using IInputListener = core::IInputListener;
 
-class IInputListener {
- public:
-  virtual ~IInputListener() = default;
-  virtual void InputOccured(InputEventType inputType) = 0;
-};
-
-class InputController : public engine::Component {
+class InputController : public engine::Component, public core::InputService {
  public:
   static constexpr const char* JumpButton = "jump";
   static constexpr const char* BackButton = "back";
@@ -36,8 +27,8 @@ class InputController : public engine::Component {
   // The scene's input service, stored at creation (no search).
   static InputController* Instance();
 
-  void AddInputListener(IInputListener* listener) { inputListeners.Add(listener); }
-  void RemoveInputListener(IInputListener* listener) { inputListeners.Remove(listener); }
+  void AddInputListener(IInputListener* listener) override { inputListeners.Add(listener); }
+  void RemoveInputListener(IInputListener* listener) override { inputListeners.Remove(listener); }
   void InputOccured(InputEventType type);
   // Counts one tap on the left or right half by the point's horizontal screen coordinate.
   void TapSideStatistics(float tapPointX);

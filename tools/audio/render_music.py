@@ -44,7 +44,7 @@ def render(name, out_dir, fluidsynth, soundfont, work_dir):
     ring = beat_sample(ring_beats, song.bpm)
     total = PREROLL + ring + TAIL_SECONDS * SAMPLE_RATE
     midi_path = os.path.join(work_dir, f"{name}.mid")
-    midi.write(midi_path, song, notes, by_channel, PREROLL, total, song.bpm)
+    midi.write(midi_path, notes, by_channel, PREROLL, total, song.bpm, ring_beats)
     raw = fluid.render(fluidsynth, soundfont, midi_path, os.path.join(work_dir, f"{name}.raw"), total)
     os.remove(midi_path)
 

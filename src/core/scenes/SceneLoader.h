@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scenes/HandOffTable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SceneManager.h"
@@ -27,17 +28,6 @@ enum class Scenes : int32_t {
   RandomMenu = 7,
 };
 const char* SceneName(int32_t buildIndex);
-
-// The hand-off of a scene change: values of any type by key; a reader takes a value by its type
-// and treats a value of another type as absent.
-using HandOffTable = std::map<std::string, std::any>;
-
-// The value under key when it is a T, else none.
-template <class T>
-const T* HandOffValue(const HandOffTable& table, const std::string& key) {
-  auto it = table.find(key);
-  return it == table.end() ? nullptr : std::any_cast<T>(&it->second);
-}
 
 class SceneLoader : public engine::Component {
  public:

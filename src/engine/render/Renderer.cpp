@@ -63,7 +63,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       r->renderer_ = SDL_CreateRenderer(
           r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
       if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-      if (r->renderer_) SDL_RenderSetLogicalSize(r->renderer_, options.width, options.height);
+      // No logical size: the frame is drawn at the window's own pixels, and the UI canvas and the
+      // camera follow its size, so a resized window stays sharp instead of being stretched.
+      if (r->renderer_) r->HandleResize();
     }
   }
   if (!r->renderer_) {
@@ -236,28 +238,46 @@ TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int h
   height = std::clamp(height, 1, 8192);
   const std::string key = "svg:" + name + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  TexturePtr tex;
   std::optional<std::string> bytes;
   if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
     bytes = AtomicFile::Read(*path);
   std::string problem = bytes ? "" : "not found";
-  if (bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (s) {
-      tex = CreateTexture(s);
-      SDL_FreeSurface(s);
-    } else {
-      problem = std::string("cannot be rasterised: ") + IMG_GetError();
-    }
-  }
+  TexturePtr tex = bytes ? RasteriseSvg(*bytes, width, height, problem) : nullptr;
   if (!tex) {
     if (reportedVectors_.insert(name).second)
       EngineLog::Warning("vector picture " + name + " " + problem + " (showing a placeholder)");
     tex = Placeholder();
   }
   textures_[key] = tex;
+  return tex;
+}
+
+TexturePtr Renderer::LoadSvgText(const std::string& key, const std::string& svg, int width, int height) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  const std::string cacheKey = "svgtext:" + key + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = textures_.find(cacheKey); it != textures_.end()) return it->second;
+  std::string problem;
+  TexturePtr tex = RasteriseSvg(svg, width, height, problem);
+  if (!tex) {
+    if (reportedVectors_.insert(key).second)
+      EngineLog::Warning("vector picture " + key + " " + problem + " (showing a placeholder)");
+    tex = Placeholder();
+  }
+  textures_[cacheKey] = tex;
+  return tex;
+}
+
+TexturePtr Renderer::RasteriseSvg(const std::string& bytes, int width, int height, std::string& problem) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    problem = std::string("cannot be rasterised: ") + IMG_GetError();
+    return nullptr;
+  }
+  TexturePtr tex = CreateTexture(s);
+  SDL_FreeSurface(s);
   return tex;
 }
 
@@ -279,6 +299,18 @@ TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& fac
   auto tex = CreateTexture(s);
   SDL_FreeSurface(s);
   return tex;
+}
+
+void Renderer::HandleResize() {
+  if (!window_ || !renderer_) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  width_ = w;
+  height_ = h;
+  if (!target_) {
+    targetW_ = w;
+    targetH_ = h;
+  }
 }
 
 TexturePtr Renderer::SetTarget(TexturePtr target) {

@@ -57,6 +57,8 @@ class Renderer {
   // The size of what is drawn into now: the screen, or the bound render texture.
   int viewWidth() const { return targetW_; }
   int viewHeight() const { return targetH_; }
+  // Takes the window's new size after a resize (the main loop calls it).
+  void HandleResize();
 
   // One frame: clear to the camera's background, draw all renderables, present. Screenshots
   // read what Draw left, before Present.
@@ -80,6 +82,9 @@ class Renderer {
   // at any screen size and costs one texture draw per frame. A missing or malformed file gives
   // the placeholder and one log line per name.
   TexturePtr LoadVectorTexture(const std::string& name, int width, int height);
+  // An SVG document made by the program (UI shapes), rasterised at width x height and cached
+  // per key and size; the key names the document, so equal keys must mean equal documents.
+  TexturePtr LoadSvgText(const std::string& key, const std::string& svg, int width, int height);
   // A PNG or JPEG picture from its bytes (a download); nothing when they are not one (logged).
   TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
@@ -122,6 +127,7 @@ class Renderer {
  private:
   Renderer() = default;
   SDL_FRect ToSdl(const Rect& r) const;
+  TexturePtr RasteriseSvg(const std::string& bytes, int width, int height, std::string& problem);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;

@@ -61,11 +61,17 @@ void Canvas::Layout() {
   auto* rt = RectTransform::Of(gameObject());
   if (!gameObject()->parent() || !gameObject()->parent()->GetComponent<RectTransform>()) {
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const auto* scaler = GetComponent<CanvasScaler>();
+    scaleFactor_ = scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFor(screen) : 1.0f;
     if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
     if (!(rt->anchorMin() == Vector2{0, 0}) || !(rt->anchorMax() == Vector2{0, 0}))
       rt->SetAnchors({0, 0}, {0, 0});
-    if (!(rt->sizeDelta() == screen)) rt->SetSizeDelta(screen);
+    if (!(rt->sizeDelta() == screen / scaleFactor_)) rt->SetSizeDelta(screen / scaleFactor_);
     if (!(rt->anchoredPosition() == screen / 2)) rt->SetAnchoredPosition(screen / 2);
+    if (!(transform().localScale() == Vector2{scaleFactor_, scaleFactor_}))
+      transform().SetLocalScale({scaleFactor_, scaleFactor_});
+  } else if (const Canvas* outer = gameObject()->parent() ? Of(gameObject()->parent()) : nullptr) {
+    scaleFactor_ = outer->scaleFactor();
   }
   LayoutNode(*gameObject());
 }
@@ -97,6 +103,11 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
+}
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
 Canvas* Canvas::Of(const GameObject* object) {

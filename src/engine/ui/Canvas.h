@@ -28,6 +28,10 @@ class Canvas : public Renderable {
   };
   using Visitor = std::function<void(Graphic&, const WalkState&)>;
 
+  // Reference units to screen pixels: 1 unless a CanvasScaler on the canvas sets it. The root's
+  // rectangle is the screen divided by it, and texts and vector pictures rasterise at it.
+  float scaleFactor() const { return scaleFactor_; }
+
   // Brings every rectangle of the tree up to date with the screen size.
   void Layout();
   void Draw(Renderer& renderer, const Camera* camera) override;
@@ -41,6 +45,19 @@ class Canvas : public Renderable {
 
  protected:
   void Awake() override;
+
+ private:
+  float scaleFactor_ = 1;
+};
+
+// Scales a root canvas with the screen: the layout is made for `referenceResolution`, and the
+// whole canvas grows or shrinks so that it fits the screen on both axes ("expand": the shorter
+// side decides; the other one gains room, which anchors hand out).
+class CanvasScaler : public Component {
+ public:
+  Vector2 referenceResolution{1920, 1080};
+
+  float ScaleFor(Vector2 screen) const;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -39,12 +40,22 @@ void Text::SetWrap(bool wrap) {
   dirty_ = true;
 }
 
+float Text::PixelScale() const {
+  const Canvas* canvas = Canvas::Of(gameObject());
+  return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
 void Text::Refresh(Renderer& renderer) {
-  const int wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::lround(rectTransform()->rect().width))) : 0;
-  if (!dirty_ && wrapWidth == cachedWrap_) return;
+  // Rendered at the canvas's pixel scale, so a scaled canvas shows sharp text.
+  const float scale = PixelScale();
+  const int wrapWidth =
+      wrap_ ? std::max(1, static_cast<int>(std::lround(rectTransform()->rect().width * scale))) : 0;
+  if (!dirty_ && wrapWidth == cachedWrap_ && scale == cachedScale_) return;
   const int column = static_cast<int>(alignment_) % 3;
-  cached_ = renderer.RenderText(text_, *font_, fontSize_, wrapWidth, static_cast<TextAlign>(column));
+  const int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  cached_ = renderer.RenderText(text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
   cachedWrap_ = wrapWidth;
+  cachedScale_ = scale;
   dirty_ = false;
 }
 
@@ -52,7 +63,8 @@ Vector2 Text::renderedSize() {
   Renderer* r = Renderer::Current();
   if (!r) return {};
   Refresh(*r);
-  return cached_ ? Vector2{static_cast<float>(cached_->width()), static_cast<float>(cached_->height())}
+  return cached_ ? Vector2{static_cast<float>(cached_->width()), static_cast<float>(cached_->height())} /
+                       cachedScale_
                  : Vector2{};
 }
 
@@ -60,7 +72,8 @@ void Text::OnDraw(Renderer& renderer, Color c) {
   Refresh(renderer);
   if (!cached_) return;
   const Rect r = rectTransform()->rect();
-  const float w = static_cast<float>(cached_->width()), h = static_cast<float>(cached_->height());
+  const float w = static_cast<float>(cached_->width()) / cachedScale_;
+  const float h = static_cast<float>(cached_->height()) / cachedScale_;
   const int column = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
   const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
   const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;

@@ -46,6 +46,7 @@ class Text : public Graphic {
 
  private:
   void Refresh(Renderer& renderer);
+  float PixelScale() const;
 
   std::string text_;
   FontPtr font_ = Font::Default();
@@ -55,6 +56,7 @@ class Text : public Graphic {
   TexturePtr cached_;
   bool dirty_ = true;
   int cachedWrap_ = -1;
+  float cachedScale_ = 1;
 };
 
 }  // namespace engine

@@ -157,7 +157,3 @@ def place(buf, at_seconds, length_seconds=None):
     if length_seconds is not None:
         out = (out + [0.0] * frames(length_seconds))[: frames(length_seconds)]
     return out
-
-
-def soft_clip(buf, drive=1.0):
-    return [math.tanh(x * drive) for x in buf]

@@ -3,6 +3,8 @@
 480 ticks a quarter note at 10 000 microseconds a quarter makes one tick one sample, so every
 event sits on the sample its beat computes to, whatever the song's tempo."""
 
+from fractions import Fraction
+
 import mido
 
 from .timing import SAMPLE_RATE, beat_sample
@@ -15,11 +17,13 @@ TEMPO = TICKS_PER_QUARTER * 1_000_000 // SAMPLE_RATE  # microseconds a quarter: 
 DISPATCH_LEAD = 64
 
 
-def write(path, song, level_notes, instruments_by_channel, preroll, end_sample, bpm):
-    """Writes `level_notes` ([(channel, Note)], beats from the ring's start) so that beat 0 is
-    rendered at sample `preroll`; a last controller event at `end_sample` keeps the render
-    running for the ring's tail."""
-    del song
+PUMP_STEPS = 8  # expression steps a beat in a ducking part
+
+
+def write(path, level_notes, instruments_by_channel, preroll, end_sample, bpm, beats):
+    """Writes `level_notes` ([(channel, Note)], beats from the ring's start, the ring `beats`
+    long) so that beat 0 is rendered at sample `preroll`; a last controller event at
+    `end_sample` keeps the render running for the ring's tail."""
     events = []  # (tick, order, message); order puts note-offs before note-ons at one tick
 
     def tick(beat):
@@ -35,6 +39,15 @@ def write(path, song, level_notes, instruments_by_channel, preroll, end_sample, 
             mido.Message("control_change", channel=channel, control=93, value=inst.chorus),
         ]
         events.extend((0, 0, m) for m in setup)
+        if inst.pump > 0:
+            # Ducks on each beat and swells back over most of it, the pulse of a side-chained
+            # pad; the last beat's swell runs on into the tail.
+            for beat in range(beats + 4):
+                for k in range(PUMP_STEPS):
+                    x = k / (PUMP_STEPS - 1)
+                    value = round(127 * (1 - inst.pump * (1 - x) ** 2))
+                    at = tick(beat + Fraction(3 * k, 4 * PUMP_STEPS))
+                    events.append((at, 0, mido.Message("control_change", channel=channel, control=11, value=value)))
 
     # A new note of a pitch still sounding on its channel ends the earlier one first.
     by_key = {}

@@ -91,11 +91,6 @@ def melody(text, steps_per_bar=8, velocity=100, transpose=0):
     return notes
 
 
-def bars_of(text, steps_per_bar):
-    tokens = [t for t in _tokens(text) if t != "|"]
-    return len(tokens) // steps_per_bar
-
-
 DRUMS = {
     "kick": 36, "kick2": 35, "rim": 37, "snare": 38, "clap": 39, "snare2": 40,
     "tom1": 41, "hat": 42, "tom2": 43, "pedal": 44, "tom3": 45, "open": 46, "tom4": 47,
@@ -137,38 +132,41 @@ def chart(text):
     return out
 
 
-def _pattern_steps(pattern, steps_per_bar):
-    tokens = pattern.split()
-    return tokens, Fraction(BEATS_PER_BAR, steps_per_bar)
-
-
 def _over_chords(changes, pattern, steps_per_bar):
-    """Yields (chord, start, held steps, token) for a pattern repeated over every chord's span."""
-    tokens, step = _pattern_steps(pattern, steps_per_bar)
+    """Yields (index of the chord, start, held length, token) for a pattern of step tokens
+    repeated over a chord chart; a note held by "-" ends with its chord."""
+    tokens = pattern.split()
+    step = Fraction(BEATS_PER_BAR, steps_per_bar)
     total = sum((length for _, length, _ in changes), Fraction(0))
-    pos = Fraction(0)
-    index = 0
+    pos, index = Fraction(0), 0
     while pos < total:
         token = tokens[index % len(tokens)]
-        chord = next(c for s, length, c in changes if s <= pos < s + length)
-        end_of_chord = next(s + length for s, length, c in changes if s <= pos < s + length)
+        k = next(i for i, (s, length, _) in enumerate(changes) if s <= pos < s + length)
+        end_of_chord = changes[k][0] + changes[k][1]
         if token not in ("-", "."):
             held = 1
-            while (
-                tokens[(index + held) % len(tokens)] == "-"
-                and pos + held * step < end_of_chord
-            ):
+            while tokens[(index + held) % len(tokens)] == "-" and pos + held * step < end_of_chord:
                 held += 1
-            yield chord, pos, held * step, token
+            yield k, pos, held * step, token
         pos += step
         index += 1
+
+
+def _voicings(changes, centre, size):
+    """A voicing of each chord of the chart near `centre`, each led smoothly from the last."""
+    out, previous = [], None
+    for _, _, chord in changes:
+        previous = theory.voicing(chord, centre, size, previous)
+        out.append(previous)
+    return out
 
 
 def bassline(changes, pattern, low=36, steps_per_bar=8, velocity=100):
     """A bass line following a chord chart. Pattern tokens: "1" root (the chord's bass note),
     "3", "5", "7", "8" (octave), "9" chord tones, "-" hold, "." rest; "!" accents."""
     notes = []
-    for chord, start, length, token in _over_chords(changes, pattern, steps_per_bar):
+    for k, start, length, token in _over_chords(changes, pattern, steps_per_bar):
+        chord = changes[k][2]
         v = velocity
         if token.endswith("!"):
             token, v = token[:-1], min(127, velocity + 18)
@@ -182,15 +180,12 @@ def bassline(changes, pattern, low=36, steps_per_bar=8, velocity=100):
 
 def arpeggio(changes, pattern, centre=67, size=4, steps_per_bar=16, velocity=92):
     """Broken chords: pattern tokens are 1-based indices into each chord's voicing near
-    `centre` ("1" its lowest note), "-" hold, "." rest."""
-    notes, previous = [], None
-    voicings = {}
-    for s, _, chord in changes:
-        previous = theory.voicing(chord, centre, size, previous)
-        voicings[s] = previous
-    starts = sorted(voicings)
-    for chord, start, length, token in _over_chords(changes, pattern, steps_per_bar):
-        v = voicings[max(s for s in starts if s <= start)]
+    `centre` ("1" its lowest note, numbers past the voicing climb an octave), "-" hold,
+    "." rest; "!" accents."""
+    voicings = _voicings(changes, centre, size)
+    notes = []
+    for k, start, length, token in _over_chords(changes, pattern, steps_per_bar):
+        v = voicings[k]
         accent = token.endswith("!")
         index = int(token.rstrip("!")) - 1
         pitch = v[index % len(v)] + 12 * (index // len(v))
@@ -199,23 +194,19 @@ def arpeggio(changes, pattern, centre=67, size=4, steps_per_bar=16, velocity=92)
 
 
 def stabs(changes, rhythm, centre=64, size=4, steps_per_bar=8, velocity=96):
-    """Chords on a rhythm: "x" plays the voiced chord, "-" holds, "." rests."""
-    notes, previous, voicings = [], None, {}
-    for s, _, chord in changes:
-        previous = theory.voicing(chord, centre, size, previous)
-        voicings[s] = previous
-    starts = sorted(voicings)
-    for chord, start, length, token in _over_chords(changes, rhythm, steps_per_bar):
-        v = voicings[max(s for s in starts if s <= start)]
+    """Chords on a rhythm: "x" plays the voiced chord ("X" accented), "-" holds, "." rests."""
+    voicings = _voicings(changes, centre, size)
+    notes = []
+    for k, start, length, token in _over_chords(changes, rhythm, steps_per_bar):
         vel = min(127, velocity + 16) if token == "X" else velocity
-        notes.extend(Note(start, length, p, vel) for p in v)
+        notes.extend(Note(start, length, p, vel) for p in voicings[k])
     return notes
 
 
 def pad(changes, centre=60, size=4, velocity=80):
     """Chords held for their whole length."""
-    notes, previous = [], None
-    for start, length, chord in changes:
-        previous = theory.voicing(chord, centre, size, previous)
-        notes.extend(Note(start, length, p, velocity) for p in previous)
-    return notes
+    return [
+        Note(start, length, p, velocity)
+        for (start, length, _), voicing in zip(changes, _voicings(changes, centre, size))
+        for p in voicing
+    ]

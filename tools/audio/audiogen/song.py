@@ -23,6 +23,7 @@ class Instrument:
     chorus: int = 0
     gain: float = 1.0  # velocity scale, to balance parts that share the drum channel
     transpose: int = 0
+    pump: float = 0.0  # how deep the part ducks on every beat and swells back, 0 to 1
 
 
 @dataclass
@@ -105,8 +106,11 @@ def shifted(notes, beats):
     return [Note(n.start + beats, n.length, n.pitch, n.velocity) for n in notes]
 
 
-def combine(*groups):
-    out = []
-    for g in groups:
-        out.extend(g)
-    return out
+def echoed(notes, beats, total_beats, velocity=0.6):
+    """A softer copy of `notes` `beats` later, as a delay line would give; what would fall past
+    `total_beats` is left out."""
+    return [
+        Note(n.start + beats, n.length, n.pitch, max(1, round(n.velocity * velocity)))
+        for n in notes
+        if n.start + beats < total_beats
+    ]

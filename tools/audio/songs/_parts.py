@@ -35,3 +35,10 @@ def groove(bars, bar, fill=None, crash=False, extra=None, velocity=1.0):
     if extra:
         notes += loop(drums(extra, velocity=velocity), BEATS_PER_BAR, beats)
     return notes
+
+
+def verse_chorus_twice(song, verse, chorus):
+    """The in-game songs' form: verse, chorus, verse, chorus, eight bars each."""
+    for _ in range(2):
+        song.section(8, **verse)
+        song.section(8, **chorus)

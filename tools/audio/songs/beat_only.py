@@ -5,7 +5,7 @@ from audiogen.song import Instrument, Song
 
 from ._parts import groove
 
-song = Song(177, {"drums": Instrument(25, drums=True, volume=112, reverb=16)})
+song = Song(177, {"drums": Instrument(25, drums=True, volume=124, reverb=16)})
 
 MAIN = {
     "kick": "x.....x.x.x.....",

@@ -4,12 +4,12 @@
 from audiogen.notation import arpeggio, bassline, chart, melody, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
     {
-        "drums": Instrument(16, drums=True, volume=110, reverb=14),
+        "drums": Instrument(0, drums=True, volume=124, reverb=14),
         "bass": Instrument(34, volume=100, reverb=0),
         "lead": Instrument(80, volume=80, pan=60, reverb=36, chorus=20),
         "guitar": Instrument(29, volume=66, pan=34, reverb=24),
@@ -23,7 +23,7 @@ CHORUS = chart("C D Em G C D Em Em")
 
 VERSE_LEAD = melody(
     "B4 - E5 - G5 - F#5 E5 | E5 - - - D5 - . . | D5 - G5 - B5 - A5 G5 | A5 - - - F#5 - . . |"
-    "B4 - E5 - G5 - A5 B5 | C6 - - B5 - - G5 - | B5 - - A5 - - G5 - | F#5 - - - D5 - . . |"
+    "B4 - E5 - G5 - A5 B5 | C6 - - G5 - - E5 - | B5 - - A5 - - G5 - | F#5 - - - D5 - . . |"
 )
 CHORUS_LEAD = melody(
     "E6 - - D6 - - C6 - | D6 - - C6 - - A5 - | B5 - - - G5 - E5 - | G5 - - A5 - - B5 - |"
@@ -37,7 +37,7 @@ CHORUS_BELLS = melody(
 
 
 def section(changes, lead, chorus):
-    rock = {"kick": "x.....x.x.x.....", "snare": "....x.......x...", "hat": "x.x.x.x.x.x.x.x."}
+    rock = {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "hat": "x.x.x.x.x.x.x.x."}
     if chorus:
         rock = {k: v for k, v in rock.items() if k != "hat"} | {"ride": "x.x.x.x.x.x.x.x."}
     parts = {
@@ -52,9 +52,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song

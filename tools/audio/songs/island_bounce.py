@@ -4,21 +4,21 @@ four-on-the-floor; three layers (Ingame021-023). Form: verse, chorus, verse, cho
 from audiogen.notation import arpeggio, bassline, chart, melody, pad, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
     {
-        "drums1": Instrument(0, levels=(1,), drums=True, volume=108, reverb=14),
-        "drums2": Instrument(0, levels=(2,), drums=True, volume=108, reverb=14),
-        "drums3": Instrument(0, levels=(3,), drums=True, volume=108, reverb=14),
+        "drums1": Instrument(0, levels=(1,), drums=True, volume=124, reverb=14),
+        "drums2": Instrument(0, levels=(2,), drums=True, volume=124, reverb=14),
+        "drums3": Instrument(0, levels=(3,), drums=True, volume=124, reverb=14),
         "bass1": Instrument(33, levels=(1,), volume=104, reverb=0),
         "bass2": Instrument(33, levels=(2, 3), volume=104, reverb=0),
         "steel": Instrument(114, levels=(1, 2, 3), volume=100, pan=56, reverb=36),
         "marimba": Instrument(12, levels=(2, 3), volume=92, pan=84, reverb=30),
         "guitar": Instrument(25, levels=(2, 3), volume=72, pan=36, reverb=30),
         "flute": Instrument(75, levels=(3,), volume=74, pan=92, reverb=60),
-        "strings": Instrument(48, levels=(3,), volume=56, pan=64, reverb=70),
+        "strings": Instrument(48, levels=(3,), volume=56, pan=64, reverb=70, pump=0.4),
     },
 )
 
@@ -30,8 +30,8 @@ VERSE_LEAD = melody(
     "F5 - A5 - C6 - A5 - | G5 - - E5 - - G5 - | F5 - D5 - F5 - G5 - | E5 - - - . . . . |"
 )
 CHORUS_LEAD = melody(
-    "D6 - - C6 - - A5 - | C6 - - A5 - - G5 - | A5 - - G5 - - E5 - | F5 - - - D5 - - - |"
-    "D6 - - C6 - - A5 - | C6 - - D6 - - E6 - | F6 - - - C6 - A5 - | F5 - - - . . . . |"
+    "D6 - - C6 - - D6 - | C6 - - A5 - - G5 - | A5 - - G5 - - E5 - | F5 - - - D5 - - - |"
+    "D6 - - C6 - - D6 - | C6 - - D6 - - E6 - | F6 - - - C6 - A5 - | F5 - - - . . . . |"
 )
 CHORUS_FLUTE = melody(
     "F5 - - - - - - - | E5 - - - - - - - | E5 - - - - - - - | D5 - - - - - - - |"
@@ -66,9 +66,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song

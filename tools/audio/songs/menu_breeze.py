@@ -9,7 +9,7 @@ from ._parts import groove
 song = Song(
     120,
     {
-        "drums": Instrument(0, drums=True, volume=96, reverb=20),
+        "drums": Instrument(0, drums=True, volume=124, reverb=20),
         "bass": Instrument(33, volume=100, reverb=4),
         "keys": Instrument(4, volume=86, pan=44, reverb=40, chorus=50),
         "marimba": Instrument(12, volume=100, pan=72, reverb=40),
@@ -18,11 +18,11 @@ song = Song(
     },
 )
 
-A = chart("Fmaj7 G Em7 Am7 Dm7 G Csus4 C")
-B = chart("Fmaj7 G Em7 Am7 Dm7 Em7 Fmaj7 G")
+A = chart("Fadd9 G Em7 Am7 Dm7 G Csus4 C")
+B = chart("Fadd9 G Em7 Am7 Dm7 Em7 Fadd9 G")
 
 TUNE_A = melody(
-    "A5 - G5 E5 - - C5 D5 | D5 - - - . . . . | G5 - E5 D5 - - C5 A4 | C5 - - - . . . . |"
+    "A5 - G5 F5 - - C5 D5 | D5 - - - . . . . | G5 - E5 D5 - - C5 A4 | C5 - - - . . . . |"
     "A5 - G5 A5 - - C6 - | B5 - - - G5 - . . | F5 - E5 D5 - - C5 - | C5 - - - . . . . |"
 )
 TUNE_B = melody(

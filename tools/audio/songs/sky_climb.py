@@ -5,20 +5,20 @@ any three sound right together. Form: verse, chorus, verse, chorus."""
 from audiogen.notation import arpeggio, bassline, chart, melody, pad, stabs
 from audiogen.song import Instrument, Song
 
-from ._parts import groove
+from ._parts import groove, verse_chorus_twice
 
 song = Song(
     177,
     {
-        "drums1": Instrument(24, levels=(1,), drums=True, volume=108, reverb=12),
-        "drums2": Instrument(24, levels=(2,), drums=True, volume=108, reverb=12),
-        "drums3": Instrument(24, levels=(3, 4), drums=True, volume=108, reverb=12),
-        "drums5": Instrument(24, levels=(5,), drums=True, volume=108, reverb=12),
+        "drums1": Instrument(24, levels=(1,), drums=True, volume=124, reverb=12),
+        "drums2": Instrument(24, levels=(2,), drums=True, volume=124, reverb=12),
+        "drums3": Instrument(24, levels=(3, 4), drums=True, volume=124, reverb=12),
+        "drums5": Instrument(24, levels=(5,), drums=True, volume=124, reverb=12),
         "bass1": Instrument(38, levels=(1, 2), volume=92, reverb=0),
         "bass3": Instrument(38, levels=(3, 4, 5), volume=92, reverb=0),
         "bells": Instrument(8, levels=(1, 2, 3), volume=96, pan=60, reverb=44),
         "lead": Instrument(81, levels=(4, 5), volume=76, pan=60, reverb=40, chorus=30),
-        "pad": Instrument(89, levels=(2, 3, 4, 5), volume=70, pan=64, reverb=60),
+        "pad": Instrument(89, levels=(2, 3, 4, 5), volume=70, pan=64, reverb=60, pump=0.6),
         "arp": Instrument(46, levels=(3, 4, 5), volume=80, pan=30, reverb=40),
         "strings": Instrument(48, levels=(4, 5), volume=62, pan=92, reverb=70),
         "brass": Instrument(62, levels=(5,), volume=66, pan=40, reverb=30),
@@ -75,9 +75,6 @@ def section(changes, lead, chorus):
     return parts
 
 
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
-song.section(8, **section(VERSE, VERSE_LEAD, False))
-song.section(8, **section(CHORUS, CHORUS_LEAD, True))
+verse_chorus_twice(song, section(VERSE, VERSE_LEAD, False), section(CHORUS, CHORUS_LEAD, True))
 
 SONG = song

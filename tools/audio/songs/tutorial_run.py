@@ -9,7 +9,7 @@ from ._parts import groove
 song = Song(
     140,
     {
-        "drums": Instrument(24, drums=True, volume=106, reverb=14),
+        "drums": Instrument(24, drums=True, volume=124, reverb=14),
         "bass": Instrument(38, volume=88, reverb=0),
         "lead": Instrument(80, volume=80, pan=60, reverb=40, chorus=20),
         "arp": Instrument(12, volume=82, pan=34, reverb=36),

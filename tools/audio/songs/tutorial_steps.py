@@ -9,7 +9,7 @@ from ._parts import groove
 song = Song(
     100,
     {
-        "drums": Instrument(0, drums=True, volume=104, reverb=16),
+        "drums": Instrument(0, drums=True, volume=124, reverb=16),
         "bass": Instrument(32, volume=100, reverb=4),
         "pizz": Instrument(45, volume=96, pan=52, reverb=40),
         "glock": Instrument(9, volume=80, pan=80, reverb=50),

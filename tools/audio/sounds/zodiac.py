@@ -27,7 +27,7 @@ def _squeak():
 
 
 def _hiss():
-    return dsp.envelope(dsp.highpass(dsp.noise(0.4, 77), 5000), attack=0.05, decay=0.15, release=0.1)
+    return dsp.envelope(dsp.bandpass(dsp.noise(0.4, 77), 6500, 1.5), attack=0.05, decay=0.15, release=0.1)
 
 
 def _rumble():
@@ -110,7 +110,7 @@ SOUNDS = {
         0.55,
         voices=[Voice(SHAKUHACHI, [(0.0, 0.45, note("A5"), 110)], reverb=45)],
         synth=_hiss,
-        synth_mix=0.4,
+        synth_mix=0.15,
         peak_db=-4,
     ),
     "JumpTiger": Effect(

@@ -1,0 +1,43 @@
+#include "core/ui/CoreLayoutKinds.h"
+
+#include "core/language/FontManager.h"
+#include "core/language/LocalizedText.h"
+#include "core/scenes/LoadingCircle.h"
+#include "core/scenes/ScreenTransition.h"
+#include "core/ui/BackButtonController.h"
+#include "core/ui/ButtonController.h"
+#include "core/ui/ClickActions.h"
+#include "core/ui/MenuPanel.h"
+#include "core/ui/MenuSystem.h"
+#include "core/ui/MessagePopup.h"
+#include "core/ui/PanelManager.h"
+#include "core/ui/WaitingBlocker.h"
+#include "core/widgets/SelectedAnimation.h"
+#include "engine/Layouts.h"
+
+namespace core {
+
+void RegisterCoreLayoutKinds() {
+  using engine::Layouts;
+  Layouts::Register<MenuPanel>("MenuPanel");
+  Layouts::Register<PanelManager>("PanelManager");
+  Layouts::Register<MenuSystem>("MenuSystem");
+  Layouts::Register<MessagePopup>("MessagePopup");
+  Layouts::Register<PopupButton>("PopupButton");
+  Layouts::Register<WaitingBlocker>("WaitingBlocker");
+  Layouts::Register<WaitingBlockerPopup>("WaitingBlockerPopup");
+  Layouts::Register<WatiGui>("WatiGui");
+  Layouts::Register<ComingSoonPopup>("ComingSoonPopup");
+  Layouts::Register<ButtonController>("ButtonController");
+  Layouts::Register<ToggleController>("ToggleController");
+  Layouts::Register<BackButtonController>("BackButtonController");
+  Layouts::Register<ClickActions>("OnClick");
+  Layouts::Register<ScreenTransition>("ScreenTransition");
+  Layouts::Register<FontManager>("FontManager");
+  Layouts::Register<SelectedAnimation>("SelectedAnimation");
+  Layouts::Register<LoadingCircle>("LoadingCircle");
+  Layouts::Register<LoadingScene>("LoadingScene");
+  RegisterLanguageLayoutKinds();
+}
+
+}  // namespace core
