@@ -22,9 +22,9 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "meta/MetaSetup.h"
-#include "screens/ScreensSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
+#include "screens/ScreensSetup.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

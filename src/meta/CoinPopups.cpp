@@ -61,7 +61,8 @@ void NotEnoughCoinsPopup::OnOpened(const core::PanelData& data) {
   MenuPanel::OnOpened(data);
   const int32_t difference = IntOf(data, DifferenceData);
   if (auto* t = messageText.get())
-    t->SetText(FormatText(core::Localized::Text("Slotmachine.Popup.DontHaveCoins.Message"), {std::to_string(difference)}));
+    t->SetText(FormatText(core::Localized::Text("Slotmachine.Popup.DontHaveCoins.Message"),
+                          {std::to_string(difference)}));
   auto* save = core::SaveManager::Instance();
   if (auto* t = dailyChallengePercent.get())
     t->SetText(std::to_string(save ? save->GetDailyChallengePercentage() : 0) + "%");
@@ -87,7 +88,8 @@ void NotEnoughCoinsPopup::ButtonDailyChallengePressed() {
 }
 
 void NotEnoughCoinsPopup::SelectDailyChallengeDifficulty() {
-  if (needsBackground && screens::MenuServices::showGameBackground) screens::MenuServices::showGameBackground(true, 0.3f);
+  if (needsBackground && screens::MenuServices::showGameBackground)
+    screens::MenuServices::showGameBackground(true, 0.3f);
   auto* menu = GetMenuSystem();
   if (!menu) return;
   if (menu->popupLayer) menu->popupLayer->CloseCurrent();
@@ -100,7 +102,8 @@ void NotEnoughCoinsPopup::BeginDailyChallenge(const gameplay::DailyChallengeData
 }
 
 void NotEnoughCoinsPopup::ButtonStorePressed() {
-  if (needsBackground && screens::MenuServices::showGameBackground) screens::MenuServices::showGameBackground(true, 0.3f);
+  if (needsBackground && screens::MenuServices::showGameBackground)
+    screens::MenuServices::showGameBackground(true, 0.3f);
   auto* menu = GetMenuSystem();
   if (!menu) return;
   if (menu->popupLayer) menu->popupLayer->CloseCurrent();
@@ -120,7 +123,8 @@ void DailyGetCoins::OnOpened(const core::PanelData& data) {
   const int32_t coins = IntOf(data, Coins);
   if (auto* t = messageText.get())
     t->SetText(coins == 0 ? core::Localized::Text("DailyChallenge.GetCoinsUpper")
-                          : FormatText("{0}:{1}", {core::Localized::Text("DailyChallenge.GetCoins"), std::to_string(coins)}));
+                          : FormatText("{0}:{1}", {core::Localized::Text("DailyChallenge.GetCoins"),
+                                                   std::to_string(coins)}));
 }
 
 // ---- pack locked and unlocked ----
@@ -139,8 +143,10 @@ void PackLockedPopup::OnOpened(const core::PanelData& data) {
   // A pack locked by its own rule while the stars are already there shows no negative count.
   const int32_t missing = std::max(0, stars - collected);
   if (auto* t = message.get())
-    t->SetText(FormatText(core::Localized::Text("StageSelect.PackLockedPopup.Message"), {std::to_string(missing)}));
-  if (auto* t = starsText.get()) t->SetText(FormatText("{0}/{1}", {std::to_string(collected), std::to_string(stars)}));
+    t->SetText(
+        FormatText(core::Localized::Text("StageSelect.PackLockedPopup.Message"), {std::to_string(missing)}));
+  if (auto* t = starsText.get())
+    t->SetText(FormatText("{0}/{1}", {std::to_string(collected), std::to_string(stars)}));
 }
 
 void PackUnlockedPopup::Configure(const engine::LayoutFields& fields) {
@@ -173,7 +179,8 @@ engine::Task PackUnlockedPopup::CountUp(int32_t stars) {
   }
   const double delay = 1.0 / stars;
   for (int32_t k = 0; k <= stars; ++k) {
-    if (auto* t = starsText.get()) t->SetText(FormatText("{0}/{1}", {std::to_string(k), std::to_string(stars)}));
+    if (auto* t = starsText.get())
+      t->SetText(FormatText("{0}/{1}", {std::to_string(k), std::to_string(stars)}));
     co_await engine::Seconds(delay);
   }
 }
@@ -237,13 +244,13 @@ engine::Task StoreGui::OfferWallPoll() {
         auto* menu = store ? store->GetMenuSystem() : nullptr;
         if (!menu) return;
         engine::Ref<core::MenuSystem> ms(menu);
-        menu->ShowPopupMessage(
-            core::MessagePopup::IconType::Coins,
-            FormatText(core::Localized::Text("Popup.OfferWallCoinsReceived.Message"), {std::to_string(amount)}), 1,
-            {core::UiColor(core::ColorType::ButtonGreen)}, {core::Localized::Text("Popup.Generic.Ok")},
-            [ms](int32_t button) {
-              if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
-            });
+        menu->ShowPopupMessage(core::MessagePopup::IconType::Coins,
+                               FormatText(core::Localized::Text("Popup.OfferWallCoinsReceived.Message"),
+                                          {std::to_string(amount)}),
+                               1, {core::UiColor(core::ColorType::ButtonGreen)},
+                               {core::Localized::Text("Popup.Generic.Ok")}, [ms](int32_t button) {
+                                 if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
+                               });
       });
     }
     co_await engine::Seconds(5);

@@ -9,12 +9,14 @@ using Status = DifficultyChangeButton::DifficultyButtonStatus;
 
 void DifficultyChangeButton::Awake() {
   if (!SelectedBtn) SelectedBtn = GetComponent<engine::UIButton>();
-  if (auto* button = SelectedBtn.get()) click_ = button->onClick.Subscribe([this] { ButtonSelect_onClick(); });
+  if (auto* button = SelectedBtn.get())
+    click_ = button->onClick.Subscribe([this] { ButtonSelect_onClick(); });
 }
 
 void DifficultyChangeButton::Configure(const engine::LayoutFields& fields) {
   if (fields.Has("Difficulty"))
-    if (auto value = core::EnumFromName<core::DailyChallengeDifficulty>(fields.String("Difficulty"))) Difficulty = *value;
+    if (auto value = core::EnumFromName<core::DailyChallengeDifficulty>(fields.String("Difficulty")))
+      Difficulty = *value;
   OriginalColor = fields.ColorOf("OriginalColor", OriginalColor);
   SelectedColor = fields.ColorOf("SelectedColor", SelectedColor);
   ButtonDisableColor = fields.ColorOf("ButtonDisableColor", ButtonDisableColor);

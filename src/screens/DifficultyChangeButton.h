@@ -22,7 +22,12 @@ namespace screens {
 
 class DifficultyChangeButton : public engine::Component {
  public:
-  enum class DifficultyButtonStatus : std::int32_t { CanSelect = 0, Selected = 1, CanSwitch = 2, CanNotSwich = 3 };
+  enum class DifficultyButtonStatus : std::int32_t {
+    CanSelect = 0,
+    Selected = 1,
+    CanSwitch = 2,
+    CanNotSwich = 3
+  };
 
   core::DailyChallengeDifficulty Difficulty = core::DailyChallengeDifficulty::Unselected;
   engine::Color OriginalColor = engine::Color::White();

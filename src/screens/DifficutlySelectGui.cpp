@@ -27,9 +27,8 @@ void DifficutlySelectGui::Configure(const engine::LayoutFields& fields) {
 void DifficutlySelectGui::Start() {
   for (const auto& button : btnList)
     if (auto* b = button.get())
-      subscriptions_.push_back(b->onDifficultyChanged.Subscribe([this](DifficultyChangeButton* sender) {
-        DealDifficultyChanged(sender);
-      }));
+      subscriptions_.push_back(b->onDifficultyChanged.Subscribe(
+          [this](DifficultyChangeButton* sender) { DealDifficultyChanged(sender); }));
   if (auto* play = PlayBtn.get()) play_ = play->onClick.Subscribe([this] { PlayGame_onClick(); });
 }
 
@@ -85,7 +84,8 @@ void DifficutlySelectGui::DealDifficultyChanged(DifficultyChangeButton* sender) 
     b->ShowStatusToUser();
   }
   if (save) save->SetDailyDifficultyStatus(difficulty, true);
-  if (!firstChoice) MenuServices::TrackingPoint("brq_dailyChallenge_changeDifficulty", "每日挑战更改难度的人数");
+  if (!firstChoice)
+    MenuServices::TrackingPoint("brq_dailyChallenge_changeDifficulty", "每日挑战更改难度的人数");
 }
 
 void DifficutlySelectGui::PlayGame_onClick() {
@@ -119,7 +119,8 @@ void DifficutlySelectGui::AdCheck() {
   if (!gameplay::GameManager::isAccessAd()) return;
   if (auto ads = MenuServices::adverts) ads->LoadRewardVideo();
   MenuServices::TrackingPoint("brq_ad_edOpenPanel_canSee", "[AD][可见]每日挑战界面打开15%触发的人数");
-  MenuServices::TrackingPoint("brq_ad_edPlayButton_canSee", "[AD][可见]每日挑战界面点击开始按钮15%触发的人数");
+  MenuServices::TrackingPoint("brq_ad_edPlayButton_canSee",
+                              "[AD][可见]每日挑战界面点击开始按钮15%触发的人数");
   StartTask(OpeningAd());
 }
 
@@ -130,7 +131,8 @@ engine::Task DifficutlySelectGui::OpeningAd() {
   MenuServices::TrackingPoint("brq_ad_edOpenPanel_click", "[AD][点击广告]每日挑战界面打开15%触发的人数");
   if (auto ads = MenuServices::adverts)
     ads->ShowVideoAd([] {
-      MenuServices::TrackingPoint("brq_ad_edOpenPanel_getAward", "[AD][获取奖励]每日挑战界面打开15%触发的人数");
+      MenuServices::TrackingPoint("brq_ad_edOpenPanel_getAward",
+                                  "[AD][获取奖励]每日挑战界面打开15%触发的人数");
     });
 }
 
@@ -148,11 +150,13 @@ void DifficutlySelectGui::PlayWithAd() {
     PlayGame_onClick();
     return;
   }
-  MenuServices::TrackingPoint("brq_ad_edPlayButton_click", "[AD][点击广告]每日挑战界面点击开始按钮15%触发的人数");
+  MenuServices::TrackingPoint("brq_ad_edPlayButton_click",
+                              "[AD][点击广告]每日挑战界面点击开始按钮15%触发的人数");
   engine::Ref<DifficutlySelectGui> self(this);
   if (auto ads = MenuServices::adverts)
     ads->ShowVideoAd([self] {
-      MenuServices::TrackingPoint("brq_ad_edPlayButton_getAward", "[AD][获取奖励]每日挑战界面点击开始按钮15%触发的人数");
+      MenuServices::TrackingPoint("brq_ad_edPlayButton_getAward",
+                                  "[AD][获取奖励]每日挑战界面点击开始按钮15%触发的人数");
       if (auto* gui = self.get()) gui->PlayGame_onClick();
     });
 }

@@ -7,7 +7,7 @@
 
 namespace screens {
 namespace {
-constexpr float kGrowSpeed = 6;     // scale units a second
+constexpr float kGrowSpeed = 6;      // scale units a second
 constexpr float kGrowDelay = 0.12f;  // between neighbours
 constexpr float kShrinkDelay = 0.02f;
 
@@ -29,8 +29,8 @@ void LevelButton::Configure(const engine::LayoutFields& fields) {
   lockObject = fields.Object("lockObject");
 }
 
-void LevelButton::Setup(LevelSelectGui* gui, const std::string& resource, int32_t pack, int32_t level, bool locked,
-                        int32_t percent, bool waitForAnim) {
+void LevelButton::Setup(LevelSelectGui* gui, const std::string& resource, int32_t pack, int32_t level,
+                        bool locked, int32_t percent, bool waitForAnim) {
   levelSelectGui = gui;
   levelResource = resource;
   levelPackNumber = pack;

@@ -99,13 +99,15 @@ void LevelSelectGui::OnOpened(const core::PanelData& data) {
   auto* save = core::SaveManager::Instance();
   auto last = save ? save->GetLastPlayedStage() : core::SaveManager::LevelId{0, 0};
   const auto* db = core::Database::Instance();
-  const bool known = db && last.levelPack >= 0 && last.levelPack < PackCount() && last.levelNumber >= 0 &&
-                     last.levelNumber < static_cast<int32_t>(db->levelPacks[last.levelPack].levelResources.size());
+  const bool known =
+      db && last.levelPack >= 0 && last.levelPack < PackCount() && last.levelNumber >= 0 &&
+      last.levelNumber < static_cast<int32_t>(db->levelPacks[last.levelPack].levelResources.size());
   if (last.levelPack == -1 || last.levelNumber == -1 || !known) {
     // Nothing played yet, or a stage the registry no longer holds: the first stage.
     if (last.levelPack != -1 && last.levelNumber != -1)
       core::Logger::LogWarning("stage select: the saved stage (" + std::to_string(last.levelPack) + ", " +
-                               std::to_string(last.levelNumber) + ") does not exist; the first stage is selected");
+                               std::to_string(last.levelNumber) +
+                               ") does not exist; the first stage is selected");
     last = {0, 0};
     if (save) save->SetLastPlayedStage(0, 0);
   }
@@ -168,7 +170,8 @@ engine::Task LevelSelectGui::RefreshTask(int32_t pack, bool waitForAnim, bool on
   const bool tutorialCompleted = save && save->IsTutorialCompleted();
   engine::GameObject* first = nullptr;
   if (tutorialCompleted && db && pack >= 0 && pack < PackCount())
-    if (auto* grid = levelGrid.get()) first = grid->ShowLevelPack(this, pack, db->levelPacks[pack], waitForAnim);
+    if (auto* grid = levelGrid.get())
+      first = grid->ShowLevelPack(this, pack, db->levelPacks[pack], waitForAnim);
   if (!onOpen) {
     initiallySelected.clear();
     if (first) {

@@ -61,7 +61,8 @@ class LevelSelectGui : public core::MenuPanel {
   void RefreshCharacterSelectionButton();
   void ButtonPreviousLevelPack() { ChangeLevelPack(-1); }
   void ButtonNextLevelPack() { ChangeLevelPack(1); }
-  void OnLevelButtonClicked(const std::string& resource, int32_t pack, int32_t level, engine::Transform* clicked);
+  void OnLevelButtonClicked(const std::string& resource, int32_t pack, int32_t level,
+                            engine::Transform* clicked);
   void LoadSelectedLevel();
   void ButtonTutorialClicked();
   void SelectLastUnlocked();

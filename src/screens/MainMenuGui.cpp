@@ -2,13 +2,13 @@
 
 #include <random>
 
+#include "core/input/InputEvents.h"
 #include "core/language/LocalizedText.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
-#include "core/input/InputEvents.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
@@ -76,8 +76,8 @@ void MainMenuGui::Awake() {
     if (auto* n = notice.get()) n->SetActive(false);
   });
   // The stage select's buttons sit inside the hub's screen; their messages reach it here.
-  for (const char* name : {"ButtonPreviousLevelPack", "ButtonNextLevelPack", "LoadSelectedLevel",
-                           "ButtonTutorialClicked"})
+  for (const char* name :
+       {"ButtonPreviousLevelPack", "ButtonNextLevelPack", "LoadSelectedLevel", "ButtonTutorialClicked"})
     OnMessage(name, [this, name = std::string(name)](const std::any& value) {
       if (auto* gui = levelSelectGui.get()) gui->ReceiveMessage(name, value);
     });
@@ -147,7 +147,8 @@ void MainMenuGui::OpenScreen(const std::string& panel) {
 
 void MainMenuGui::Start() {
   if (!mainMenuLogoPrefab.empty())
-    if (auto* logo = engine::Templates::Instantiate(mainMenuLogoPrefab, logoSpawner ? logoSpawner.get() : gameObject())) {
+    if (auto* logo = engine::Templates::Instantiate(mainMenuLogoPrefab,
+                                                    logoSpawner ? logoSpawner.get() : gameObject())) {
       logo->transform().SetLocalScale({1, 1});
       logo->transform().SetLocalPosition({0, 0});
       logo->SetActive(false);
@@ -155,7 +156,8 @@ void MainMenuGui::Start() {
     }
   if (auto* v = videoButton.get()) v->SetActive(MenuServices::AdLock() == "1");
   if (auto* l = Logo.get())
-    if (auto* picture = l->GetComponent<engine::VectorImage>()) picture->picture = logo_2;  // the edition's logo
+    if (auto* picture = l->GetComponent<engine::VectorImage>())
+      picture->picture = logo_2;  // the edition's logo
   StartTask(ShowLogoLater());
   initiallySelected.clear();
   if (auto* p = playButton.get()) {
@@ -250,8 +252,8 @@ void MainMenuGui::OnOpened(const core::PanelData& data) {
   core::Logger::Log(std::string("ifLogin : ") + (platform::Plugin_Fenwo::ifLogin ? "True" : "False"));
   UpdateArtSignInDisplay();
   if (MenuServices::daily.refetchEventTime) MenuServices::daily.refetchEventTime();
-  if (MenuServices::daily.eventTime && MenuServices::daily.eventTime().LocalWallTicks() >
-                                           MenuServices::daily.eventEnd.LocalWallTicks())
+  if (MenuServices::daily.eventTime &&
+      MenuServices::daily.eventTime().LocalWallTicks() > MenuServices::daily.eventEnd.LocalWallTicks())
     if (auto* s = signButton.get()) s->SetActive(false);
   if (MenuServices::ChannelId() == "huawei")
     if (auto* l = lotteryButton.get()) l->SetActive(false);
@@ -287,7 +289,8 @@ void MainMenuGui::ShowOfferWallCoins(int32_t amount) {
   std::string text = core::Localized::Text("Popup.OfferWallCoinsReceived.Message");
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
   engine::Ref<core::MenuSystem> ms(menu);
-  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1, {core::UiColor(core::ColorType::ButtonGreen)},
+  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1,
+                         {core::UiColor(core::ColorType::ButtonGreen)},
                          {core::Localized::Text("Popup.Generic.Ok")}, [ms](int32_t button) {
                            if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
                          });
@@ -486,7 +489,8 @@ void MainMenuGui::OnHideMoreGames() {
 engine::Task MainMenuGui::ReaddBackButtonLater() {
   co_await engine::Seconds(0.5);
   moreGamesActive = false;
-  if (auto* service = core::InputService::Current(); service && backButton) service->AddInputListener(backButton.get());
+  if (auto* service = core::InputService::Current(); service && backButton)
+    service->AddInputListener(backButton.get());
 }
 
 void MainMenuGui::GooglePlayPressed() {
@@ -578,15 +582,16 @@ void MainMenuGui::GameExit() {
   auto* menu = Menu(*this);
   if (!menu) return;
   engine::Ref<core::MenuSystem> ms(menu);
-  menu->ShowPopupMessage(core::MessagePopup::IconType::Question, core::Localized::Text("Popup.ExitGame.Message"), 2,
-                         {core::UiColor(core::ColorType::ButtonGreen), core::UiColor(core::ColorType::ButtonVoiceMakerRed)},
-                         {core::Localized::Text("Popup.Generic.Yes"), core::Localized::Text("Popup.Generic.No")},
-                         [ms](int32_t button) {
-                           if (button == 0)
-                             engine::Engine::Quit(0);
-                           else if (ms && ms->popupLayer)
-                             ms->popupLayer->CloseCurrent();
-                         });
+  menu->ShowPopupMessage(
+      core::MessagePopup::IconType::Question, core::Localized::Text("Popup.ExitGame.Message"), 2,
+      {core::UiColor(core::ColorType::ButtonGreen), core::UiColor(core::ColorType::ButtonVoiceMakerRed)},
+      {core::Localized::Text("Popup.Generic.Yes"), core::Localized::Text("Popup.Generic.No")},
+      [ms](int32_t button) {
+        if (button == 0)
+          engine::Engine::Quit(0);
+        else if (ms && ms->popupLayer)
+          ms->popupLayer->CloseCurrent();
+      });
 }
 
 }  // namespace screens

@@ -22,7 +22,7 @@ struct DailyServices {
   std::function<std::string()> nextDayCountdown;  // "HH:MM:SS"
   std::function<core::SaveDateTime()> eventTime;  // the event clock's stored time
   std::function<void()> refetchEventTime;
-  core::SaveDateTime eventStart, eventEnd;  // the dated event's window (local date-times)
+  core::SaveDateTime eventStart, eventEnd;        // the dated event's window (local date-times)
   std::function<void()> clearNotEnoughCoinsOpen;  // the not-enough-coins popup's flag
 };
 

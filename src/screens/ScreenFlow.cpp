@@ -26,8 +26,8 @@ engine::Task ScreenFlow::StartTutorial(float wait) {
   auto* save = core::SaveManager::Instance();
   const auto* config = core::ConfigDatabase::Instance();
   const auto& range = config ? config->tutorialConfig : core::TutorialConfig{};
-  const int32_t section = save ? save->GetCurrentTutorialSection(range.firstTutorial, range.lastTutorial)
-                               : range.firstTutorial;
+  const int32_t section =
+      save ? save->GetCurrentTutorialSection(range.firstTutorial, range.lastTutorial) : range.firstTutorial;
   core::HandOffTable table;
   table[gameplay::GameController::TutorialDataKey] = gameplay::TutorialData(section);
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, true, std::move(table), true);
@@ -49,8 +49,9 @@ engine::Task ScreenFlow::StartDailyAfterClose(gameplay::DailyChallengeData data,
   table[gameplay::GameController::DailyChallengeDataKey] = data;
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, true, std::move(table), true);
   if (auto* a = animator.get())
-    core::Logger::Log("Animator normalized time: " + core::TextForm(a->GetCurrentAnimatorStateInfo(0).normalizedTime),
-                      "ff00ff");
+    core::Logger::Log(
+        "Animator normalized time: " + core::TextForm(a->GetCurrentAnimatorStateInfo(0).normalizedTime),
+        "ff00ff");
   // The state before the close has finished; then the close itself plays through.
   co_await engine::WaitForStateEnd(animator);
   core::SceneLoader::ActivateLevel();

@@ -26,7 +26,8 @@ class ScreenFlow {
   // Today's daily run: loaded with the loading-screen pass, activated after the wait.
   static engine::Task StartDaily(gameplay::DailyChallengeData data, float wait);
   // The same, activated once a close animation that has just been started has played through.
-  static engine::Task StartDailyAfterClose(gameplay::DailyChallengeData data, engine::Ref<engine::Animator> animator);
+  static engine::Task StartDailyAfterClose(gameplay::DailyChallengeData data,
+                                           engine::Ref<engine::Animator> animator);
 };
 
 }  // namespace screens

@@ -26,7 +26,8 @@ class CoinPopupsTest : public screentest::ScreensFixture {
 TEST_F(CoinPopupsTest, WhatEachPopupSays) {
   save_->BallKilledOnDaily(DailyChallengeDifficulty::Easy, {10, 0}, 40);
   auto* missing = Show("popups/NotEnoughCoinsPopup", {{"difference", 35}});
-  EXPECT_EQ(TextAt(missing->gameObject(), "Window/Message"), Localized("Slotmachine.Popup.DontHaveCoins.Message", "35"));
+  EXPECT_EQ(TextAt(missing->gameObject(), "Window/Message"),
+            Localized("Slotmachine.Popup.DontHaveCoins.Message", "35"));
   EXPECT_EQ(TextAt(missing->gameObject(), "Window/Daily/Percent"), "40%");
   EXPECT_FALSE(dynamic_cast<meta::NotEnoughCoinsPopup*>(missing)->needsBackground);
 
@@ -36,15 +37,26 @@ TEST_F(CoinPopupsTest, WhatEachPopupSays) {
     const char* path;
     std::string text;
   } cases[] = {
-      {"popups/DailyGetCoins", {{"Coins", 0}}, "Window/Message", core::Localized::Text("DailyChallenge.GetCoinsUpper")},
-      {"popups/DailyGetCoins", {{"Coins", 20}}, "Window/Message",
+      {"popups/DailyGetCoins",
+       {{"Coins", 0}},
+       "Window/Message",
+       core::Localized::Text("DailyChallenge.GetCoinsUpper")},
+      {"popups/DailyGetCoins",
+       {{"Coins", 20}},
+       "Window/Message",
        core::Localized::Text("DailyChallenge.GetCoins") + ":20"},
-      {"popups/PackLockedPopup", {{"stars", 30}, {"collectedStars", 12}, {"levelPackNumber", 2}}, "Window/Message",
+      {"popups/PackLockedPopup",
+       {{"stars", 30}, {"collectedStars", 12}, {"levelPackNumber", 2}},
+       "Window/Message",
        Localized("StageSelect.PackLockedPopup.Message", "18")},
-      {"popups/PackLockedPopup", {{"stars", 30}, {"collectedStars", 12}, {"levelPackNumber", 2}},
-       "Window/Stars/StarsText", "12/30"},
+      {"popups/PackLockedPopup",
+       {{"stars", 30}, {"collectedStars", 12}, {"levelPackNumber", 2}},
+       "Window/Stars/StarsText",
+       "12/30"},
       // Locked by its own rule with the stars already there: never a negative count.
-      {"popups/PackLockedPopup", {{"stars", 12}, {"collectedStars", 20}, {"levelPackNumber", 1}}, "Window/Message",
+      {"popups/PackLockedPopup",
+       {{"stars", 12}, {"collectedStars", 20}, {"levelPackNumber", 1}},
+       "Window/Message",
        Localized("StageSelect.PackLockedPopup.Message", "0")},
   };
   for (auto& c : cases) {
@@ -56,7 +68,8 @@ TEST_F(CoinPopupsTest, WhatEachPopupSays) {
 }
 
 TEST_F(CoinPopupsTest, ThePackUnlockedCountUp) {
-  auto* popup = Show("popups/PackUnlockedPopup", {{"neededStars", 5}, {"levelPackName", std::string("Candy Dusk")}});
+  auto* popup =
+      Show("popups/PackUnlockedPopup", {{"neededStars", 5}, {"levelPackName", std::string("Candy Dusk")}});
   EXPECT_EQ(TextAt(popup->gameObject(), "Window/PackName"), "Candy Dusk");
   std::vector<std::string> seen;
   for (int i = 0; i < 90; ++i) {
@@ -82,7 +95,8 @@ TEST_F(CoinPopupsTest, FromMissingCoinsToTheDailyRunOrTheStore) {
   meta::NotEnoughCoinsPopup::isNotEnoughOpen = true;
   auto* popup = Show("popups/NotEnoughCoinsPopup", {{"difference", 10}});
   popup->ReceiveMessage("ButtonDailyChallengePressed", {});
-  ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == Gui().InstanceOf("panels/DifficutlySelectGui"); }));
+  ASSERT_TRUE(
+      StepUntil([&] { return Gui().CurrentlyOpen() == Gui().InstanceOf("panels/DifficutlySelectGui"); }));
   EXPECT_FALSE(meta::NotEnoughCoinsPopup::isNotEnoughOpen);
   EXPECT_EQ(OpenPopup(), nullptr);
 
@@ -101,7 +115,8 @@ TEST_F(CoinPopupsTest, FromMissingCoinsToTheDailyRunOrTheStore) {
   popup = Show("popups/NotEnoughCoinsPopup", {{"difference", 10}});
   popup->ReceiveMessage("ButtonDailyChallengePressed", {});
   ASSERT_TRUE(WaitForRun());
-  const auto* daily = core::HandOffValue<gameplay::DailyChallengeData>(GameSceneRecorder::runs[0], "dailyChallenge");
+  const auto* daily =
+      core::HandOffValue<gameplay::DailyChallengeData>(GameSceneRecorder::runs[0], "dailyChallenge");
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ(daily->difficulty, DailyChallengeDifficulty::Easy);
   EXPECT_EQ(daily->numberOfCoins, 10);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screens/DifficutlySelectGui.h"
 #include "meta/ScreensFixture.h"
+#include "screens/DifficutlySelectGui.h"
 
 namespace {
 using core::DailyChallengeDifficulty;
@@ -38,12 +38,18 @@ TEST_F(DailyDifficultyTest, ChoosingAndSwitchingTheDaysDifficulty) {
     DailyChallengeDifficulty saved;
     std::vector<std::string> tracked;
   } steps[] = {
-      {"Easy", {Status::Selected, Status::CanSwitch, Status::CanSwitch}, DailyChallengeDifficulty::Easy,
+      {"Easy",
+       {Status::Selected, Status::CanSwitch, Status::CanSwitch},
+       DailyChallengeDifficulty::Easy,
        {"brq_dailyChallenge_select_easy"}},
-      {"Hard", {Status::CanSwitch, Status::CanSwitch, Status::Selected}, DailyChallengeDifficulty::Hard,
+      {"Hard",
+       {Status::CanSwitch, Status::CanSwitch, Status::Selected},
+       DailyChallengeDifficulty::Hard,
        {"brq_dailyChallenge_select_hard", "brq_dailyChallenge_changeDifficulty"}},
       {"Hard", {Status::CanSwitch, Status::CanSwitch, Status::Selected}, DailyChallengeDifficulty::Hard, {}},
-      {"Easy", {Status::Selected, Status::CanSwitch, Status::CanSwitch}, DailyChallengeDifficulty::Easy,
+      {"Easy",
+       {Status::Selected, Status::CanSwitch, Status::CanSwitch},
+       DailyChallengeDifficulty::Easy,
        {"brq_dailyChallenge_select_easy", "brq_dailyChallenge_changeDifficulty"}},
   };
   for (const auto& step : steps) {

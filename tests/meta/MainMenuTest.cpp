@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
-#include "screens/DifficutlySelectGui.h"
 #include "meta/ScreensFixture.h"
+#include "screens/DifficutlySelectGui.h"
 
 namespace {
 using core::DailyChallengeDifficulty;
@@ -49,7 +49,8 @@ TEST_F(MainMenuTest, TheDailyButtonAsksForADifficultyOnlyOnceADay) {
   CompleteTutorial();
   OpenMainMenu();
   Click(Find(Hub()->gameObject(), "Daily"));
-  ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == Gui().InstanceOf("panels/DifficutlySelectGui"); }));
+  ASSERT_TRUE(
+      StepUntil([&] { return Gui().CurrentlyOpen() == Gui().InstanceOf("panels/DifficutlySelectGui"); }));
   EXPECT_TRUE(GameSceneRecorder::runs.empty());
 
   // With today's difficulty chosen the run starts once the hub's close animation has played.
@@ -58,7 +59,8 @@ TEST_F(MainMenuTest, TheDailyButtonAsksForADifficultyOnlyOnceADay) {
   OpenMainMenu();
   Click(Find(Hub()->gameObject(), "Daily"));
   ASSERT_TRUE(WaitForRun());
-  const auto* daily = core::HandOffValue<gameplay::DailyChallengeData>(GameSceneRecorder::runs[0], "dailyChallenge");
+  const auto* daily =
+      core::HandOffValue<gameplay::DailyChallengeData>(GameSceneRecorder::runs[0], "dailyChallenge");
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ(daily->difficulty, DailyChallengeDifficulty::Hard);
   EXPECT_EQ(daily->numberOfCoins, 40);
@@ -123,8 +125,7 @@ TEST_F(MainMenuTest, WhatTheHubShowsOnOpening) {
          s.GetExpandSave().GIFT = s.GetExpandSave().GIFT_1 = s.GetExpandSave().GIFT_2 = 1;
        },
        [this] { EXPECT_FALSE(Shown("GiftButton")); }},
-      {"no event days claimed: a full bar",
-       [](core::SaveManager&, Bridge&) {},
+      {"no event days claimed: a full bar", [](core::SaveManager&, Bridge&) {},
        [this] {
          EXPECT_EQ(HubText("ArtSignInButton/Progress"), "0/7");
          EXPECT_FLOAT_EQ(Hub()->fillImg->fillAmount, 1.0f);
@@ -135,14 +136,11 @@ TEST_F(MainMenuTest, WhatTheHubShowsOnOpening) {
          EXPECT_EQ(HubText("ArtSignInButton/Progress"), "7/7");
          EXPECT_FLOAT_EQ(Hub()->fillImg->fillAmount, 0.0f);
        }},
-      {"the huawei channel has no lottery",
-       [](core::SaveManager&, Bridge& b) { b.channel = "huawei"; },
+      {"the huawei channel has no lottery", [](core::SaveManager&, Bridge& b) { b.channel = "huawei"; },
        [this] { EXPECT_FALSE(Shown("LotteryButton")); }},
-      {"another channel keeps it",
-       [](core::SaveManager&, Bridge& b) { b.channel = "xiaomi"; },
+      {"another channel keeps it", [](core::SaveManager&, Bridge& b) { b.channel = "xiaomi"; },
        [this] { EXPECT_TRUE(Shown("LotteryButton")); }},
-      {"no ad lock: no video button",
-       [](core::SaveManager&, Bridge&) {},
+      {"no ad lock: no video button", [](core::SaveManager&, Bridge&) {},
        [this] { EXPECT_FALSE(Shown("VideoButton")); }},
   };
   for (const auto& c : cases) {
@@ -187,13 +185,15 @@ TEST_F(MainMenuTest, ExitAsksFirstAndTheHubPlaysTheTutorialUntilItIsDone) {
   EXPECT_FLOAT_EQ(Hub()->dailyChallangeButton->alpha, 0.5f);
   PressBack();  // the exit button takes the back key
   ASSERT_TRUE(StepUntil([&] { return OpenPopup() == Popups().InstanceOf("popups/MessagePopup"); }));
-  EXPECT_EQ(TextAt(OpenPopup()->gameObject(), "Window/Message"), core::Localized::Text("Popup.ExitGame.Message"));
+  EXPECT_EQ(TextAt(OpenPopup()->gameObject(), "Window/Message"),
+            core::Localized::Text("Popup.ExitGame.Message"));
   dynamic_cast<core::MessagePopup*>(OpenPopup())->ButtonClicked(1);  // No
   ASSERT_TRUE(StepUntil([&] { return OpenPopup() == nullptr; }));
 
   Hub()->ButtonPlayPressed();
   ASSERT_TRUE(WaitForRun());
-  const auto* tutorial = core::HandOffValue<gameplay::TutorialData>(GameSceneRecorder::runs[0], "tutorialData");
+  const auto* tutorial =
+      core::HandOffValue<gameplay::TutorialData>(GameSceneRecorder::runs[0], "tutorialData");
   ASSERT_NE(tutorial, nullptr);
   EXPECT_EQ(tutorial->levelResource, "tutorial1");
 }

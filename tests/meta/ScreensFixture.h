@@ -51,7 +51,8 @@ class RecordHandOff : public engine::Component {
  protected:
   void Awake() override {
     OnMessage(core::SceneLoader::kMessage, [](const std::any& value) {
-      if (const auto* table = std::any_cast<core::HandOffTable>(&value)) GameSceneRecorder::runs.push_back(*table);
+      if (const auto* table = std::any_cast<core::HandOffTable>(&value))
+        GameSceneRecorder::runs.push_back(*table);
     });
   }
 };
@@ -78,9 +79,9 @@ class ScreensFixture : public menutest::MenuFixture {
     meta::Install();
     gameplay::RunServices::tracking = tracking_;
     GameSceneRecorder::runs.clear();
-    engine::SceneManager::Register(static_cast<int>(core::Scenes::Ingame), "Ingame", [](engine::Scene& scene) {
-      scene.CreateObject("Game")->AddComponent<RecordHandOff>();
-    });
+    engine::SceneManager::Register(
+        static_cast<int>(core::Scenes::Ingame), "Ingame",
+        [](engine::Scene& scene) { scene.CreateObject("Game")->AddComponent<RecordHandOff>(); });
     auto* holder = engine::GameObject::Create("Services");
     core::RegistryTemplates::Create<core::Database>(holder);
     config_ = core::RegistryTemplates::Create<core::ConfigDatabase>(holder);
@@ -124,7 +125,8 @@ class ScreensFixture : public menutest::MenuFixture {
     BuildMainMenu();
     Gui().OpenPanel("panels/MainMenuGui", std::move(data), 0);
     ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == Hub(); }));
-    ASSERT_TRUE(StepUntil([&] { return !Stages()->currentlyAnimating || !save_->IsTutorialCompleted(); }, 900));
+    ASSERT_TRUE(
+        StepUntil([&] { return !Stages()->currentlyAnimating || !save_->IsTutorialCompleted(); }, 900));
     ASSERT_TRUE(StepUntil([&] { return AllGrown(); }, 900));
     Steps(3);
   }
@@ -135,7 +137,9 @@ class ScreensFixture : public menutest::MenuFixture {
     ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == Gui().InstanceOf(name); }));
     Steps(30);
   }
-  screens::MainMenuGui* Hub() { return dynamic_cast<screens::MainMenuGui*>(Gui().InstanceOf("panels/MainMenuGui")); }
+  screens::MainMenuGui* Hub() {
+    return dynamic_cast<screens::MainMenuGui*>(Gui().InstanceOf("panels/MainMenuGui"));
+  }
   screens::LevelSelectGui* Stages() { return Hub() ? Hub()->levelSelectGui.get() : nullptr; }
   std::vector<screens::LevelButton*> Buttons() {
     std::vector<screens::LevelButton*> out;

@@ -16,11 +16,13 @@ class StageSelectTest : public screentest::ScreensFixture {
   };
   Shown ButtonAt(int level) {
     auto* b = Buttons().at(static_cast<size_t>(level));
-    return {b->levelNumberText->text(), b->progressText->text(), b->button->interactable() && b->lockObject->activeSelf()};
+    return {b->levelNumberText->text(), b->progressText->text(),
+            b->button->interactable() && b->lockObject->activeSelf()};
   }
   void ShowPack(int pack) {
     while (Stages()->levelPackNumber != pack) {
-      Stages()->ReceiveMessage(Stages()->levelPackNumber < pack ? "ButtonNextLevelPack" : "ButtonPreviousLevelPack", {});
+      Stages()->ReceiveMessage(
+          Stages()->levelPackNumber < pack ? "ButtonNextLevelPack" : "ButtonPreviousLevelPack", {});
       ASSERT_TRUE(StepUntil([&] { return !Stages()->currentlyAnimating && AllGrown(); }, 900));
     }
     Steps(2);
@@ -39,8 +41,8 @@ TEST_F(StageSelectTest, NumbersPercentagesAndLocksOfAPack) {
     int pack, level;
     Shown shown;
   } cases[] = {
-      {0, 0, {"1", "100%", true}},  {0, 1, {"2", "12%", true}},  {0, 2, {"3", "14%", false}},
-      {0, 3, {"4", "0%", false}},   {1, 0, {"10", "0%", false}}, {1, 2, {"12", "100%", false}},
+      {0, 0, {"1", "100%", true}}, {0, 1, {"2", "12%", true}},  {0, 2, {"3", "14%", false}},
+      {0, 3, {"4", "0%", false}},  {1, 0, {"10", "0%", false}}, {1, 2, {"12", "100%", false}},
       {1, 3, {"13", "0%", true}},  // the stage before has its star: the pack's lock does not matter
   };
   for (const auto& c : cases) {
@@ -155,7 +157,8 @@ TEST_F(StageSelectTest, BeforeTheTutorialIsDoneThereAreNoStagesAndPlayStartsTheT
   EXPECT_FALSE(Stages()->previousButton->gameObject()->activeSelf());
   Click(Find(Hub()->gameObject(), "LevelSelect/Play"));
   ASSERT_TRUE(WaitForRun());
-  const auto* tutorial = core::HandOffValue<gameplay::TutorialData>(GameSceneRecorder::runs[0], "tutorialData");
+  const auto* tutorial =
+      core::HandOffValue<gameplay::TutorialData>(GameSceneRecorder::runs[0], "tutorialData");
   ASSERT_NE(tutorial, nullptr);
   EXPECT_EQ(tutorial->sectionNumber, 3);
   EXPECT_EQ(tutorial->levelResource, "tutorial3");
