@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Microphone::Shutdown();
   Audio::Shutdown();
   MainThread::Reset();
   renderer_.reset();
@@ -113,6 +115,7 @@ void Engine::Step() {
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
   Audio::EndFrame(dt);
+  Microphone::Update(dt);
 }
 
 void Engine::StepFrames(int64_t count) {

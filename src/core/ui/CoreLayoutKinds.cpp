@@ -1,5 +1,6 @@
 #include "core/ui/CoreLayoutKinds.h"
 
+#include "core/cloud/CloudLayoutKinds.h"
 #include "core/language/FontManager.h"
 #include "core/language/LocalizedText.h"
 #include "core/scenes/LoadingCircle.h"
@@ -38,6 +39,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   RegisterLanguageLayoutKinds();
+  RegisterCloudLayoutKinds();
 }
 
 }  // namespace core
