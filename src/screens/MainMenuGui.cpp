@@ -39,9 +39,6 @@ constexpr double kIdleSeconds = 15;
 constexpr double kOfferWallPollSeconds = 5;
 constexpr int32_t kFirstVideoCoins = 50;
 
-const engine::Color kLightError{0.92f, 0.3f, 0.3f, 1}, kLightProgress{0.18f, 0.8f, 0.8f, 1},
-    kLightSuccess{0.3f, 0.78f, 0.47f, 1};
-
 core::MenuSystem* Menu(const core::MenuPanel& panel) {
   return panel.GetMenuSystem();
 }
@@ -97,7 +94,7 @@ void MainMenuGui::Configure(const engine::LayoutFields& fields) {
   achievementsButtonObject = fields.Object("achievementsButtonObject");
   levelSelectPanel = fields.String("levelSelectPanel", levelSelectPanel);
   backButton = fields.Get<core::BackButtonController>("backButton");
-  cloudSaveIndicator = fields.Get<engine::Graphic>("cloudSaveIndicator");
+  cloudSaveIndicator = fields.Get<core::CloudSaveIndicator>("cloudSaveIndicator");
   levelSelectGui = fields.Get<LevelSelectGui>("levelSelectGui");
   shopPanel = fields.String("shopPanel", shopPanel);
   coinText = fields.Get<engine::Text>("coinText");
@@ -414,17 +411,17 @@ void MainMenuGui::CloudSaveSyncronize(bool blocker) {
   auto* save = core::SaveManager::Instance();
   auto* light = cloudSaveIndicator.get();
   if (!save || save->AutoSync() != core::CloudSaveAutoSync::On) {
-    if (light) light->color = kLightError;
+    if (light) light->IndicateError();
     return;
   }
-  if (light) light->color = kLightProgress;
+  if (light) light->IndicateProgress();
   if (blocker)
     if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
   engine::Ref<MainMenuGui> self(this);
   save->Syncronize([self, blocker](bool success) {
     auto* hub = self.get();
     if (!hub) return;
-    if (auto* l = hub->cloudSaveIndicator.get()) l->color = success ? kLightSuccess : kLightError;
+    if (auto* l = hub->cloudSaveIndicator.get()) success ? l->IndicateSuccess() : l->IndicateError();
     if (blocker) {
       if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
       if (auto* gui = hub->levelSelectGui.get()) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cloud/CloudSaveIndicator.h"
 #include "core/ui/BackButtonController.h"
 #include "core/ui/MenuPanel.h"
 #include "engine/Event.h"
@@ -52,7 +53,7 @@ class MainMenuGui : public core::MenuPanel {
       videoButton, Logo, notice, noticeImage, giftButton, signButton, lotteryButton, editorButton;
   std::string levelSelectPanel;
   engine::Ref<core::BackButtonController> backButton;
-  engine::Ref<engine::Graphic> cloudSaveIndicator;  // the cloud-sync light
+  engine::Ref<core::CloudSaveIndicator> cloudSaveIndicator;
   engine::Ref<LevelSelectGui> levelSelectGui;
   std::string shopPanel = "panels/StoreGui";
   std::string logo_1, logo_2;
