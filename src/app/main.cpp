@@ -10,6 +10,7 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "audio/AudioTemplates.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -22,9 +23,10 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
-#include "meta/DailyEventController.h"
+#include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
+#include "screens/ScreensSetup.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
         engine::EngineLog::Info("store page: " + address);
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
-  meta::DailyEventController::Install();
+  screens::Install();
+  meta::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
