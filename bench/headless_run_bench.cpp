@@ -90,7 +90,8 @@ void BM_ShippedHeadlessRun(benchmark::State& state) {
   }
   if (exitCode != 0) state.SkipWithError("the perfect player did not finish the stage");
   state.counters["frames/s"] = static_cast<double>(frames) / seconds;
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["startup_ms"] = benchmark::Counter(startup, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShippedHeadlessRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

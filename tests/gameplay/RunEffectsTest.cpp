@@ -66,6 +66,16 @@ TEST_F(RiseUpTest, SlidesAwayUntilCalledBackAndComesBackExactlyToItsPlace) {
   EXPECT_EQ(object->transform().position(), (engine::Vector2{300, 290}));
 }
 
+TEST_F(RiseUpTest, ACameraRestingHighUpStillSlidesOutOfSight) {
+  // On the top lane the camera rests above 1000 already; it still goes 1000 higher.
+  auto* object = engine::GameObject::Create("camera");
+  object->transform().SetPosition({300, 1730});
+  auto* rise = object->AddComponent<gameplay::RiseUp>();
+  rise->SlideDown();
+  engine_.StepFrames(120);
+  EXPECT_GT(object->transform().position().y, 1730 + 1000);
+}
+
 using FireworkTest = EngineTest;
 
 TEST_F(FireworkTest, BurstsRaiseTheEventAndAStoppedFireworkGoesAfterItsBurst) {

@@ -265,53 +265,85 @@ TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int h
   return LoadVectorTexture(name, width, height, Color::White());
 }
 
+namespace {
+std::string SizeKey(int width, int height) {
+  char text[32];
+  std::snprintf(text, sizeof text, "@%dx%d", std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+  return text;
+}
+}  // namespace
+
 TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height, Color tint) {
-  const std::string key = "svg:" + name + "@" + std::to_string(std::clamp(width, 1, 8192)) + "x" +
-                          std::to_string(std::clamp(height, 1, 8192)) + TintKey(tint);
+  const std::string key = "svg:" + name + SizeKey(width, height) + TintKey(tint);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  std::optional<std::string> bytes;
-  if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
-    bytes = AtomicFile::Read(*path);
-  return Rasterize(key, name, bytes ? &*bytes : nullptr, width, height, tint);
+  return TextureOf(key, LoadVectorSurface(name, width, height), tint);
 }
 
 TexturePtr Renderer::RasterizeSvg(const std::string& key, const std::string& svg, int width, int height,
                                   Color tint) {
-  const std::string full = "svg:" + key + "@" + std::to_string(std::clamp(width, 1, 8192)) + "x" +
-                           std::to_string(std::clamp(height, 1, 8192)) + TintKey(tint);
+  const std::string full = "svg:" + key + SizeKey(width, height) + TintKey(tint);
   if (auto it = textures_.find(full); it != textures_.end()) return it->second;
-  return Rasterize(full, key, &svg, width, height, tint);
+  return TextureOf(full, RasterizeSvgSurface(key, svg, width, height), tint);
 }
 
-TexturePtr Renderer::Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
-                               int width, int height, Color tint) {
+SurfacePtr Renderer::LoadVectorSurface(const std::string& name, int width, int height) {
+  const std::string key = "svg:" + name + SizeKey(width, height);
+  if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+  std::optional<std::string> bytes;
+  if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
+    bytes = AtomicFile::Read(*path);
+  return Rasterize(key, name, bytes ? &*bytes : nullptr, width, height);
+}
+
+SurfacePtr Renderer::RasterizeSvgSurface(const std::string& key, const std::string& svg, int width,
+                                         int height) {
+  const std::string full = "svg:" + key + SizeKey(width, height);
+  if (auto it = surfaces_.find(full); it != surfaces_.end()) return it->second;
+  return Rasterize(full, key, &svg, width, height);
+}
+
+SurfacePtr Renderer::Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
+                               int width, int height) {
   width = std::clamp(width, 1, 8192);
   height = std::clamp(height, 1, 8192);
-  TexturePtr tex;
+  SurfacePtr surface;
   std::string problem = svg ? "" : "not found";
   if (svg) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (s) {
-      TintSurface(s, tint);
-      tex = CreateTexture(s);
-      SDL_FreeSurface(s);
-    } else {
+    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (rgba)
+      surface = SurfacePtr(rgba, SDL_FreeSurface);
+    else
       problem = std::string("cannot be rasterised: ") + IMG_GetError();
+  }
+  if (!surface && reportedVectors_.insert(reportName).second)
+    EngineLog::Warning("vector picture " + reportName + " " + problem + " (showing a placeholder)");
+  surfaces_[key] = surface;
+  return surface;
+}
+
+TexturePtr Renderer::TextureOf(const std::string& key, const SurfacePtr& surface, Color tint) {
+  TexturePtr tex;
+  if (surface && tint == Color::White()) {
+    tex = CreateTexture(surface.get());
+  } else if (surface) {
+    if (SDL_Surface* copy = SDL_DuplicateSurface(surface.get())) {
+      TintSurface(copy, tint);
+      tex = CreateTexture(copy);
+      SDL_FreeSurface(copy);
     }
   }
-  if (!tex) {
-    if (reportedVectors_.insert(reportName).second)
-      EngineLog::Warning("vector picture " + reportName + " " + problem + " (showing a placeholder)");
-    tex = Placeholder();
-  }
+  if (!tex) tex = Placeholder();
   textures_[key] = tex;
   return tex;
 }
 
 void Renderer::ForgetVectorTextures() {
   std::erase_if(textures_, [](const auto& entry) { return entry.first.starts_with("svg:"); });
+  surfaces_.clear();
 }
 
 TexturePtr Renderer::LoadSvgText(const std::string& key, const std::string& svg, int width, int height) {

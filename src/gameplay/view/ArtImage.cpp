@@ -59,6 +59,21 @@ void ArtDraw::Draw(engine::Renderer& renderer, const engine::Camera* camera, eng
   renderer.DrawTextureRegion(*tex, nullptr, r, tint, turn, scale.x < 0, scale.y < 0);
 }
 
+void ArtDraw::Warm(engine::Renderer& renderer, const engine::Camera* camera, engine::RenderSpace space,
+                   const ArtImage& image) {
+  if (image.art.empty()) return;
+  const float ppu = PixelsPerUnit(camera, space);
+  const int w = static_cast<int>(std::lround(image.size.x * ppu));
+  const int h = static_cast<int>(std::lround(image.size.y * ppu));
+  if (w > 0 && h > 0) Texture(renderer, image, w, h);
+}
+
+void ArtDraw::WarmTree(engine::Renderer& renderer, const engine::Camera* camera, engine::GameObject& root) {
+  for (const auto& c : root.components())
+    if (auto* art = dynamic_cast<WarmableArt*>(c.get())) art->Warm(renderer, camera);
+  for (const auto& child : root.children()) WarmTree(renderer, camera, *child);
+}
+
 void ArtSprite::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
   ArtDraw::Draw(renderer, camera, space, transform(), image);
 }

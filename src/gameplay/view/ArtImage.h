@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Renderer;
 class Transform;
 }  // namespace engine
@@ -63,13 +64,29 @@ class ArtDraw {
   static void Draw(engine::Renderer& renderer, const engine::Camera* camera, engine::RenderSpace space,
                    const engine::Transform& frame, const ArtImage& image,
                    engine::Vector2 extraScale = {1, 1});
+  // Rasterises the image at the size it will be drawn, so its first frame on screen costs no
+  // more than any other.
+  static void Warm(engine::Renderer& renderer, const engine::Camera* camera, engine::RenderSpace space,
+                   const ArtImage& image);
+  // The same for every drawable of the run's art in an object's tree.
+  static void WarmTree(engine::Renderer& renderer, const engine::Camera* camera, engine::GameObject& root);
+};
+
+// A drawable of the run's art that can rasterise its pictures ahead of their first frame.
+class WarmableArt {
+ public:
+  virtual ~WarmableArt() = default;
+  virtual void Warm(engine::Renderer& renderer, const engine::Camera* camera) = 0;
 };
 
 // A renderable showing one picture on its object.
-class ArtSprite : public engine::Renderable {
+class ArtSprite : public engine::Renderable, public WarmableArt {
  public:
   ArtImage image;
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
+  void Warm(engine::Renderer& renderer, const engine::Camera* camera) override {
+    ArtDraw::Warm(renderer, camera, space, image);
+  }
   void SetAnimatedAlpha(float alpha) override { image.alpha = alpha; }
 };
 

@@ -19,46 +19,98 @@
 namespace gameplay {
 
 void BackgroundImage::Draw(engine::Renderer& renderer, const engine::Camera*) {
-  DrawLayer(renderer, "_BackgroundTex", farArt, 1, true, far_);
-  DrawLayer(renderer, "_ForegroundTex", nearArt, 2, false, near_);
+  // The near layer first works out which rows of the view it covers solidly; the far layer
+  // then skips them, as each covered pixel would be drawn twice.
+  const Placement nearPlace = Place(renderer, "_ForegroundTex", nearArt, 2, near_);
+  const int hiddenFromRow =
+      nearPlace.valid ? std::max(0, nearPlace.solidFromScreenRow) : renderer.viewHeight();
+  const Placement farPlace = Place(renderer, "_BackgroundTex", farArt, 1, far_);
+  if (farPlace.valid) DrawBand(renderer, farPlace, far_.solid, 0, hiddenFromRow);
+  if (nearPlace.valid) {
+    DrawBand(renderer, nearPlace, near_.blended, nearPlace.visibleFromScreenRow,
+             nearPlace.solidFromScreenRow);
+    DrawBand(renderer, nearPlace, near_.solid, nearPlace.solidFromScreenRow, renderer.viewHeight());
+  }
 }
 
-void BackgroundImage::DrawLayer(engine::Renderer& renderer, const std::string& slot, const std::string& art,
-                                int divisor, bool opaque, RasterSlot& raster) {
-  if (art.empty() || !material) return;
+BackgroundImage::Placement BackgroundImage::Place(engine::Renderer& renderer, const std::string& slot,
+                                                  const std::string& art, int divisor, Layer& layer) {
+  Placement p;
+  if (art.empty() || !material) return p;
   const int W = renderer.viewWidth(), H = renderer.viewHeight();
   const engine::Vector2 scale = material->GetTextureScale(slot);
   const engine::Vector2 offset = material->GetTextureOffset(slot);
-  if (W <= 0 || H <= 0 || scale.y <= 0.01f) return;
+  if (W <= 0 || H <= 0 || scale.y <= 0.01f) return p;
   // The size at which one texel covers one screen pixel.
-  const float texH = static_cast<float>(H) / scale.y;
-  const float texW = texH * static_cast<float>(divisor);
-  const bool fresh = !raster.texture || raster.width != static_cast<int>(std::lround(texW)) ||
-                     raster.height != static_cast<int>(std::lround(texH)) || raster.renderer != &renderer;
-  const engine::TexturePtr tex =
-      ArtDraw::Texture(renderer, art, nullptr, engine::Color::White(), static_cast<int>(std::lround(texW)),
-                       static_cast<int>(std::lround(texH)), raster);
-  if (!tex || tex->width() <= 0 || tex->height() <= 0) return;
-  if (fresh) {
-    SDL_SetTextureBlendMode(tex->sdl(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    material->SetTexture(slot, tex);
+  const int texH = static_cast<int>(std::lround(static_cast<float>(H) / scale.y));
+  const int texW = texH * divisor;
+  if (!layer.solid || !layer.solid->alive() || layer.renderer != &renderer || layer.width != texW ||
+      layer.height != texH) {
+    layer = Layer{};
+    layer.renderer = &renderer;
+    layer.width = texW;
+    layer.height = texH;
+    const engine::SurfacePtr surface = renderer.LoadVectorSurface(art, texW, texH);
+    if (!surface) {
+      layer.solid = layer.blended = renderer.Placeholder();
+    } else {
+      layer.solid = renderer.CreateTexture(surface.get());
+      layer.blended = renderer.CreateTexture(surface.get());
+      if (layer.solid) SDL_SetTextureBlendMode(layer.solid->sdl(), SDL_BLENDMODE_NONE);
+      // The first row with anything in it, and the first of the rows that are solid to the bottom.
+      const auto* px = static_cast<const uint8_t*>(surface->pixels);
+      auto rowAlpha = [&](int y, bool any) {
+        for (int x = 0; x < surface->w; ++x) {
+          const uint8_t a = px[y * surface->pitch + x * 4 + 3];
+          if (any && a > 0) return true;
+          if (!any && a < 255) return false;
+        }
+        return !any;
+      };
+      layer.firstVisibleRow = surface->h;
+      for (int y = 0; y < surface->h; ++y)
+        if (rowAlpha(y, true)) {
+          layer.firstVisibleRow = y;
+          break;
+        }
+      layer.firstSolidRow = surface->h;
+      for (int y = surface->h - 1; y >= 0 && rowAlpha(y, false); --y) layer.firstSolidRow = y;
+    }
+    material->SetTexture(slot, layer.blended);
   }
-  const int tw = tex->width(), th = tex->height();
+  if (!layer.solid || layer.solid->width() <= 0 || layer.solid->height() <= 0) return p;
+  p.valid = true;
+  p.texture = layer.solid->height();
+  const int tw = layer.solid->width(), th = layer.solid->height();
   // Texture v runs upwards from the offset over `scale.y`; pixel rows run downwards.
-  int top = static_cast<int>(std::lround((1.0f - offset.y - scale.y) * static_cast<float>(th)));
-  top = std::clamp(top, 0, std::max(0, th - 1));
-  const int rows = std::min(H, th - top);
-  const float u = offset.x - std::floor(offset.x);
-  int sx = static_cast<int>(std::lround(u * static_cast<float>(tw))) % tw;
-  int x = 0;
-  const float y = static_cast<float>(H - rows);  // a texture shorter than the view sits at its top
+  p.top = std::clamp(static_cast<int>(std::lround((1.0f - offset.y - scale.y) * static_cast<float>(th))), 0,
+                     std::max(0, th - 1));
+  p.rows = std::min(H, th - p.top);
+  p.screenTop = H - p.rows;  // a texture shorter than the view sits at its top
+  p.sx = static_cast<int>(std::lround((offset.x - std::floor(offset.x)) * static_cast<float>(tw))) % tw;
+  p.visibleFromScreenRow = std::clamp(p.screenTop + layer.firstVisibleRow - p.top, p.screenTop, H);
+  p.solidFromScreenRow = std::clamp(p.screenTop + layer.firstSolidRow - p.top, p.visibleFromScreenRow, H);
+  return p;
+}
+
+// Screen rows [from, to) (counted from the top) of a placed layer, tiled sideways.
+void BackgroundImage::DrawBand(engine::Renderer& renderer, const Placement& p, const engine::TexturePtr& tex,
+                               int from, int to) {
+  if (!tex) return;
+  from = std::max(from, p.screenTop);
+  to = std::min(to, p.screenTop + p.rows);
+  if (to <= from) return;
+  const int W = renderer.viewWidth(), H = renderer.viewHeight(), tw = tex->width();
+  const int srcTop = p.top + (from - p.screenTop);
+  const float rows = static_cast<float>(to - from);
+  int sx = p.sx, x = 0;
   while (x < W) {
     const int w = std::min(tw - sx, W - x);
-    const engine::Rect source{static_cast<float>(sx), static_cast<float>(top), static_cast<float>(w),
-                              static_cast<float>(rows)};
-    renderer.DrawTextureRegion(*tex, &source,
-                               {static_cast<float>(x), y, static_cast<float>(w), static_cast<float>(rows)},
-                               engine::Color::White(), 0, false, false);
+    const engine::Rect source{static_cast<float>(sx), static_cast<float>(srcTop), static_cast<float>(w),
+                              rows};
+    renderer.DrawTextureRegion(
+        *tex, &source, {static_cast<float>(x), static_cast<float>(H - to), static_cast<float>(w), rows},
+        engine::Color::White(), 0, false, false);
     x += w;
     sx = 0;
   }

@@ -33,9 +33,25 @@ class BackgroundImage : public engine::Renderable {
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
 
  private:
-  void DrawLayer(engine::Renderer& renderer, const std::string& slot, const std::string& art, int divisor,
-                 bool opaque, RasterSlot& raster);
-  RasterSlot far_, near_;
+  // A layer's raster, drawn opaque (copied) or blended, and where its content starts.
+  struct Layer {
+    const void* renderer = nullptr;
+    int width = 0, height = 0;
+    engine::TexturePtr solid, blended;
+    int firstVisibleRow = 0;  // rows above it are empty
+    int firstSolidRow = 0;    // it and every row below it are opaque
+  };
+  // Where a layer's texture lies on the screen this frame (rows counted from the screen's top).
+  struct Placement {
+    bool valid = false;
+    int texture = 0, top = 0, rows = 0, screenTop = 0, sx = 0;
+    int visibleFromScreenRow = 0, solidFromScreenRow = 0;
+  };
+  Placement Place(engine::Renderer& renderer, const std::string& slot, const std::string& art, int divisor,
+                  Layer& layer);
+  void DrawBand(engine::Renderer& renderer, const Placement& placement, const engine::TexturePtr& texture,
+                int from, int to);
+  Layer far_, near_;
 };
 
 class BackgroundShaderController : public engine::Component {

@@ -1,17 +1,22 @@
 #include "gameplay/view/CameraController.h"
 
 #include <cmath>
+#include <set>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/ArtImage.h"
 #include "gameplay/view/Ball.h"
 #include "gameplay/view/Level.h"
+#include "gameplay/view/Pickup.h"
 #include "gameplay/view/RiseUp.h"
+#include "gameplay/view/ViewTemplates.h"
 
 namespace gameplay {
 
@@ -36,10 +41,27 @@ void CameraController::Initialize() {
     }
     CullLevel();
   }
+  WarmArt(level);
   if (game) {
     beginMusicSelect_ = game->onBeginMusicSelect.Subscribe([this] { OnBeginMusicSelect(); });
     musicSelected_ = game->onMusicSelected.Subscribe([this](core::MusicType m) { OnEndMusicSelect(m); });
   }
+}
+
+void CameraController::WarmArt(Level* level) {
+  engine::Renderer* renderer = engine::Renderer::Current();
+  if (!renderer || !gameCamera) return;
+  // One tile of each type (with what sits on it), the ball, and what the end of a run shows.
+  if (level) {
+    std::set<core::TileType> seen;
+    for (auto& [position, tile] : level->tiles) {
+      if (!tile || !seen.insert(tile->type()).second) continue;
+      ArtDraw::WarmTree(*renderer, gameCamera.get(), *tile->gameObject());
+    }
+    for (auto& [position, tile] : level->tiles)
+      if (tile && tile->pickup) ArtDraw::WarmTree(*renderer, gameCamera.get(), *tile->pickup->gameObject());
+  }
+  ViewTemplates::WarmEndOfRun(*renderer, gameCamera.get());
 }
 
 Tile* CameraController::GridTile(int32_t column, int32_t row) const {

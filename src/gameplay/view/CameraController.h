@@ -45,6 +45,8 @@ class CameraController : public engine::Component {
   void CullLevel();
   void OnBeginMusicSelect();
   void OnEndMusicSelect(core::MusicType music);
+  // Rasterises the course's pictures before the run is seen, so no frame of it waits for one.
+  void WarmArt(class Level* level);
 
   // The culling grid's size, and its tile at a cell (none outside or on an empty cell).
   int32_t gridWidth() const { return gridWidth_; }

@@ -3,6 +3,8 @@
 // its world size has through the camera. The object's turn is drawn into the raster (in steps
 // of kTurnStep degrees, each raster kept), so the software renderer never turns it per frame
 // and a squash of the ball stays upright.
+#include <SDL_surface.h>
+
 #include <array>
 #include <unordered_map>
 
@@ -23,6 +25,9 @@ class FaceImage : public engine::Renderable {
 
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
   void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+
+  // The upright picture turned by `degrees` (counter-clockwise) about the body's centre.
+  static engine::TexturePtr Turned(engine::Renderer& renderer, const SDL_Surface& source, float degrees);
 
  private:
   std::unordered_map<const FaceFrame*, std::array<RasterSlot, 360 / kTurnStep>> rasters_;

@@ -15,7 +15,7 @@ class ParticleSystem;
 
 namespace gameplay {
 
-class Pickup : public engine::Renderable {
+class Pickup : public engine::Renderable, public WarmableArt {
  public:
   ArtImage pickupGraphics;
   engine::Ref<engine::ParticleSystem> pickupParticle;
@@ -27,6 +27,9 @@ class Pickup : public engine::Renderable {
   bool collected() const { return !pickupGraphics.visible; }
 
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
+  void Warm(engine::Renderer& renderer, const engine::Camera* camera) override {
+    ArtDraw::Warm(renderer, camera, space, pickupGraphics);
+  }
 
  protected:
   void Awake() override;

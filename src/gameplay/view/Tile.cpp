@@ -1,5 +1,7 @@
 #include "gameplay/view/Tile.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -274,12 +276,18 @@ void Tile::DrawColumn(engine::Renderer& renderer, const engine::Camera* camera) 
   const float left = std::round(top.x - static_cast<float>(w) / 2);
   const float topY = std::round(top.y);
   const float totalPx = height * ppu;
+  // The body pieces are solid from edge to edge of their narrower picture: copied, not blended.
+  const int bodyW = static_cast<int>(std::lround(width * kBodyShare * ppu));
+  const float bodyLeft = left + std::round((width * (1 - kBodyShare) / 2) * ppu);
   auto piece = [&](int slot, const std::string& art, int asked, float y, float drawH) {
+    const bool body = slot == 2;
     const engine::TexturePtr tex =
-        ArtDraw::Texture(renderer, art, nullptr, cylinderSprite.tint, w, asked, pieces_[slot]);
+        ArtDraw::Texture(renderer, art, nullptr, cylinderSprite.tint, body ? bodyW : w, asked, pieces_[slot]);
     if (!tex) return;
+    if (body) SDL_SetTextureBlendMode(tex->sdl(), SDL_BLENDMODE_NONE);
     const float h = drawH > 0 ? drawH : static_cast<float>(tex->height());
-    renderer.DrawTextureRegion(*tex, nullptr, {left, y - h, static_cast<float>(tex->width()), h},
+    renderer.DrawTextureRegion(*tex, nullptr,
+                               {body ? bodyLeft : left, y - h, static_cast<float>(tex->width()), h},
                                engine::Color::White(), 0, false, false);
   };
   if (height <= level.smallHeight + 0.5f) {
@@ -303,6 +311,41 @@ void Tile::DrawColumn(engine::Renderer& renderer, const engine::Camera* camera) 
     const bool foot = i == count - 1;
     piece(foot ? 3 : 2, foot ? columnArt->foot : columnArt->body, bodyH, y0, exact ? 0 : y0 - y1);
   }
+}
+
+void Tile::Warm(engine::Renderer& renderer, const engine::Camera* camera) {
+  const float ppu = ArtDraw::PixelsPerUnit(camera, space);
+  const auto& level = RunConfig::Level();
+  // The colours a run paints tiles in: neutral, the four lanes, a lit checkpoint.
+  std::vector<engine::Color> tints{color_, kCheckpointYellow};
+  if (auto* db = core::Database::Instance())
+    for (auto type : {core::ColorType::TileNeutral, core::ColorType::TileEasy, core::ColorType::TileMedium,
+                      core::ColorType::TileHard, core::ColorType::TileBonus})
+      tints.push_back(db->GetColor(type));
+  const int w = static_cast<int>(std::lround(cylinderSprite.size.x * ppu));
+  const int capH = static_cast<int>(std::lround(level.smallHeight * ppu));
+  const int bodyH = static_cast<int>(std::lround(level.spriteHeight * ppu));
+  for (const auto& tint : tints) {
+    if (hasCylinder && columnArt && w > 0 && capH > 0 && bodyH > 0) {
+      renderer.LoadVectorTexture(columnArt->single, w, capH, tint);
+      renderer.LoadVectorTexture(columnArt->cap, w, capH, tint);
+      renderer.LoadVectorTexture(columnArt->body,
+                                 static_cast<int>(std::lround(cylinderSprite.size.x * kBodyShare * ppu)),
+                                 bodyH, tint);
+      renderer.LoadVectorTexture(columnArt->foot, w, bodyH, tint);
+    }
+    for (ArtImage image : glowSprites) {
+      image.tint = tint;
+      ArtDraw::Warm(renderer, camera, space, image);
+    }
+    for (ArtImage image : colorableSprites) {
+      image.tint = tint;
+      ArtDraw::Warm(renderer, camera, space, image);
+    }
+  }
+  for (const auto& image : decorations) ArtDraw::Warm(renderer, camera, space, image);
+  ArtDraw::Warm(renderer, camera, space, glassSprite);
+  ArtDraw::Warm(renderer, camera, space, crackSprite);
 }
 
 void Tile::Draw(engine::Renderer& renderer, const engine::Camera* camera) {

@@ -30,7 +30,7 @@ class Checkpoint;
 class Level;
 class Pickup;
 
-class Tile : public engine::Renderable {
+class Tile : public engine::Renderable, public WarmableArt {
  public:
   // Template parts. The column is drawn from its top (at cylinderSprite.offset) downwards, as a
   // cap, body pieces and a foot; a tile without one (a glass slab, a tube) is never merged.
@@ -63,6 +63,8 @@ class Tile : public engine::Renderable {
   engine::Ref<Pickup> pickedUpPickup;
   engine::Ref<Checkpoint> checkpoint;
 
+  // The share of the column's width that its body pieces fill (solid; the rest is the gap).
+  static constexpr float kBodyShare = 0.96f;
   // The yellow of a lit checkpoint.
   static constexpr engine::Color kCheckpointYellow{1.0f, 0.922f, 0.016f, 1.0f};
 
@@ -100,6 +102,8 @@ class Tile : public engine::Renderable {
   void SetLevel(Level* level);
 
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
+  // Rasterises the column's pieces (in the tints a run gives it) and the type's pictures.
+  void Warm(engine::Renderer& renderer, const engine::Camera* camera) override;
 
  private:
   struct Motion {

@@ -325,6 +325,14 @@ bool g_registered = false;
 
 }  // namespace
 
+void ViewTemplates::WarmEndOfRun(engine::Renderer& renderer, const engine::Camera* camera) {
+  for (const ArtImage& image :
+       {Art("art/fx/end_shine", {420, 420}, {}), Art("art/props/machine", {170, 300}, {}),
+        Art("art/fx/splash_main", {156, 104}, {}), Art("art/fx/splash_small", {156, 104}, {}),
+        Art("art/fx/ball_glow", {130, 130}, {})})
+    ArtDraw::Warm(renderer, camera, engine::RenderSpace::World, image);
+}
+
 bool ViewTemplates::Registered() {
   return g_registered && engine::Templates::Has("Tile.Basic");
 }

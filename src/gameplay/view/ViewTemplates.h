@@ -7,6 +7,11 @@
 //
 // World layout they share: a cell's point is (column x tileWidth, row x tileHeight); a tile's
 // top surface lies kTileTop below it, where the ball's lowest point rests while it plays.
+namespace engine {
+class Camera;
+class Renderer;
+}  // namespace engine
+
 namespace gameplay {
 
 class ViewTemplates {
@@ -18,6 +23,8 @@ class ViewTemplates {
   // Registers every template (again: a test cleared them); cheap.
   static void Register();
   static bool Registered();
+  // Rasterises what the end of a run shows (end shine, machine, splash) at the camera's size.
+  static void WarmEndOfRun(engine::Renderer& renderer, const engine::Camera* camera);
 };
 
 }  // namespace gameplay
