@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
-#include "app/TitleScene.h"
+#include "app/StartupScenes.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -24,6 +24,7 @@
 #include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
+#include "screens/ScreenComponents.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   }
   core::RegistryTemplates::Register();
   core::RegisterCoreLayoutKinds();
+  screens::RegisterScreenComponents();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
       core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
   };
-  engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  app::RegisterStartupScenes();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
