@@ -21,6 +21,7 @@
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
 #include "meta/DailyEventController.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
+  }
+  if (std::string why; cl.micFile && !engine::Microphone::UseFile(*cl.micFile, &why)) {
+    std::cerr << "brelloq: --mic-file " << *cl.micFile << ": " << why << "\n";
+    return 2;
   }
   if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
     std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Microphone::Shutdown();
   Audio::Shutdown();
   MainThread::Reset();
   renderer_.reset();
@@ -109,6 +111,7 @@ void Engine::Step() {
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
   Audio::EndFrame(dt);
+  Microphone::Update(dt);
 }
 
 double Engine::PaceFrame() {

@@ -166,6 +166,15 @@ TEST_F(RunLauncherTest, ARunThatCannotStartEndsWithTheFileAndTheReason) {
     EXPECT_NE(line.find(c.line), std::string::npos) << line;
     EXPECT_EQ(err.find(prefix, at + 1), std::string::npos) << "one line: " << err;
   }
+  // Not played to its end, the run leaves for the main menu, where the player lands.
+  Asset("LevelSaveFiles/brq1_001.txt", "garbage{{");
+  std::vector<int> loaded;
+  engine::Subscription s = engine::SceneManager::onSceneLoaded().Subscribe(
+      [&](engine::Scene& scene) { loaded.push_back(scene.buildIndex()); });
+  std::string out, err;
+  EXPECT_EQ(Play({"--frames", "30", "--stage", "0", "0"}, out, &err), 0);
+  EXPECT_EQ(loaded, (std::vector<int>{4, 2}));
+  EXPECT_NE(err.find("brelloq: the run cannot start: "), std::string::npos) << err;
 }
 
 }  // namespace
