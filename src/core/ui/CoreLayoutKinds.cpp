@@ -1,5 +1,6 @@
 #include "core/ui/CoreLayoutKinds.h"
 
+#include "core/cloud/CloudLayoutKinds.h"
 #include "core/language/FontManager.h"
 #include "core/language/LocalizedText.h"
 #include "core/scenes/InitScreen.h"
@@ -44,6 +45,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<InitScreen>("InitScreen");
   Layouts::Register<MenuController>("MenuController");
   RegisterLanguageLayoutKinds();
+  RegisterCloudLayoutKinds();
 }
 
 }  // namespace core
