@@ -22,10 +22,10 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
-#include "meta/DailyEventController.h"
+#include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
-#include "screens/ScreenComponents.h"
+#include "screens/ScreensSetup.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -68,14 +68,14 @@ int main(int argc, char** argv) {
   }
   core::RegistryTemplates::Register();
   core::RegisterCoreLayoutKinds();
-  screens::RegisterScreenComponents();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
       core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
         engine::EngineLog::Info("store page: " + address);
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
-  meta::DailyEventController::Install();
+  screens::Install();
+  meta::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();

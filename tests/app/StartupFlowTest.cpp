@@ -6,18 +6,19 @@
 #include "app/StartupScenes.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/scenes/MenuController.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/ScreenTransition.h"
 #include "core/ui/CoreLayoutKinds.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Localization.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
-#include "screens/ScreenComponents.h"
+#include "meta/MetaSetup.h"
+#include "screens/ScreensSetup.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,7 +32,8 @@ class StartupFlowTest : public ::testing::Test {
     engine::Localization::Reset();
     core::RegistryTemplates::Register();
     core::RegisterCoreLayoutKinds();
-    screens::RegisterScreenComponents();
+    screens::Install();
+    meta::Install();
     app::RunLauncher::RegisterScenes({});
   }
   void TearDown() override {
@@ -52,14 +54,6 @@ class StartupFlowTest : public ::testing::Test {
     if (!menu || !menu->menuSystem || !menu->menuSystem->guiLayer) return nullptr;
     return menu->menuSystem->guiLayer->CurrentlyOpen();
   }
-  void Click(engine::GameObject* o) {
-    auto r = engine::RectTransform::Of(o)->worldRect();
-    const engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-    engine::Input::InjectPointer(p, true);
-    engine_.Step();
-    engine::Input::InjectPointer(p, false);
-    engine_.Step();
-  }
 
   testsupport::TempFolder data_;
   std::filesystem::path saved_;
@@ -76,9 +70,15 @@ TEST_F(StartupFlowTest, FromTheSplashToARunAndBackToTheMenu) {
   EXPECT_TRUE(menu->engineStart);
   engine_.StepFrames(30);
 
-  engine::GameObject* play = OpenMenuScreen()->gameObject()->FindChild("Play");
-  ASSERT_NE(play, nullptr);
-  Click(play);
+  // A stage the way the selection screens start one: cover, load held with the loading pass,
+  // activate after the transition time.
+  core::ScreenTransition::Instance()->Cover(0);
+  core::SceneLoader::LoadLevel(core::Scenes::Ingame, true,
+                               core::HandOffTable{{"stageData", gameplay::StageData("brq1_001", 0, 0)}},
+                               true);
+  engine_.StepFrames(18);
+  EXPECT_EQ(engine::SceneManager::ActiveScene().buildIndex(), 2) << "held until activated";
+  ASSERT_TRUE(core::SceneLoader::ActivateLevel());
   ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveScene().buildIndex() == 4; }, 120));
   auto* game = gameplay::GameController::Instance();
   ASSERT_NE(game, nullptr);
