@@ -10,6 +10,7 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "audio/AudioTemplates.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   core::RegistryTemplates::Register();
+  audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
