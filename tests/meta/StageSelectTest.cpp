@@ -55,6 +55,8 @@ TEST_F(StageSelectTest, NumbersPercentagesAndLocksOfAPack) {
     EXPECT_EQ(s.percent, c.shown.percent);
     EXPECT_EQ(s.playable, c.shown.playable);
   }
+  // Each button popped in with the screen's own sound.
+  ASSERT_NE(Stages()->audioSrc->clip(), nullptr);
   // Pack 1 is locked (the last stage of pack 0 is not done): its popup gives its requirement.
   ShowPack(1);
   auto* locked = Popup<meta::PackLockedPopup>("popups/PackLockedPopup");
