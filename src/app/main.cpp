@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CoreHooks.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
-#include "app/TitleScene.h"
+#include "app/StartupScenes.h"
 #include "audio/AudioTemplates.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
   };
-  engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  app::RegisterStartupScenes();
+  app::InstallCoreHooks();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
-#include "support/PictureCompare.h"
+#include "support/ReferenceImage.h"
 
 namespace {
 
@@ -80,22 +80,8 @@ TEST(UiRender, ACanvasOfTextsAndImagesMatchesItsReferencePicture) {
   BuildScene(root);
   engine.Step();
   SDL_Surface* shot = engine.renderer()->ReadPixels();
-  ASSERT_NE(shot, nullptr);
-
-  if (testsupport::UpdatingReferences()) {
-    ASSERT_EQ(IMG_SavePNG(shot, kReference.c_str()), 0);
-    GTEST_SKIP() << "reference written to " << kReference;
-  }
-  SDL_Surface* reference = testsupport::LoadReference(kReference);
-  ASSERT_NE(reference, nullptr) << "missing reference " << kReference
-                                << " (BRELLOQ_UPDATE_REFERENCES=1 writes it)";
-  ASSERT_EQ(reference->w, shot->w);
-  ASSERT_EQ(reference->h, shot->h);
-  const testsupport::PictureDifference d = testsupport::ComparePictures(shot, reference);
   // Font rasterisers differ slightly between versions; shapes and colours may not.
-  EXPECT_LT(d.mean, 3.0);
-  EXPECT_LT(d.farShare, 0.01);
-  SDL_FreeSurface(reference);
+  testsupport::ExpectMatchesReference(shot, kReference);
   SDL_FreeSurface(shot);
 }
 

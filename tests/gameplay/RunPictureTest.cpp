@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/view/Ball.h"
-#include "support/PictureCompare.h"
+#include "support/ReferenceImage.h"
 
 namespace {
 
@@ -42,23 +42,8 @@ void Expect(const std::vector<std::string>& course, const std::string& name, boo
   ASSERT_LT(frames, 2000) << name << ": the moment never came";
   run.Step(extraFrames);
   SDL_Surface* shot = run.engine().renderer()->ReadPixels();
-  ASSERT_NE(shot, nullptr);
-  const auto file = kData / (name + ".png");
-  if (testsupport::UpdatingReferences()) {
-    std::filesystem::create_directories(kData);
-    ASSERT_EQ(IMG_SavePNG(shot, file.c_str()), 0);
-    SDL_FreeSurface(shot);
-    GTEST_SKIP() << "reference written to " << file;
-  }
-  SDL_Surface* reference = testsupport::LoadReference(file);
-  ASSERT_NE(reference, nullptr) << "missing reference " << file << " (BRELLOQ_UPDATE_REFERENCES=1 writes it)";
-  ASSERT_EQ(reference->w, shot->w);
-  ASSERT_EQ(reference->h, shot->h);
-  const auto d = testsupport::ComparePictures(shot, reference);
   // Rasterisers differ a little between versions; the picture's layout and colours may not.
-  EXPECT_LT(d.mean, 4.0) << name;
-  EXPECT_LT(d.farShare, 0.02) << name;
-  SDL_FreeSurface(reference);
+  testsupport::ExpectMatchesReference(shot, kData / (name + ".png"), 4.0, 0.02);
   SDL_FreeSurface(shot);
 }
 

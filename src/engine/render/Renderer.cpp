@@ -65,6 +65,12 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       // No logical size: the frame is drawn at the window's own pixels, and the UI canvas and the
       // camera follow its size, so a resized window stays sharp instead of being stretched.
       if (r->renderer_) r->HandleResize();
+      SDL_DisplayMode mode;
+      if (SDL_GetWindowDisplayMode(r->window_, &mode) == 0 && mode.refresh_rate > 0)
+        r->refreshInterval_ = 1.0 / mode.refresh_rate;
+      SDL_RendererInfo info;
+      if (r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0)
+        r->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
   }
   if (!r->renderer_) {
@@ -374,6 +380,8 @@ void Renderer::HandleResize() {
   if (!window_ || !renderer_) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  // Pictures rasterised for the old size are drawn at new sizes from now on: let them go.
+  if (w != width_ || h != height_) ForgetVectorTextures();
   width_ = w;
   height_ = h;
   if (!target_) {

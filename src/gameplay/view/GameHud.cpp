@@ -61,13 +61,14 @@ void ShieldCount::Refresh() {
 }
 
 void GameHud::Build(engine::Scene& scene) {
-  const float k = static_cast<float>(std::max(1, engine::Screen::height())) / 1080.0f;
-  auto px = [k](float v) { return v * k; };
-  auto font = [k](int size) { return std::max(8, static_cast<int>(size * k + 0.5f)); };
+  // Laid out for 1920 x 1080; the canvas scales with the window.
+  auto px = [](float v) { return v; };
+  auto font = [](int size) { return size; };
   const engine::Color paper = engine::Color::FromBytes(255, 248, 236);
   const engine::Color gold = engine::Color::FromBytes(255, 201, 60);
 
   auto* root = scene.CreateObject(kCanvasName);
+  root->AddComponent<engine::CanvasScaler>();
   root->AddComponent<engine::Canvas>()->sortingOrder = 0;
 
   // The stage banner, a night plate at the top.

@@ -32,7 +32,7 @@ class ShieldCount : public engine::Component {
 class GameHud {
  public:
   static constexpr const char* kCanvasName = "GameCanvas";
-  // Sizes are set for a screen 1080 pixels high and scaled to the screen's height.
+  // Laid out for a 1920 x 1080 screen; the canvas's scaler fits it to the window.
   static void Build(engine::Scene& scene);
 };
 
