@@ -17,6 +17,7 @@
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunDirector.h"
 #include "gameplay/RunServices.h"
+#include "screens/GameScreens.h"
 
 namespace app {
 
@@ -35,8 +36,10 @@ void BuildMainMenuStandIn(engine::Scene& scene) {
 void RunLauncher::RegisterScenes(const gameplay::GameSceneOptions& options) {
   if (!engine::SceneManager::IsRegistered(2))
     engine::SceneManager::Register(2, "MainMenu", BuildMainMenuStandIn);
-  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame",
-                                 [options](engine::Scene& s) { gameplay::GameScene::Build(s, options); });
+  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [options](engine::Scene& s) {
+    gameplay::GameScene::Build(s, options);
+    screens::GameScreens::Build(s);
+  });
 }
 
 std::optional<core::HandOffTable> RunLauncher::HandOffFor(const CommandLine& cl, std::string& error) {

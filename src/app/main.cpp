@@ -21,7 +21,11 @@
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
+#include "meta/AfterRunRewards.h"
 #include "meta/DailyEventController.h"
+#include "screens/GameScreens.h"
+#include "gameplay/GameManager.h"
+#include "engine/Settings.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
 
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
   meta::DailyEventController::Install();
+  screens::GameScreens::Register();
+  meta::RegisterAfterRunRewardKinds();
+  // The ad gate of the screens' video offers: a setting on the desktop ("Ads.Enabled" 1).
+  gameplay::GameManager::Create(engine::Settings::GetInt("Ads.Enabled", 0) == 1);
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
