@@ -54,6 +54,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         cl.assetsDir = *v;
       else
         break;
+    } else if (a == "--mic-file") {
+      if (auto v = value("a WAV file"))
+        cl.micFile = *v;
+      else
+        break;
     } else if (a == "--save-dump") {
       cl.saveDump = true;
     } else if (a == "--stage") {
@@ -108,6 +113,7 @@ std::string CommandLine::Usage() {
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
+         "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"
          "  --tutorial N        play tutorial section N\n"

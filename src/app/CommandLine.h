@@ -16,7 +16,8 @@ struct CommandLine {
   std::optional<std::string> audioOut;  // WAV file of everything mixed
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
-  bool saveDump = false;  // print the decrypted save of the data folder and exit
+  std::optional<std::string> micFile;  // a WAV file that stands in for the microphone
+  bool saveDump = false;               // print the decrypted save of the data folder and exit
   // A run to play at once in the game scene: a stage (pack, level), a tutorial section or the
   // daily challenge of a date (YYYY-MM-DD); at most one of them.
   std::optional<std::pair<int32_t, int32_t>> stage;

@@ -9,7 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
-#include "app/TitleScene.h"
+#include "app/StartupScenes.h"
+#include "audio/AudioTemplates.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -21,13 +22,11 @@
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
-#include "meta/AfterRunRewards.h"
-#include "meta/DailyEventController.h"
-#include "screens/GameScreens.h"
-#include "gameplay/GameManager.h"
-#include "engine/Settings.h"
+#include "engine/audio/Microphone.h"
+#include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
+#include "screens/ScreensSetup.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -60,11 +59,16 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
   }
+  if (std::string why; cl.micFile && !engine::Microphone::UseFile(*cl.micFile, &why)) {
+    std::cerr << "brelloq: --mic-file " << *cl.micFile << ": " << why << "\n";
+    return 2;
+  }
   if (cl.audioOut && !engine::Audio::StartRecording(*cl.audioOut)) {
     std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
     return 1;
   }
   core::RegistryTemplates::Register();
+  audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
@@ -72,11 +76,8 @@ int main(int argc, char** argv) {
         engine::EngineLog::Info("store page: " + address);
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
-  meta::DailyEventController::Install();
-  screens::GameScreens::Register();
-  meta::RegisterAfterRunRewardKinds();
-  // The ad gate of the screens' video offers: a setting on the desktop ("Ads.Enabled" 1).
-  gameplay::GameManager::Create(engine::Settings::GetInt("Ads.Enabled", 0) == 1);
+  screens::Install();
+  meta::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
   };
-  engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  app::RegisterStartupScenes();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);

@@ -10,7 +10,9 @@
 //   8. the frame is drawn (when there is a renderer); end-of-frame tasks resume
 //   9. deferred destruction, then a pending scene load is applied
 //  10. without a sound device (headless, tests), the mixer is pulled for the frame's time
-// Everything runs on the main thread, apart from the sound device's callback (audio/Audio.h).
+//  11. a running microphone recording takes what was captured (or the stand-in file's next part)
+// Everything runs on the main thread, apart from the sound devices' callbacks (audio/Audio.h,
+// audio/Microphone.h).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,12 +55,15 @@ class Engine {
 
  private:
   void PollEvents();
+  // The length of a frame in a window: measured, evened out to the display's refresh.
+  double PaceFrame();
   void BroadcastApplicationEvent(int kind, bool value);
 
   EngineOptions options_;
   std::unique_ptr<Renderer> renderer_;
   uint64_t lastCounter_ = 0;
   double fixedAccumulator_ = 0;
+  double paceDebt_ = 0;  // real time not yet handed out as game time (seconds)
   bool quit_ = false;
   int exitCode_ = 0;
   bool sdlStarted_ = false;

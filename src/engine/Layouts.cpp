@@ -175,10 +175,15 @@ void ApplyRect(GameObject* o, const Json& node) {
       rt->SetSizeDelta({0, 0});
     else if (r.contains("size"))
       rt->SetSizeDelta(Vec(r["size"], rt->sizeDelta()));
-    if (r.contains("offsetMin") || r.contains("offsetMax"))
+    const bool offsets = r.contains("offsetMin") || r.contains("offsetMax");
+    if (offsets)
       rt->SetOffsets(Vec(r.value("offsetMin", Json()), rt->offsetMin()),
                      Vec(r.value("offsetMax", Json()), rt->offsetMax()));
-    rt->SetAnchoredPosition(Vec(r.value("pos", Json()), stretch ? Vector2{0, 0} : rt->anchoredPosition()));
+    // Offsets place the element themselves; only a stretch without them goes back to the centre.
+    if (r.contains("pos"))
+      rt->SetAnchoredPosition(Vec(r["pos"], rt->anchoredPosition()));
+    else if (stretch && !offsets)
+      rt->SetAnchoredPosition({0, 0});
   } else if (o->parent() && o->parent()->GetComponent<RectTransform>()) {
     // Inside a UI tree every object has a rectangle, by default a point at the parent's centre.
     RectTransform::Of(o);

@@ -27,8 +27,10 @@ class ActivityDateCenter : public engine::Component {
   bool isUseLocalTime = false;  // every reading is the local clock; refetches are skipped
   double timeoutSeconds = 10;
   // The dated event's window, local date-times, both ends inclusive.
-  const core::SaveDateTime cnStartTime = *core::SaveDateTime::FromCalendar(2021, 6, 11, 0, 0, 0);
-  const core::SaveDateTime cnEndTime = *core::SaveDateTime::FromCalendar(2021, 6, 20, 23, 59, 59);
+  static core::SaveDateTime EventStart() { return *core::SaveDateTime::FromCalendar(2021, 6, 11, 0, 0, 0); }
+  static core::SaveDateTime EventEnd() { return *core::SaveDateTime::FromCalendar(2021, 6, 20, 23, 59, 59); }
+  const core::SaveDateTime cnStartTime = EventStart();
+  const core::SaveDateTime cnEndTime = EventEnd();
 
   // The first event clock created; none before.
   static ActivityDateCenter* Instance();

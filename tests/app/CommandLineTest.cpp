@@ -14,6 +14,7 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(ok.dataDir, "d");
   EXPECT_TRUE(app::CommandLine::Parse({"--save-dump"}).saveDump);
   EXPECT_EQ(app::CommandLine::Parse({"--audio-out", "run.wav"}).audioOut, "run.wav");
+  EXPECT_EQ(app::CommandLine::Parse({"--mic-file", "voice.wav"}).micFile, "voice.wav");
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "0"},
@@ -21,6 +22,7 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
                                                                {"--frames", "-4"},
                                                                {"--screenshot"},
                                                                {"--audio-out"},
+                                                               {"--mic-file"},
                                                                {"--bogus"}}) {
     EXPECT_FALSE(app::CommandLine::Parse(bad).error.empty()) << bad[0];
   }

@@ -32,6 +32,9 @@ expect 2 "brelloq: --data-dir needs a folder, not an empty name" --headless --fr
 expect 2 "brelloq: the data folder $tmp/file/below cannot be used" --headless --frames 1 --data-dir "$tmp/file/below"
 expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --frames 1 --assets "$tmp/none" \
   --data-dir "$tmp/data"
+echo 'not a sound' >"$tmp/mic.wav"
+expect 2 "brelloq: --mic-file $tmp/mic.wav: not a readable audio file" --headless --frames 1 --mic-file "$tmp/mic.wav" \
+  --data-dir "$tmp/data"
 if [ -n "$(ls -A "$tmp/cwd")" ]; then
   echo "FAIL: files written in the working directory: $(ls -A "$tmp/cwd")"
   fail=1

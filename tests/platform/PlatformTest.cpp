@@ -4,6 +4,7 @@
 #include "engine/Settings.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/PlatformChecker.h"
+#include "platform/standin/AndroidPermissions.h"
 #include "platform/standin/AndroidStorage.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +28,17 @@ class PlatformTest : public ::testing::Test {
   testsupport::TempFolder data_;
   std::filesystem::path saved_;
 };
+
+TEST_F(PlatformTest, TheMicrophonePermissionIsASettingAndAnythingButGrantedRefuses) {
+  using platform::AndroidPermissions;
+  EXPECT_TRUE(AndroidPermissions::HasUserAuthorizedPermission(AndroidPermissions::Microphone));
+  EXPECT_FALSE(AndroidPermissions::HasUserAuthorizedPermission("android.permission.CAMERA"));
+  for (const auto& [value, granted] : {std::pair{"granted", true}, {"refused", false}, {"yes", false}}) {
+    engine::Settings::SetString(AndroidPermissions::kSettingKey, value);
+    EXPECT_EQ(AndroidPermissions::HasUserAuthorizedPermission(AndroidPermissions::Microphone), granted)
+        << value;
+  }
+}
 
 TEST_F(PlatformTest, TheDesktopIsAPhoneUnlessTheSettingSaysOtherwiseAndTheValueIsKept) {
   struct Case {

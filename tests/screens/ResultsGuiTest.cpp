@@ -10,6 +10,7 @@
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
 #include "screens/GameScreensFixture.h"
+#include "screens/MenuServices.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ struct Tracking : gameplay::ITrackingPoints {
   void TriggerManDian(const std::string& title, const std::string&, const std::string& value) override {
     titles.push_back(title + ":" + value);
   }
+};
+
+struct Bridge : screens::IMenuBridge {
+  std::vector<std::string> asked;
+  std::string AdLock() const override { return "2"; }
+  std::string InterProbability() const override { return "0"; }
+  std::string GetChannelID() const override { return ""; }
+  void ShowVideoAd(const std::string& code) override { asked.push_back(code); }
+  void Exit(bool) override {}
 };
 
 class ResultsGuiTest : public GameScreensTest {
@@ -184,14 +194,14 @@ TEST_F(ResultsGuiTest, ABridgeRevivalIsGrantedOnlyWhileItsVideoIsAwaitedAndOnce)
   results->GoOn();  // no revival video was asked for
   Step(5);
   EXPECT_FALSE(game().IsRestarted());
-  std::vector<std::string> asked;
-  screens::GameScreenServices::showBridgeVideo = [&](const std::string& code) { asked.push_back(code); };
+  auto bridge = std::make_shared<Bridge>();
+  screens::MenuServices::bridge = bridge;
   Press(results, "ButtonCheckpointRewardVideo");
-  EXPECT_EQ(asked, std::vector<std::string>{"fuhuo"});
+  EXPECT_EQ(bridge->asked, std::vector<std::string>{"fuhuo"});
   results->GoOn();
   results->GoOn();
   ASSERT_TRUE(StepUntil([&] { return game().IsRestarted(); }));
-  screens::GameScreenServices::showBridgeVideo = nullptr;
+  screens::MenuServices::bridge.reset();
 }
 
 }  // namespace

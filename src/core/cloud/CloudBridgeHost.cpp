@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "core/cloud/CloudSaveGui.h"
 #include "core/levels/FileManager.h"
+#include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/MenuSystem.h"
+#include "core/ui/PanelManager.h"
+#include "core/ui/UiColors.h"
+#include "engine/SceneManager.h"
 #include "platform/Plugin_Fenwo.h"
 
 namespace core {
@@ -30,19 +36,38 @@ void CloudBridgeHost::ReLoadArchives() {
   if (SaveManager* save = SaveManager::Instance()) save->ReLoadArchives();
 }
 
+// The main menu's scene root does not exist yet in this build: a login waits for it.
 bool CloudBridgeHost::IsMainMenuReady() {
   return false;
 }
 
-void CloudBridgeHost::ResetTansStatus() {}
+void CloudBridgeHost::ResetTansStatus() {
+  if (CloudSaveGui* gui = CloudSaveGui::Instance()) gui->ResetTansStatus();
+}
 
-void CloudBridgeHost::ShowSuccessTipText(bool) {}
+void CloudBridgeHost::ShowSuccessTipText(bool isLoad) {
+  if (CloudSaveGui* gui = CloudSaveGui::Instance()) gui->ShowSuccessTipText(isLoad);
+}
 
-void CloudBridgeHost::ShowUploadFailed() {}
+void CloudBridgeHost::ShowUploadFailed() {
+  if (CloudSaveGui* gui = CloudSaveGui::Instance()) gui->FailureSaveOrLoadPop();
+}
 
-bool CloudBridgeHost::ShowPopupMessage(int, const std::string&, const std::vector<std::string>&,
-                                       std::function<void(int)>) {
-  return false;
+bool CloudBridgeHost::ShowPopupMessage(int icon, const std::string& message,
+                                       const std::vector<std::string>& buttons,
+                                       std::function<void(int)> pressed) {
+  MenuSystem* menu = engine::SceneManager::FindObjectOfType<MenuSystem>();
+  if (!menu || !menu->popupLayer) return false;
+  const std::vector<engine::Color> colors(buttons.size(), UiColor(ColorType::ButtonGreen));
+  engine::Ref<MenuSystem> kept(menu);
+  menu->ShowPopupMessage(static_cast<MessagePopup::IconType>(icon), message,
+                         static_cast<int32_t>(buttons.size()), colors, buttons,
+                         [kept, pressed](int32_t index) {
+                           if (MenuSystem* live = kept.get(); live && live->popupLayer)
+                             live->popupLayer->CloseCurrent();
+                           if (pressed) pressed(index);
+                         });
+  return true;
 }
 
 void CloudBridgeHost::Install() {

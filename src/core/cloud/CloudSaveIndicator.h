@@ -3,6 +3,7 @@
 // failed), cyan (a sync is running) or green (the sync succeeded). The screens that ask the save
 // facade to sync set it around their request. Main thread.
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+
 namespace core {
 
 engine::Image* FillImgControl::img() {
@@ -15,6 +17,7 @@ void FillImgControl::SetFill(float amount) {
 
 void FillImgControl::FlashMode() {
   if (isFlashing) return;
+  if (!isActiveAndEnabled()) return;
   SetFill(0);
   isFlashing = true;
   flashTask_ = StartTask(Flash());
@@ -22,7 +25,13 @@ void FillImgControl::FlashMode() {
 
 void FillImgControl::NormalMode() {
   SetFill(1);
-  if (isFlashing) StartTask(CloseLater());
+  if (isFlashing && isActiveAndEnabled()) StartTask(CloseLater());
+}
+
+void FillImgControl::OnDisable() {
+  flashTask_.reset();
+  isFlashing = false;
+  SetFill(1);
 }
 
 void FillImgControl::FlashClose() {

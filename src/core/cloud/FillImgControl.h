@@ -3,7 +3,8 @@
 // fill grows in steps of FlashIntervalSeconds every FlashIntervalSeconds and starts again from
 // empty each time it is full (ten steps a cycle at 0.1 s). Back in normal mode it shows full at
 // once, but keeps flashing for five more seconds before it stops, so a quick answer still
-// reads as a transfer. Main thread.
+// reads as a transfer. Its tasks end when it is disabled (its screen closes), and so does the
+// flashing, so the next FlashMode starts it again. Main thread.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,9 @@ class FillImgControl : public engine::Component {
 
   // The image of this object, looked up on first use and kept.
   engine::Image* img();
+
+ protected:
+  void OnDisable() override;
 
  private:
   engine::Task Flash();

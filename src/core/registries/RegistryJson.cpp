@@ -70,6 +70,20 @@ void RegistryJson::IntArray(const char* key, std::vector<int32_t>& out) {
   out = std::move(values);
 }
 
+void RegistryJson::FloatArray(const char* key, std::vector<float>& out) {
+  const Json* v = Member(key, "an array", &Json::is_array);
+  if (!v) return;
+  std::vector<float> values;
+  for (const auto& element : *v) {
+    if (!element.is_number()) {
+      Note(where_ + "." + key + " holds a value that is not a number");
+      return;
+    }
+    values.push_back(element.get<float>());
+  }
+  out = std::move(values);
+}
+
 void RegistryJson::StringArray(const char* key, std::vector<std::string>& out) {
   const Json* v = Member(key, "an array", &Json::is_array);
   if (!v) return;

@@ -27,6 +27,7 @@ class RegistryJson {
   void Bool(const char* key, bool& out);
   void String(const char* key, std::string& out);
   void IntArray(const char* key, std::vector<int32_t>& out);
+  void FloatArray(const char* key, std::vector<float>& out);
   void StringArray(const char* key, std::vector<std::string>& out);
   // Four floats red, green, blue, alpha.
   void Color(const char* key, engine::Color& out);

@@ -1,9 +1,13 @@
 #include "core/ui/CoreLayoutKinds.h"
 
+#include "core/cloud/CloudLayoutKinds.h"
 #include "core/language/FontManager.h"
 #include "core/language/LocalizedText.h"
+#include "core/scenes/InitScreen.h"
 #include "core/scenes/LoadingCircle.h"
+#include "core/scenes/MenuController.h"
 #include "core/scenes/ScreenTransition.h"
+#include "core/scenes/SplashScreenManager.h"
 #include "core/ui/BackButtonController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/ClickActions.h"
@@ -37,7 +41,11 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<SelectedAnimation>("SelectedAnimation");
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
+  Layouts::Register<SplashScreenManager>("SplashScreenManager");
+  Layouts::Register<InitScreen>("InitScreen");
+  Layouts::Register<MenuController>("MenuController");
   RegisterLanguageLayoutKinds();
+  RegisterCloudLayoutKinds();
 }
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/EngineLog.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioOutFile.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct State {
   double offset = 0;  // audio clock - game time, smoothed
   bool haveOffset = false;
   AudioOutFile recording;
+  std::function<void(const float*, int)> tap;
   std::atomic<bool> recordingOn{false};
   SpscQueue<RecordBlock> recorded{256};
   int recordDropped = 0;
@@ -164,6 +166,7 @@ void Audio::Pull(int frames) {
     const int n = std::min(frames, 1024);
     s.mixer.Mix(buffer, n);
     if (s.recordingOn.load(std::memory_order_relaxed)) s.recording.Write(buffer, n);
+    if (s.tap) s.tap(buffer, n);
     frames -= n;
   }
 }
@@ -195,8 +198,12 @@ void Audio::EndFrame(double unscaledDelta) {
 
 int64_t Audio::SampleForGameTime(double gameTime) {
   State& s = S();
-  const double offset = s.haveOffset ? s.offset : dspTime() - gameTime;
+  const double offset = s.haveOffset ? s.offset : dspTime() - Time::time();
   return std::llround((gameTime + offset + kScheduleLead) * AudioMixer::kSampleRate);
+}
+
+void Audio::SetMixTap(std::function<void(const float*, int)> tap) {
+  S().tap = std::move(tap);
 }
 
 bool Audio::StartRecording(const std::filesystem::path& path) {

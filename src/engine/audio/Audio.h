@@ -6,6 +6,7 @@
 // mixes to a WAV file. Main thread only, apart from the callback (see AudioMixer.h).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
@@ -51,6 +52,9 @@ class Audio {
   static double DspTimeForGameTime(double gameTime) {
     return static_cast<double>(SampleForGameTime(gameTime)) / AudioMixer::kSampleRate;
   }
+
+  // Test hook: without a device, every block mixed is also handed to this function (none: off).
+  static void SetMixTap(std::function<void(const float* stereo, int frames)> tap);
 
   // Everything mixed from now on goes to this WAV file until StopRecording (also at Shutdown).
   static bool StartRecording(const std::filesystem::path& path);

@@ -60,6 +60,7 @@ VoiceId AudioMixer::Start(const VoiceStart& start) {
   c.position = std::max(0.0, start.offsetFrames);
   c.startSample = start.startSample;
   c.loop = start.loop;
+  c.loopCount = start.loopCount;
   c.paused = start.paused;
   c.keepTime = start.keepTimeWhenLate;
   c.pitch = ClampPitch(start.pitch);
@@ -211,6 +212,7 @@ void AudioMixer::Apply(const Command& c) {
     v.active = true;
     v.paused = c.paused;
     v.loop = c.loop;
+    v.loopsLeft = c.loopCount;
     v.keepTime = c.keepTime;
     v.position = c.position;
     v.volume = v.targetVolume = c.value;
@@ -278,10 +280,11 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
   bool ended = false;
   for (int f = begin; f < frames; ++f) {
     if (pos >= static_cast<double>(n)) {
-      if (!v.loop) {
+      if (!v.loop || v.loopsLeft == 0) {
         ended = true;
         break;
       }
+      if (v.loopsLeft > 0) --v.loopsLeft;
       pos = std::fmod(pos, static_cast<double>(n));
     }
     const auto i0 = static_cast<int64_t>(pos);
@@ -289,7 +292,7 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
     const float* a = d + i0 * ch;
     float l = a[0], r = a[right];
     if (frac != 0.0f) {
-      const int64_t i1 = i0 + 1 < n ? i0 + 1 : (v.loop ? 0 : -1);
+      const int64_t i1 = i0 + 1 < n ? i0 + 1 : (v.loop && v.loopsLeft != 0 ? 0 : -1);
       const float l1 = i1 >= 0 ? d[i1 * ch] : 0.0f;
       const float r1 = i1 >= 0 ? d[i1 * ch + right] : 0.0f;
       l += (l1 - l) * frac;

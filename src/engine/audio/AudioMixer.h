@@ -35,6 +35,7 @@ struct VoiceStart {
   float volume = 1;
   float pitch = 1;  // playback rate; 2 is an octave up
   bool loop = false;
+  int32_t loopCount = -1;    // with loop: the repeats after the first pass; -1 forever
   int64_t startSample = -1;  // mixer sample at which the first frame sounds; -1: at once
   double offsetFrames = 0;   // where in the clip to begin
   bool paused = false;       // start held
@@ -95,6 +96,7 @@ class AudioMixer {
     float pitch = 1;
     double position = 0;
     int64_t startSample = -1;
+    int32_t loopCount = -1;
     bool loop = false, paused = false, keepTime = false;
   };
   struct Ended {
@@ -109,6 +111,7 @@ class AudioMixer {
     float pitch = 1;
     float volume = 0, targetVolume = 0;
     int64_t startSample = -1;
+    int32_t loopsLeft = -1;
   };
   struct Slot {  // owned by the main thread
     std::shared_ptr<const ClipSamples> clip;

@@ -507,7 +507,7 @@ void ResultsGui::ButtonFacebookPressed() {
 
 void ResultsGui::ButtonLeaderboardPressed() {
   Connected([] {
-    if (GameScreenServices::showAllLeaderboards) GameScreenServices::showAllLeaderboards();
+    GameScreenServices::ShowAllLeaderboards();
   }, "leaderboards");
 }
 

@@ -140,12 +140,12 @@ void ResultsGui::Revive() {
 // ---- the bridge's revival video ----
 
 void ResultsGui::ButtonCheckpointRewardVideo() {
-  if (!Reachable() || !GameScreenServices::showBridgeVideo) {
+  if (!Reachable()) {
     if (instance) instance->VideoFiled();
     return;
   }
   revivalVideoPending_ = true;
-  GameScreenServices::showBridgeVideo("fuhuo");
+  if (!GameScreenServices::ShowBridgeVideo("fuhuo")) VideoFiled();
 }
 
 void ResultsGui::GoOn() {

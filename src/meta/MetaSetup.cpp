@@ -1,0 +1,37 @@
+#include "meta/MetaSetup.h"
+
+#include "engine/Layouts.h"
+#include "meta/ActivityDateCenter.h"
+#include "meta/AfterRunRewards.h"
+#include "meta/CoinPopups.h"
+#include "meta/DailyEventController.h"
+#include "screens/GameScreenServices.h"
+#include "screens/MenuServices.h"
+
+namespace meta {
+
+void Install() {
+  DailyEventController::Install();
+  auto& daily = screens::MenuServices::daily;
+  daily.dailyChallengeForToday = [] { return DailyEventController::GetDailyChallengeDataForToday(); };
+  daily.nextDayCountdown = [] { return DailyEventController::GetNextDayFormattedCountown(); };
+  daily.eventTime = [] {
+    auto* clock = ActivityDateCenter::Ensure();
+    return clock->GetCurrentTime();
+  };
+  daily.refetchEventTime = [] { ActivityDateCenter::Ensure()->DoAnctionGetNetTime(); };
+  daily.eventStart = ActivityDateCenter::EventStart();
+  daily.eventEnd = ActivityDateCenter::EventEnd();
+  daily.clearNotEnoughCoinsOpen = [] { NotEnoughCoinsPopup::isNotEnoughOpen = false; };
+
+  engine::Layouts::Register<NotEnoughCoinsPopup>("NotEnoughCoinsPopup");
+  engine::Layouts::Register<DailyGetCoins>("DailyGetCoins");
+  engine::Layouts::Register<PackLockedPopup>("PackLockedPopup");
+  engine::Layouts::Register<PackUnlockedPopup>("PackUnlockedPopup");
+  engine::Layouts::Register<StoreGui>("StoreGui");
+  RegisterAfterRunRewardKinds();
+  screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
+  screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) { NotEnoughCoinsPopup::isNotEnoughOpen = open; };
+}
+
+}  // namespace meta

@@ -1,0 +1,294 @@
+#include "platform/standin/Soundwell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "core/logging/DebugMode.h"
+#include "engine/EngineLog.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
+
+namespace platform {
+namespace {
+
+struct Stream {
+  engine::VoiceId voice = 0;
+  int32_t soundID = 0;
+  int32_t priority = 0;
+  int64_t start = 0, end = 0;  // mixer samples it occupies
+  uint64_t order = 0;
+};
+
+struct Pool {
+  int32_t maxStreams = 1;
+  std::map<int32_t, std::shared_ptr<engine::AudioClip>> sounds;
+  int32_t nextSoundId = 1;
+  std::map<int32_t, Stream> streams;
+  int32_t nextStreamId = 1;
+  uint64_t order = 0;
+};
+
+std::array<std::optional<Pool>, 3>& Pools() {
+  static std::array<std::optional<Pool>, 3> pools;
+  return pools;
+}
+
+Pool* PoolOf(int32_t audioType) {
+  if (audioType < 0 || audioType > 2) return nullptr;
+  auto& pool = Pools()[static_cast<size_t>(audioType)];
+  return pool ? &*pool : nullptr;
+}
+
+void StartUp() {
+  static const bool done = [] {
+    Soundwell::DEBUG = Ulvat::DebugMode::activeLog();
+    return true;
+  }();
+  (void)done;
+}
+
+template <class... Args>
+void Debug(const char* operation, const Args&... args) {
+  StartUp();
+  if (!Soundwell::DEBUG) return;
+  std::ostringstream line;
+  line << "Soundwell: " << operation << "(";
+  const char* separator = "";
+  ((line << separator << args, separator = ", "), ...);
+  line << ")";
+  engine::EngineLog::Info(line.str());
+}
+
+std::string Slashes(std::string text) {
+  std::replace(text.begin(), text.end(), '\\', '/');
+  return text;
+}
+
+// Drops the streams whose voice has ended.
+void Prune(Pool& pool) {
+  auto& mixer = engine::Audio::Mixer();
+  std::erase_if(pool.streams, [&](const auto& entry) {
+    return mixer.State(entry.second.voice) == engine::VoiceState::None;
+  });
+}
+
+int32_t Register(Pool& pool, std::shared_ptr<engine::AudioClip> clip) {
+  if (!clip) return -1;
+  const int32_t id = pool.nextSoundId++;
+  pool.sounds[id] = std::move(clip);
+  return id;
+}
+
+const Stream* StreamOf(int32_t streamID, int32_t audioType) {
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return nullptr;
+  auto it = pool->streams.find(streamID);
+  return it == pool->streams.end() ? nullptr : &it->second;
+}
+
+engine::VoiceId Voice(int32_t streamID, int32_t audioType) {
+  const Stream* s = StreamOf(streamID, audioType);
+  return s ? s->voice : 0;
+}
+
+}  // namespace
+
+void Soundwell::makePool(int32_t maxStreams, int32_t audioType) {
+  Debug("makePool", maxStreams);
+  if (audioType < 0 || audioType > 2) return;
+  releasePool(audioType);
+  Pool pool;
+  pool.maxStreams = std::max(1, maxStreams);
+  Pools()[static_cast<size_t>(audioType)] = std::move(pool);
+}
+
+int32_t Soundwell::load(const std::string& audioFile, int32_t audioType) {
+  const std::string name = Slashes(audioFile);
+  StartUp();
+  if (DEBUG) engine::EngineLog::Info("Soundwell: load(\"" + name + "\")");
+  Pool* pool = PoolOf(audioType);
+  if (!pool) {
+    engine::EngineLog::Info("Soundwell: Use makePool() before load()!");
+    return -1;
+  }
+  // A missing or damaged file is reported once by the clip loader.
+  return Register(*pool, engine::AudioClips::Load(name));
+}
+
+int32_t Soundwell::load(const std::string& path, const std::string& audioFile, int32_t audioType) {
+  const std::string folder = Slashes(path);
+  StartUp();
+  if (DEBUG) engine::EngineLog::Info("Soundwell: load(\"" + folder + "\")");
+  Pool* pool = PoolOf(audioType);
+  if (!pool) {
+    engine::EngineLog::Info("Soundwell: Use makePool() before load()!");
+    return -1;
+  }
+  const std::filesystem::path file = std::filesystem::path(folder) / audioFile;
+  std::string error;
+  auto clip = engine::AudioClip::LoadFile(file, &error);
+  if (!clip) {
+    static std::set<std::string> reported;
+    if (reported.insert(file.string()).second)
+      engine::EngineLog::Error("Soundwell: " + file.string() + ": " + error);
+  }
+  return Register(*pool, std::move(clip));
+}
+
+int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, int32_t priority, int32_t loop,
+                        float rate, int32_t audioType, int64_t startSample) {
+  if (rightVolume == -1) rightVolume = leftVolume;
+  Debug("play", soundID, leftVolume, rightVolume, priority, loop, rate);
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return -1;
+  auto sound = pool->sounds.find(soundID);
+  if (sound == pool->sounds.end()) return 0;
+  const auto& clip = *sound->second;
+  auto& mixer = engine::Audio::Mixer();
+  const int64_t now = mixer.mixedSamples();
+  const int64_t start = std::max(startSample, now);
+  const double speed = std::max(0.01, static_cast<double>(rate)) * clip.frequency();
+  const auto once = static_cast<int64_t>(
+      std::ceil(static_cast<double>(clip.samples()) * engine::AudioMixer::kSampleRate / speed));
+  const int64_t end = loop < 0 ? std::numeric_limits<int64_t>::max() : start + once * (1 + std::max(0, loop));
+
+  // The pool plays at most its stream count at once: streams that have ended by the new start
+  // do not count; else the lowest priority, oldest one makes room, unless it outranks the new.
+  Prune(*pool);
+  std::vector<std::map<int32_t, Stream>::iterator> overlapping;
+  for (auto it = pool->streams.begin(); it != pool->streams.end(); ++it)
+    if (it->second.end > start) overlapping.push_back(it);
+  if (static_cast<int32_t>(overlapping.size()) >= pool->maxStreams) {
+    auto victim = *std::min_element(overlapping.begin(), overlapping.end(), [](auto a, auto b) {
+      return a->second.priority != b->second.priority ? a->second.priority < b->second.priority
+                                                      : a->second.order < b->second.order;
+    });
+    if (victim->second.priority > priority) return 0;
+    mixer.Stop(victim->second.voice);
+    pool->streams.erase(victim);
+  }
+  engine::VoiceStart voice;
+  voice.clip = sound->second->buffer();
+  voice.volume = std::clamp(std::max(leftVolume, rightVolume), 0.0f, 1.0f);
+  voice.pitch = rate;
+  voice.loop = loop != 0;
+  voice.loopCount = loop > 0 ? loop : -1;
+  voice.startSample = startSample;
+  voice.keepTimeWhenLate = startSample >= 0;
+  const engine::VoiceId id = mixer.Start(voice);
+  if (id == 0) return 0;
+  const int32_t streamID = pool->nextStreamId++;
+  pool->streams[streamID] = Stream{id, soundID, priority, start, end, pool->order++};
+  return streamID;
+}
+
+void Soundwell::pause(int32_t streamID, int32_t audioType) {
+  Debug("pause", streamID);
+  engine::Audio::Mixer().Pause(Voice(streamID, audioType));
+}
+void Soundwell::resume(int32_t streamID, int32_t audioType) {
+  Debug("resume", streamID);
+  engine::Audio::Mixer().Resume(Voice(streamID, audioType));
+}
+void Soundwell::stop(int32_t streamID, int32_t audioType) {
+  Debug("stop", streamID);
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return;
+  if (auto it = pool->streams.find(streamID); it != pool->streams.end()) {
+    engine::Audio::Mixer().Stop(it->second.voice);
+    pool->streams.erase(it);
+  }
+}
+void Soundwell::pauseAll(int32_t audioType) {
+  StartUp();
+  if (DEBUG) engine::EngineLog::Info("Soundwell: pauseAll()");
+  if (Pool* pool = PoolOf(audioType))
+    for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Pause(s.voice);
+}
+void Soundwell::resumeAll(int32_t audioType) {
+  StartUp();
+  if (DEBUG) engine::EngineLog::Info("Soundwell: resumeAll()");
+  if (Pool* pool = PoolOf(audioType))
+    for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Resume(s.voice);
+}
+void Soundwell::setVolume(int32_t streamID, float leftVolume, float rightVolume, int32_t audioType) {
+  if (rightVolume == -1) rightVolume = leftVolume;
+  Debug("setVolume", streamID, leftVolume, rightVolume);
+  engine::Audio::Mixer().SetVolume(Voice(streamID, audioType),
+                                   std::clamp(std::max(leftVolume, rightVolume), 0.0f, 1.0f));
+}
+void Soundwell::setLoop(int32_t streamID, int32_t loop, int32_t audioType) {
+  Debug("setLoop", streamID, loop);
+  engine::Audio::Mixer().SetLoop(Voice(streamID, audioType), loop != 0);
+}
+void Soundwell::setPriority(int32_t streamID, int32_t priority, int32_t audioType) {
+  Debug("setPriority", streamID, priority);
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return;
+  if (auto it = pool->streams.find(streamID); it != pool->streams.end()) it->second.priority = priority;
+}
+void Soundwell::setRate(int32_t streamID, float rate, int32_t audioType) {
+  Debug("setRate", streamID, rate);
+  engine::Audio::Mixer().SetPitch(Voice(streamID, audioType), rate);
+}
+bool Soundwell::unload(int32_t soundID, int32_t audioType) {
+  Debug("unload", soundID);
+  Pool* pool = PoolOf(audioType);
+  return pool && pool->sounds.erase(soundID) > 0;
+}
+void Soundwell::releasePool(int32_t audioType) {
+  StartUp();
+  if (DEBUG) engine::EngineLog::Info("Soundwell: releasePool()");
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return;
+  for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Stop(s.voice);
+  Pools()[static_cast<size_t>(audioType)].reset();
+}
+
+int32_t Soundwell::GetStream(int32_t audioType) {
+  return audioType >= 0 && audioType <= 2 ? AndroidVolumeControls::streamMusic : -1;
+}
+int32_t Soundwell::GetSouceQuality(int32_t audioType) {
+  return audioType == 1 ? 1 : audioType == 2 ? 2 : 0;
+}
+int32_t Soundwell::GetLoadPriority(int32_t audioType) {
+  return audioType == 1 ? 2 : audioType == 2 ? 3 : 1;
+}
+
+bool Soundwell::HasPool(int32_t audioType) {
+  return PoolOf(audioType) != nullptr;
+}
+int32_t Soundwell::maxStreams(int32_t audioType) {
+  Pool* pool = PoolOf(audioType);
+  return pool ? pool->maxStreams : 0;
+}
+int32_t Soundwell::loadedCount(int32_t audioType) {
+  Pool* pool = PoolOf(audioType);
+  return pool ? static_cast<int32_t>(pool->sounds.size()) : 0;
+}
+int32_t Soundwell::activeStreams(int32_t audioType) {
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return 0;
+  Prune(*pool);
+  return static_cast<int32_t>(pool->streams.size());
+}
+engine::VoiceId Soundwell::VoiceOf(int32_t streamID, int32_t audioType) {
+  return Voice(streamID, audioType);
+}
+void Soundwell::Reset() {
+  for (int32_t t = 0; t < 3; ++t) releasePool(t);
+}
+
+void AndroidVolumeControls::SetVolumeControlStream(StreamType streamType) {
+  engine::EngineLog::Info(std::string("AndroidVolumeControls: the volume keys control the ") +
+                          (streamType == StreamType::StreamMusic ? "music" : "default") + " stream");
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include <map>
+
+#include "AudioTestSupport.h"
+#include "gameplay/BeatController.h"
+
+namespace {
+
+using audio::MusicType;
+using audio::NativeMusicSource;
+
+class MusicRingTest : public audiotest::AudioTest {
+ protected:
+  MusicRingTest() {
+    clock = engine::GameObject::Create("BeatController")->AddComponent<gameplay::BeatController>();
+    MakeManager();
+    manager->Initialize(4, audio::NativeAudioType::Music);
+  }
+  NativeMusicSource* Start(MusicType type, int32_t wait = 0, bool mute = false) {
+    manager->Load(type, true, true);
+    manager->Play(type, wait, mute, true);
+    return manager->musicSourceList.back().get();
+  }
+  gameplay::BeatController* clock = nullptr;
+};
+
+TEST_F(MusicRingTest, TheRingStartsOnBeatOneAdvancesEveryEightBeatsAndWraps) {
+  AddTrack(MusicType::Ingame001, 3, 177);
+  AddTrack(MusicType::Ingame002, 1, 177);
+  auto* three = Start(MusicType::Ingame001);
+  auto* one = Start(MusicType::Ingame002);
+  EXPECT_EQ(three->actualMusicCut->id, "Ingame001_01.wav");
+  EXPECT_TRUE(three->IsStopped()) << "a ring waits for the clock";
+  std::map<int32_t, std::pair<int32_t, int32_t>> cutAtBeat;
+  for (int32_t beat = 0; beat <= 41; ++beat) {
+    three->Beat(beat, 0);
+    one->Beat(beat, 0);
+    cutAtBeat[beat] = {three->actualMusicCut->beat, one->actualMusicCut->beat};
+  }
+  // Beats 1, 9, 17 start cuts 1, 2, 3; beat 25 expects cut 4, beyond the ring: cut 1 again.
+  const std::pair<int32_t, int32_t> expected[] = {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(cutAtBeat[1 + 8 * k], expected[k]) << "beat " << 1 + 8 * k;
+  EXPECT_EQ(cutAtBeat[8], cutAtBeat[1]) << "nothing between boundaries";
+  EXPECT_FALSE(three->IsStopped());
+
+  // 2.71186448 s a cut: 1 s into cut 2 the position is 3.71186448 s.
+  EXPECT_FLOAT_EQ(three->GetMusicCutDuration(), 2.71186448f);
+  AddTrack(MusicType::Ingame003, 10, 177);
+  auto* ten = Start(MusicType::Ingame003);
+  EXPECT_NEAR(ten->GetDuration(), 27.1186448f, 1e-4);
+  ten->Beat(1, 0);
+  ten->Beat(9, 0);
+  Step(60);
+  EXPECT_NEAR(ten->GetPosition(), 2.71186448f + 1.0f, 1e-4);
+}
+
+TEST_F(MusicRingTest, ABoundaryTheClockSkippedIsCaughtUpAtTheNext) {
+  AddTrack(MusicType::Ingame001, 4, 177);
+  auto* source = Start(MusicType::Ingame001);
+  source->Beat(1, 0);
+  source->Beat(17, 0);  // beat 9 fell in one long frame
+  EXPECT_EQ(source->actualMusicCut->beat, 3) << "beat 17 starts the cut that belongs to it";
+  source->Beat(25, 0);
+  EXPECT_EQ(source->actualMusicCut->beat, 4);
+  source->Pause();
+  source->Beat(33, 0);
+  EXPECT_EQ(source->actualMusicCut->beat, 4) << "no boundary while paused";
+}
+
+TEST_F(MusicRingTest, EarlyStartModeDecidesOneBeatAheadAndStartsAnEighthOfASecondEarly) {
+  AddTrack(MusicType::Ingame001, 2, 177);
+  audio::NativeSourceManager::deviceModel = [] { return std::string("HUAWEI GRA-UL00"); };
+  clock->Initialize(gameplay::BeatTimeline(177));
+  auto* source = Start(MusicType::Ingame001);
+  EXPECT_NEAR(source->scheduledTime, 0.21398306f, 1e-6);
+  Step();
+  clock->Play();
+  mixed.clear();
+  const int64_t beat1 = audio::MusicBeatPlacement::SampleOfBeat(*clock, 1);
+  const int64_t dspAtStart = engine::Audio::dspSample();
+  Step(60 * 4);
+  const auto onsets = Onsets();
+  ASSERT_GE(onsets.size(), 2u);
+  EXPECT_EQ(onsets[0] + dspAtStart, beat1 - 6000) << "0.125 s before beat 1";
+  EXPECT_EQ(onsets[1] - onsets[0], audio::MusicBeatPlacement::BeatSpan(8, 177));
+}
+
+// Over ten minutes each cut's first sample lies on its beat's sample, at every tempo the game
+// plays: the cuts join into the song with no sample lost or doubled.
+TEST_F(MusicRingTest, TenMinutesOfCutsLandOnTheirBeatsWithoutASampleOfDrift) {
+  for (float bpm : {177.0f, 100.0f, 140.0f}) {
+    SCOPED_TRACE(bpm);
+    const MusicType type = bpm == 177   ? MusicType::Ingame001
+                           : bpm == 100 ? MusicType::Tutorial100
+                                        : MusicType::Tutorial140;
+    AddTrack(type, 16, bpm);
+    // A clock of its own: the earlier tempo's ring stays a listener of the earlier clock.
+    clock = engine::GameObject::Create("BeatController")->AddComponent<gameplay::BeatController>();
+    clock->Initialize(gameplay::BeatTimeline(bpm));
+    auto* source = Start(type);
+    std::vector<std::pair<int64_t, float>> markers;
+    engine::Audio::SetMixTap([&](const float* stereo, int frames) {
+      const int64_t base = engine::Audio::dspSample() - frames;
+      for (int i = 0; i < frames; ++i)
+        if (stereo[2 * i] != 0.0f) markers.emplace_back(base + i, stereo[2 * i]);
+    });
+    Step();
+    clock->Play();
+    const int64_t beat1 = audio::MusicBeatPlacement::SampleOfBeat(*clock, 1);
+    Step(60 * 600);
+    engine::Audio::SetMixTap(nullptr);
+    const int64_t cuts = (static_cast<int64_t>(600 * bpm / 60) - 1) / 8;
+    ASSERT_GE(static_cast<int64_t>(markers.size()), cuts);
+    for (int64_t k = 0; k < static_cast<int64_t>(markers.size()); ++k) {
+      ASSERT_EQ(markers[static_cast<size_t>(k)].first,
+                beat1 + audio::MusicBeatPlacement::BeatSpan(8 * k, bpm))
+          << "cut start " << k;
+      ASSERT_NEAR(markers[static_cast<size_t>(k)].second, static_cast<float>(k % 16 + 1) / 100.0f, 1e-3)
+          << "the ring's order at cut start " << k;
+    }
+    source->StopAudio();
+    clock->Stop();
+  }
+}
+
+}  // namespace
