@@ -31,7 +31,9 @@ void Install() {
   engine::Layouts::Register<StoreGui>("StoreGui");
   RegisterAfterRunRewardKinds();
   screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
-  screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) { NotEnoughCoinsPopup::isNotEnoughOpen = open; };
+  screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {
+    NotEnoughCoinsPopup::isNotEnoughOpen = open;
+  };
 }
 
 }  // namespace meta

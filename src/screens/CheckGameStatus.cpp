@@ -5,7 +5,8 @@
 namespace screens {
 
 int32_t CheckGameStatus::TutorialPanelStatus() {
-  if (auto* save = core::SaveManager::Instance()) tutorialPanelStatus_ = save->ExpandSave_Get_tutorialPassed();
+  if (auto* save = core::SaveManager::Instance())
+    tutorialPanelStatus_ = save->ExpandSave_Get_tutorialPassed();
   return tutorialPanelStatus_;
 }
 

@@ -3,11 +3,11 @@
 #include "core/cloud/CloudSaveIndicator.h"
 #include "core/widgets/DisplayWidgets.h"
 #include "engine/GameObject.h"
+#include "engine/Layouts.h"
 #include "engine/Templates.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
-#include "engine/Layouts.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/HudWidgets.h"
 #include "screens/ingame/IngameGui.h"
@@ -37,7 +37,8 @@ void RegisterWorldTemplates() {
     const char* name = perfect ? "widgets/JumpIndicatorPerfect" : "widgets/JumpIndicatorMiss";
     engine::Templates::Register(name, [perfect](engine::GameObject* parent) {
       auto* object = engine::GameObject::Create(perfect ? "Perfect" : "Miss", parent);
-      const engine::Color color = perfect ? engine::Color::FromBytes(74, 191, 107) : engine::Color::FromBytes(232, 76, 76);
+      const engine::Color color =
+          perfect ? engine::Color::FromBytes(74, 191, 107) : engine::Color::FromBytes(232, 76, 76);
       object->AddComponent<JumpIndicator>()->text = WorldLabel(object, 40, color);
       return object;
     });
@@ -53,7 +54,8 @@ void RegisterWorldTemplates() {
 void GameScreens::Register() {
   using engine::Layouts;
   RegisterWorldTemplates();
-  if (!Layouts::HasKind("CloudSaveIndicator")) Layouts::Register<core::CloudSaveIndicator>("CloudSaveIndicator");
+  if (!Layouts::HasKind("CloudSaveIndicator"))
+    Layouts::Register<core::CloudSaveIndicator>("CloudSaveIndicator");
   core::RegisterDisplayWidgetKinds();
   Layouts::Register<GameGuiController>("GameGuiController");
   Layouts::Register<IngameGui>("IngameGui");
@@ -77,7 +79,6 @@ void GameScreens::Register() {
   Layouts::Register<ResultsGui>("ResultsGui");
   Layouts::Register<CheckpointButtonReferences>("CheckpointButtonReferences");
 }
-
 
 void GameScreens::Build(engine::Scene& scene) {
   engine::Layouts::BuildScene(scene, "scenes/IngameGui");

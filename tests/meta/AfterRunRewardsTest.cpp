@@ -72,7 +72,8 @@ TEST_F(AfterRunRewardsTest, ThePassedTutorialGiftOpensOncePerSave) {
 
 TEST_F(AfterRunRewardsTest, TheDailyShieldOfferNeedsItsPriceAndIsTakenOnce) {
   auto* object = engine::GameObject::Create("Offer");
-  ASSERT_TRUE(LoadStage("short", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(29 - s.GetTotalCollectedCoins()); }));
+  ASSERT_TRUE(LoadStage(
+      "short", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(29 - s.GetTotalCollectedCoins()); }));
   auto* offer = object->AddComponent<meta::BuyDailyShiled>();
   offer->Buy();
   EXPECT_EQ(save().GetTotalCollectedCoins(), 29);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <functional>
-#include <utility>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/levels/LevelTestSupport.h"
@@ -54,8 +54,8 @@ inline std::shared_ptr<core::LevelData> Course(const std::vector<std::string>& r
   for (int32_t i = 0; i < height; ++i)
     for (int32_t c = 0; c < static_cast<int32_t>(rows[i].size()); ++c)
       if (rows[i][c] == 'p' || rows[i][c] == '$')
-        level->tiles.At(c, height - 1 - i)->pickupData =
-            std::make_shared<core::PickupData>(rows[i][c] == 'p' ? core::PickupType::Point : core::PickupType::Coin);
+        level->tiles.At(c, height - 1 - i)->pickupData = std::make_shared<core::PickupData>(
+            rows[i][c] == 'p' ? core::PickupType::Point : core::PickupType::Coin);
   return level;
 }
 
@@ -107,7 +107,8 @@ class GameScreensTest : public ::testing::Test {
     core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, table, false);
     for (int i = 0; i < maxFrames; ++i) {
       engine_.Step();
-      if (before && core::SaveManager::Instance()) std::exchange(before, nullptr)(*core::SaveManager::Instance());
+      if (before && core::SaveManager::Instance())
+        std::exchange(before, nullptr)(*core::SaveManager::Instance());
       auto* g = gameplay::GameController::Instance();
       if (g && g->setupFailed()) return false;
       if (g && g->state == gameplay::GameState::BallAppeared && Ingame() && Ingame()->isActiveAndEnabled() &&
@@ -116,8 +117,8 @@ class GameScreensTest : public ::testing::Test {
     }
     return false;
   }
-  bool LoadStage(const std::string& name, std::function<void(core::SaveManager&)> before = {}, int32_t pack = 0,
-                 int32_t level = 0) {
+  bool LoadStage(const std::string& name, std::function<void(core::SaveManager&)> before = {},
+                 int32_t pack = 0, int32_t level = 0) {
     core::HandOffTable t;
     t[gameplay::GameController::StageDataKey] = gameplay::StageData(name, pack, level);
     return Load(t, std::move(before));
@@ -170,7 +171,8 @@ class GameScreensTest : public ::testing::Test {
   // Steps until the run ended and the results screen is open and settled.
   bool RunToResults() {
     if (!StepUntil([&] { return Ended(); })) return false;
-    if (!StepUntil([&] { return Results() && Root().gameGuiPanelManager->CurrentlyOpen() == Results(); }, 120))
+    if (!StepUntil([&] { return Results() && Root().gameGuiPanelManager->CurrentlyOpen() == Results(); },
+                   120))
       return false;
     Step(30);
     return true;

@@ -16,7 +16,8 @@ class IngameGuiTest : public GameScreensTest {
 };
 
 TEST_F(IngameGuiTest, APreviewedPackTakesNoCoinsAndIsPaidOnlyWhenPlayStarts) {
-  ASSERT_TRUE(LoadStage("t1", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(100 - s.GetTotalCollectedCoins()); }));
+  ASSERT_TRUE(LoadStage(
+      "t1", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(100 - s.GetTotalCollectedCoins()); }));
   auto* gui = Ingame();
   EXPECT_TRUE(gui->shieldPanel->activeSelf());
   gui->OnShieldPackSelected(2, 50, true);
@@ -35,7 +36,8 @@ TEST_F(IngameGuiTest, APreviewedPackTakesNoCoinsAndIsPaidOnlyWhenPlayStarts) {
 }
 
 TEST_F(IngameGuiTest, APackSwitchedOffBeforePlayTakesNothing) {
-  ASSERT_TRUE(LoadStage("t1", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(100 - s.GetTotalCollectedCoins()); }));
+  ASSERT_TRUE(LoadStage(
+      "t1", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(100 - s.GetTotalCollectedCoins()); }));
   Ingame()->OnShieldPackSelected(1, 20, true);
   Ingame()->OnShieldPackSelected(1, 20, false);
   EXPECT_EQ(CoinText(), "100");
@@ -97,7 +99,8 @@ TEST_F(IngameGuiTest, ATapExactlyEpsilonFromTheBeatIsOffTheBeat) {
   Step(3);
   auto& balls = *game().ballController;
   auto* circle = Ingame()->tapCircle.get();
-  for (const auto& [gap, onBeat] : std::vector<std::pair<float, bool>>{{0.0f, true}, {0.0625f, true}, {0.125f, false}}) {
+  for (const auto& [gap, onBeat] :
+       std::vector<std::pair<float, bool>>{{0.0f, true}, {0.0625f, true}, {0.125f, false}}) {
     balls.epsilon = 0.125f;
     balls.beatTime = 1.0f;
     balls.jumpTime = 1.0f - gap;
@@ -143,6 +146,24 @@ TEST_F(IngameGuiTest, TheMenuButtonDuringPlayEndsTheRunAsAFailure) {
   Press(Ingame(), "ButtonReturnToMainMenu");
   Step(2);
   EXPECT_EQ(game().state, gameplay::GameState::FinishedFailed);
+}
+
+TEST_F(IngameGuiTest, TheBackKeyEndsARunningRunAndLeavesFromTheResults) {
+  ASSERT_TRUE(LoadStage("t1"));
+  Press(Ingame(), "ButtonPlayGame");
+  Step(20);
+  auto back = [&] {
+    engine::Input::InjectPress(engine::Button::Back);
+    Step(1);
+    engine::Input::InjectRelease(engine::Button::Back);
+    Step(1);
+  };
+  back();
+  ASSERT_TRUE(RunToResults());
+  EXPECT_EQ(game().state, gameplay::GameState::FinishedFailed);
+  Step(60);  // past the back key's debounce
+  back();
+  EXPECT_TRUE(StepUntil([] { return engine::SceneManager::ActiveScene().buildIndex() == 2; }, 300));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(ResultsGuiTest, CoinsEqualToThePriceReviveAndLeaveNothing) {
   EXPECT_EQ(save().GetTotalCollectedCoins(), 0);
   EXPECT_EQ(tracking->titles, std::vector<std::string>{"brq_useCoin_bringBack:无"});
   // The scene comes back from the checkpoint with the level kept.
-  ASSERT_TRUE(StepUntil([&] { return game().IsRestarted() && game().state == gameplay::GameState::BallAppeared; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return game().IsRestarted() && game().state == gameplay::GameState::BallAppeared; }));
   ASSERT_NE(game().checkpointData, nullptr);
   EXPECT_EQ(game().checkpointData->shields, 0);
   EXPECT_EQ(game().ballController->initialStartPosition.index, 4);
@@ -167,7 +168,8 @@ TEST_F(ResultsGuiTest, TipsFollowTheRunsKindAndOutcome) {
 
 TEST_F(ResultsGuiTest, TheDailyCountUpAddsTheCharactersBonus) {
   std::vector<int32_t> counted;
-  auto sub = screens::ResultsGui::onCoinAnimationFinishedEvent.Subscribe([&](int32_t c) { counted.push_back(c); });
+  auto sub =
+      screens::ResultsGui::onCoinAnimationFinishedEvent.Subscribe([&](int32_t c) { counted.push_back(c); });
   gameplay::DailyChallengeData daily;
   daily.difficulty = core::DailyChallengeDifficulty::Easy;
   daily.numberOfTiles = 40;

@@ -74,7 +74,8 @@ class ResultsPictureTest : public GameScreensTest {
 TEST_F(ResultsPictureTest, AStageDiedRevivedAndFinishedShowsItsResults) {
   // A checkpoint at column 4 and spikes at column 8, which only a jump clears.
   AddLevel("revive", {"S#p#c#p#^#p#p#p###E", "###################"});
-  ASSERT_TRUE(LoadStage("revive", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(80 - s.GetTotalCollectedCoins()); }));
+  ASSERT_TRUE(LoadStage(
+      "revive", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(80 - s.GetTotalCollectedCoins()); }));
   Press(Ingame(), "ButtonPlayGame");
   ASSERT_TRUE(RunToResults());
   ASSERT_EQ(game().state, gameplay::GameState::FinishedFailed);
@@ -83,7 +84,8 @@ TEST_F(ResultsPictureTest, AStageDiedRevivedAndFinishedShowsItsResults) {
 
   Press(Results(), "ButtonCheckpointPressed");
   EXPECT_EQ(save().GetTotalCollectedCoins(), 50);
-  ASSERT_TRUE(StepUntil([&] { return game().IsRestarted() && game().state == gameplay::GameState::BallAppeared; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return game().IsRestarted() && game().state == gameplay::GameState::BallAppeared; }));
   EXPECT_EQ(game().ballController->initialStartPosition.index, 4);
   Press(Ingame(), "ButtonPlayGame");
   // From column 4 the spikes at 8 are leapt by a tap on beat 3, from column 7.

@@ -135,7 +135,8 @@ void ConditionalObject::Check() {
   if (holds(alwaysDisabledPlatforms)) show = false;
   if (checkForAdditionalConditions) {
     for (auto* condition : gameObject()->GetComponents<AdditionalCondition>()) {
-      const auto action = condition->IsConditionFulfilled() ? condition->actionWhenTrue : condition->actionWhenFalse;
+      const auto action =
+          condition->IsConditionFulfilled() ? condition->actionWhenTrue : condition->actionWhenFalse;
       if (action == AdditionalCondition::ActionType::Enable) show = true;
       if (action == AdditionalCondition::ActionType::Disable) show = false;
     }

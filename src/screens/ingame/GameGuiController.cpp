@@ -55,7 +55,8 @@ void GameGuiController::Start() {
   if (!game) return;
   initialized_ = game->onInitialized.Subscribe([this] { OnInitialized(); });
   musicSelect_ = game->onBeginMusicSelect.Subscribe([this] {
-    if (gameGuiPanelManager && !musicSelectGui.empty()) gameGuiPanelManager->OpenPanel(musicSelectGui, std::nullopt, 0);
+    if (gameGuiPanelManager && !musicSelectGui.empty())
+      gameGuiPanelManager->OpenPanel(musicSelectGui, std::nullopt, 0);
   });
 }
 
@@ -66,8 +67,8 @@ void GameGuiController::OnInitialized() {
     if (gameGuiPanelManager) gameGuiPanelManager->OpenPanel(resultsPanel, std::nullopt, 0);
   });
   if (game->playStatsController)
-    packUnlocked_ =
-        game->playStatsController->onLevelPackUnlocked.Subscribe([this](int32_t pack) { OnLevelPackUnlocked(pack); });
+    packUnlocked_ = game->playStatsController->onLevelPackUnlocked.Subscribe(
+        [this](int32_t pack) { OnLevelPackUnlocked(pack); });
   if (auto* t = core::ScreenTransition::Instance()) t->UnCover(0);
   if (game->IsTutorial()) {
     auto* object = engine::Templates::Instantiate(tutorialControllerPrefab, gameObject());

@@ -8,9 +8,9 @@
 #include "core/save/SaveManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
-#include "engine/SceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/Ball.h"
@@ -160,7 +160,8 @@ void IngameGui::OnInitialized() {
     game->inputController->AddInputListener(this);
     registeredInput_ = true;
   }
-  if (auto* stats = game->playStatsController.get()) stats->onPlayStatsChanged.Set([this] { OnPlayStatsChanged(); });
+  if (auto* stats = game->playStatsController.get())
+    stats->onPlayStatsChanged.Set([this] { OnPlayStatsChanged(); });
   if (game->ballController)
     lane_ = game->ballController->onLaneChange.Subscribe([this](core::LaneType lane) { OnLaneChange(lane); });
   started_ = game->onGameStarted.Subscribe([this] { OnGameStarted(); });
@@ -236,8 +237,9 @@ void IngameGui::ShowStageCaption() {
   if (game->IsNormalStage()) {
     const auto& stage = *game->stageData;
     const int32_t tries = gameplay::RunSave::GetLevelTries(stage.levelPackNumber, stage.levelNumber);
-    RunViewHooks::showCaption(RunViewHooks::Caption::Stage, stage.levelPackNumber,
-                stage.levelNumber + stage.levelPackNumber * gameplay::RunConfig::StagesInPack() + 1, tries + 1, "");
+    RunViewHooks::showCaption(
+        RunViewHooks::Caption::Stage, stage.levelPackNumber,
+        stage.levelNumber + stage.levelPackNumber * gameplay::RunConfig::StagesInPack() + 1, tries + 1, "");
   } else if (game->IsDailyChallenge()) {
     RunViewHooks::showCaption(RunViewHooks::Caption::Daily, 0, 0, gameplay::RunSave::GetDailyTries() + 1, "");
   }
@@ -329,7 +331,8 @@ void IngameGui::ButtonReturnToMainMenu() {
   if (game->inputController) game->inputController->inputEnaled = false;
   if (auto* t = core::ScreenTransition::Instance()) t->Cover(0);
   Show(bigPlayBtn, false);
-  if (game->state != GameState::Playing && RunViewHooks::slideStartPropDown) RunViewHooks::slideStartPropDown();
+  if (game->state != GameState::Playing && RunViewHooks::slideStartPropDown)
+    RunViewHooks::slideStartPropDown();
   OnWillClose();
   StartTask(ReturnToMenu());
 }
@@ -401,9 +404,10 @@ void IngameGui::RefreshPercentColor() {
                                                 : core::ColorType::TileBonus));
   } else if (game->IsDailyChallenge()) {
     const auto d = game->dailyChallengeData->difficulty;
-    dailyProgress->SetColor(Palette(d == core::DailyChallengeDifficulty::Easy     ? core::ColorType::TileEasy
-                                    : d == core::DailyChallengeDifficulty::Medium ? core::ColorType::TileMedium
-                                                                                  : core::ColorType::TileHard));
+    dailyProgress->SetColor(Palette(d == core::DailyChallengeDifficulty::Easy ? core::ColorType::TileEasy
+                                    : d == core::DailyChallengeDifficulty::Medium
+                                        ? core::ColorType::TileMedium
+                                        : core::ColorType::TileHard));
   }
 }
 
@@ -436,7 +440,8 @@ void IngameGui::LateUpdate() {
 
 void IngameGui::InputOccured(core::InputEventType inputType) {
   auto* game = GameController::Instance();
-  if (inputType != core::InputEventType::Jump || !game || game->state != GameState::Playing || !needTapIndicator)
+  if (inputType != core::InputEventType::Jump || !game || game->state != GameState::Playing ||
+      !needTapIndicator)
     return;
   auto* balls = game->ballController.get();
   if (!balls || !tapCircle) return;

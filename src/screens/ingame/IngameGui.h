@@ -41,7 +41,6 @@ class IngameGui : public core::MenuPanel, public core::IInputListener {
  public:
   static inline engine::Ref<IngameGui> instance;
 
-
   engine::Ref<engine::GameObject> progressBar;
   engine::Ref<core::DifficultyArrow> difficutlyArrow;
   engine::Ref<engine::GameObject> coinsProgress;

@@ -141,8 +141,8 @@ engine::Task FloatingNumberController::Show(std::shared_ptr<core::TileData> tile
   const auto& level = gameplay::RunConfig::Level();
   const engine::Vector2 world{static_cast<float>(tile->position.index * level.tileWidth),
                               static_cast<float>(tile->position.height * level.tileHeight)};
-  object->transform().SetLocalPosition(
-      world + engine::Vector2{level.tileWidth * 0.5f, level.tileHeight * 0.5f});
+  object->transform().SetLocalPosition(world +
+                                       engine::Vector2{level.tileWidth * 0.5f, level.tileHeight * 0.5f});
   object->transform().SetLocalScale({1, 1});
   const auto& p = gameplay::RunConfig::Points();
   const bool star = n == p.easyPoints || n == p.mediumPoints || n == p.hardPoints;

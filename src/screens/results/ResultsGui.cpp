@@ -130,7 +130,8 @@ void ResultsGui::Awake() {
       {"ButtonCheckpointRewardVideo", &ResultsGui::ButtonCheckpointRewardVideo},
       {"ButtonDoubleCoins", &ResultsGui::ButtonDoubleCoins},
   };
-  for (const auto& [name, handler] : buttons) OnMessage(name, [this, handler](const std::any&) { (this->*handler)(); });
+  for (const auto& [name, handler] : buttons)
+    OnMessage(name, [this, handler](const std::any&) { (this->*handler)(); });
 }
 
 void ResultsGui::OnEnable() {
@@ -195,9 +196,9 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
     if (completed && p < points.easyPoints)
       SetTip("Tip.StageFinished.WithoutStar");
     else
-      SetTip(Numbered(completed                         ? tips.stageFinished
-                      : lane == core::LaneType::Hard    ? tips.diedOnHard
-                                                        : tips.diedElsewhere));
+      SetTip(Numbered(completed                      ? tips.stageFinished
+                      : lane == core::LaneType::Hard ? tips.diedOnHard
+                                                     : tips.diedElsewhere));
     StagePercentages();
     LeaderboardButton();
     if (stats && stats->shields > 0) StartTask(ShieldRemoval(1));
@@ -329,7 +330,8 @@ void ResultsGui::DoubleCoinsSetUp() {
     Show(doubleCoinsButtonIcon, true);
     Show(doubleCoinsGrayIcon, false);
     if (doubleCoinsButtonBackground)
-      if (auto* db = core::Database::Instance()) doubleCoinsButtonBackground->color = db->GetColor(core::ColorType::ButtonGreen);
+      if (auto* db = core::Database::Instance())
+        doubleCoinsButtonBackground->color = db->GetColor(core::ColorType::ButtonGreen);
   }
 }
 
@@ -338,7 +340,8 @@ void ResultsGui::LeaderboardButton() {
 }
 
 void ResultsGui::CloudIndicator() {
-  auto* indicator = cloudSaveIndicator ? cloudSaveIndicator->GetComponent<core::CloudSaveIndicator>() : nullptr;
+  auto* indicator =
+      cloudSaveIndicator ? cloudSaveIndicator->GetComponent<core::CloudSaveIndicator>() : nullptr;
   if (!Save() || Save()->AutoSync() != core::CloudSaveAutoSync::On) {
     if (indicator) indicator->IndicateError();
     return;
@@ -500,23 +503,25 @@ void ResultsGui::Connected(std::function<void()> online, const std::string& what
 }
 
 void ResultsGui::ButtonFacebookPressed() {
-  Connected([] {
-    if (GameScreenServices::share) GameScreenServices::share();
-  }, "share");
+  Connected(
+      [] {
+        if (GameScreenServices::share) GameScreenServices::share();
+      },
+      "share");
 }
 
 void ResultsGui::ButtonLeaderboardPressed() {
-  Connected([] {
-    GameScreenServices::ShowAllLeaderboards();
-  }, "leaderboards");
+  Connected([] { GameScreenServices::ShowAllLeaderboards(); }, "leaderboards");
 }
 
 void ResultsGui::ButtonRatePressed() {
   engine::Ref<ResultsGui> self = this;
-  Connected([self] {
-    if (auto* menu = self ? self->GetMenuSystem() : nullptr) menu->ShowRateItDialog();
-    AnalyticsManager::LogEvent("RatePressed");
-  }, "rate");
+  Connected(
+      [self] {
+        if (auto* menu = self ? self->GetMenuSystem() : nullptr) menu->ShowRateItDialog();
+        AnalyticsManager::LogEvent("RatePressed");
+      },
+      "rate");
 }
 
 void ResultsGui::AnimateClose() {

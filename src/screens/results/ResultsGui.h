@@ -61,7 +61,8 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   std::string slotmachineGui = "panels/SlotmachineGui";
   engine::Ref<engine::UIButton> restartButton, nextButon, moreGamesButton, rateButton, doubleCoinButton;
   engine::Ref<core::ProgressBar> progressBar;
-  engine::Ref<DailyProgressPercent> dailyProgress, bestDailyPercentProgress, percentProgress, bestPercentProgress;
+  engine::Ref<DailyProgressPercent> dailyProgress, bestDailyPercentProgress, percentProgress,
+      bestPercentProgress;
   engine::Ref<engine::GameObject> newText, coinProgress, coinProgressDaily;
   engine::Ref<engine::Text> hintText, coinsText, coinsText2, nowCoinsText, dubleCoinButtonCoinsText;
   engine::Ref<engine::GameObject> warningToCoinsImage;

@@ -88,7 +88,8 @@ void ResultsGui::CheckpointButtonSetUp() {
       videoRewardButton->SetInteractable(true);
       if (videoRewardButtonIcon) videoRewardButtonIcon->SetActive(true);
       if (videoRewardGrayIcon) videoRewardGrayIcon->SetActive(false);
-      if (videoRewardButtonBackground) videoRewardButtonBackground->color = Palette(core::ColorType::ButtonPurple);
+      if (videoRewardButtonBackground)
+        videoRewardButtonBackground->color = Palette(core::ColorType::ButtonPurple);
     } else {
       if (controller) controller->originalInteractable = false;
       videoRewardButton->SetInteractable(false);
@@ -119,7 +120,8 @@ void ResultsGui::ButtonCheckpointPressed() {
     table["difference"] = std::abs(coins - cost);
     table["EnableBackground"] = true;
     if (GameScreenServices::setNotEnoughCoinsOpen) GameScreenServices::setNotEnoughCoinsOpen(true);
-    if (auto* menu = GetMenuSystem(); menu && menu->popupLayer) menu->popupLayer->OpenPanel(coinPopup, std::move(table), 0);
+    if (auto* menu = GetMenuSystem(); menu && menu->popupLayer)
+      menu->popupLayer->OpenPanel(coinPopup, std::move(table), 0);
     GameScreenServices::Tracking("brq_leakCoin_bringBack", "金币不足点击金币复活的人数");
     return;
   }
@@ -286,9 +288,11 @@ void ResultsGui::DoubleAdSuccess() {
   StartTask(VideoCountUp(c, a));
   platform::AnalyticsManager::LogEvent(
       "DoubleCoinSuccess",
-      {{"coins", std::to_string(c)}, {"totalCoins", std::to_string(platform::AnalyticsManager::RoundDown(Balance(), 10))}});
+      {{"coins", std::to_string(c)},
+       {"totalCoins", std::to_string(platform::AnalyticsManager::RoundDown(Balance(), 10))}});
   if (auto platform = gameplay::RunServices::gamePlatform)
-    platform->IncrementEvent(gameplay::GooglePlayEventName(gameplay::GooglePlayEvents::DoubleCoinSucceeded), c);
+    platform->IncrementEvent(gameplay::GooglePlayEventName(gameplay::GooglePlayEvents::DoubleCoinSucceeded),
+                             c);
   CloudIndicator();
 }
 
@@ -312,8 +316,9 @@ void ResultsGui::AddCoins(int32_t amount) {
   std::string text = core::Localized::Text("Store.Popup.CoinsBought.Message");
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
   engine::Ref<core::MenuSystem> system = menu;
-  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1, {Palette(core::ColorType::ButtonGreen)},
-                         {core::Localized::Text("Popup.Generic.Ok")}, [system](int32_t) {
+  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1,
+                         {Palette(core::ColorType::ButtonGreen)}, {core::Localized::Text("Popup.Generic.Ok")},
+                         [system](int32_t) {
                            if (system && system->popupLayer) system->popupLayer->CloseCurrent();
                          });
 }

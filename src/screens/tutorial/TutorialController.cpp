@@ -51,7 +51,8 @@ void TutorialController::Initialize(int32_t section) {
   auto* layer = root ? root->gameGuiPanelManager.get() : nullptr;
   gui = layer ? dynamic_cast<IngameGui*>(layer->CurrentlyOpen()) : nullptr;
   if (gui) {
-    gui->ShowTutorialStageInfo(core::Localized::Text("Tutorial.StageInfo.Message." + std::to_string(section)));
+    gui->ShowTutorialStageInfo(
+        core::Localized::Text("Tutorial.StageInfo.Message." + std::to_string(section)));
     RefreshMessage();
   }
 }
@@ -131,7 +132,8 @@ void TutorialPopupGui::OnOpened(const core::PanelData& data) {
   }
   // The text prefers the key's ".TV" twin on Android TV.
   if (messageText) messageText->SetText(core::Localized::Text("Tutorial.Popup.Message." + std::to_string(n)));
-  const auto* callback = data ? core::HandOffValue<engine::Ref<GameGuiController>>(*data, CallbackData) : nullptr;
+  const auto* callback =
+      data ? core::HandOffValue<engine::Ref<GameGuiController>>(*data, CallbackData) : nullptr;
   tutorialController = callback ? *callback : engine::Ref<GameGuiController>();
 }
 
@@ -204,8 +206,9 @@ void JumpIndicatorController::SpawnJumpIndicator(const core::Position& position,
   auto* object = engine::Templates::Instantiate(perfect ? perfectJumpPrefab : missJumpPrefab, gameObject());
   if (!object) return;
   const auto& level = gameplay::RunConfig::Level();
-  object->transform().SetLocalPosition({level.tileWidth * 0.5f + static_cast<float>(level.tileWidth * position.index),
-                                        static_cast<float>(level.tileHeight * position.height)});
+  object->transform().SetLocalPosition(
+      {level.tileWidth * 0.5f + static_cast<float>(level.tileWidth * position.index),
+       static_cast<float>(level.tileHeight * position.height)});
   object->transform().SetLocalScale({1, 1});
   if (auto* label = object->GetComponent<JumpIndicator>(); label && label->text)
     label->text->SetText(perfect ? perfectText : missText);
