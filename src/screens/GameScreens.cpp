@@ -1,7 +1,9 @@
 #include "screens/GameScreens.h"
 
 #include "core/cloud/CloudSaveIndicator.h"
-#include "core/widgets/DisplayWidgets.h"
+#include "core/widgets/ConditionalObject.h"
+#include "core/widgets/DifficultyArrow.h"
+#include "core/widgets/ProgressBar.h"
 #include "engine/GameObject.h"
 #include "engine/Layouts.h"
 #include "engine/Templates.h"
@@ -56,7 +58,6 @@ void GameScreens::Register() {
   RegisterWorldTemplates();
   if (!Layouts::HasKind("CloudSaveIndicator"))
     Layouts::Register<core::CloudSaveIndicator>("CloudSaveIndicator");
-  core::RegisterDisplayWidgetKinds();
   Layouts::Register<GameGuiController>("GameGuiController");
   Layouts::Register<IngameGui>("IngameGui");
   Layouts::Register<BigPercent>("BigPercent");

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "core/ui/MenuPanel.h"
-#include "core/widgets/DisplayWidgets.h"
+#include "core/widgets/ConditionalObject.h"
+#include "core/widgets/DifficultyArrow.h"
+#include "core/widgets/ProgressBar.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
