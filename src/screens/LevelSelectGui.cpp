@@ -10,6 +10,7 @@
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GameController.h"
 #include "gameplay/RunRecords.h"
@@ -35,6 +36,7 @@ engine::GameObject* LastNamedRoot(engine::GameObject* object) {
 }  // namespace
 
 void LevelSelectGui::Awake() {
+  audioSrc = gameObject()->AddComponent<engine::AudioSource>();
   OnMessage("ButtonPreviousLevelPack", [this](const std::any&) { ButtonPreviousLevelPack(); });
   OnMessage("ButtonNextLevelPack", [this](const std::any&) { ButtonNextLevelPack(); });
   OnMessage("LoadSelectedLevel", [this](const std::any&) { LoadSelectedLevel(); });
@@ -54,6 +56,16 @@ void LevelSelectGui::Configure(const engine::LayoutFields& fields) {
   ballMarker = fields.Object("ballMarker");
   levelpackLockedPopup = fields.String("levelpackLockedPopup", levelpackLockedPopup);
   comingSoonPopup = fields.String("comingSoonPopup", comingSoonPopup);
+  popClip = fields.String("popClip", popClip);
+}
+
+void LevelSelectGui::PlayButtonPop() {
+  auto* source = audioSrc.get();
+  if (!source || popClip.empty()) return;
+  if (!source->clip()) source->SetClip(engine::AudioClips::Load(popClip));
+  auto* save = core::SaveManager::Instance();
+  source->SetVolume(save ? save->MasterVolume() : 1.0f);
+  source->Play();
 }
 
 int32_t LevelSelectGui::PackCount() const {
