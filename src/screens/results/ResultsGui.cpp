@@ -27,6 +27,7 @@
 #include "platform/AnalyticsManager.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
+#include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
 #include "screens/ingame/GameGuiController.h"
 
@@ -425,22 +426,15 @@ void ResultsGui::ButtonNextLevel() {
     ButtonRestartGame();
     return;
   }
-  // A locked next stage loads nothing: the screen stays as it is instead of closing over nothing.
-  if (game->IsNormalStage() && !(Save() && Save()->IsLevelUnlcokked(nextLevelPack, nextLevelNumber))) {
-    auto* config = core::ConfigDatabase::Instance();
-    const auto& needs = config ? config->progressConfig.levelpackRequirements : std::vector<int32_t>();
-    core::HandOffTable table;
-    table["levelPackNumber"] = nextLevelPack;
-    table["stars"] = nextLevelPack < static_cast<int32_t>(needs.size()) ? needs[nextLevelPack] : 0;
-    table["collectedStars"] = Save() ? Save()->GetTotalCollectedStars() : 0;
-    if (auto* menu = GetMenuSystem(); menu && menu->popupLayer)
-      menu->popupLayer->OpenPanel(packLockedPopup, std::move(table), 0);
-    return;
-  }
-  if (auto* t = core::ScreenTransition::Instance()) t->Cover(0);
-  OnWillClose();
-  leaving_ = true;
-  StartTask(LeaveAfterClose(true));
+  // A locked next stage loads nothing: the pack-locked popup explains it and the screen stays.
+  NextLevelButton::Press(
+      game->IsNormalStage() ? game->stageData : std::nullopt,
+      [this] {
+        OnWillClose();
+        leaving_ = true;
+        StartTask(LeaveAfterClose(true));
+      },
+      GetMenuSystem(), packLockedPopup);
 }
 
 void ResultsGui::ButtonRestartGame() {
