@@ -1,5 +1,6 @@
 #include "screens/ingame/GameGuiController.h"
 
+#include "audio/ScreenSoundEvents.h"
 #include "core/language/LanguageSetup.h"
 #include "core/language/LocalizedText.h"
 #include "core/registries/ConfigDatabase.h"
@@ -35,6 +36,13 @@ void GameGuiController::Configure(const engine::LayoutFields& f) {
 
 void GameGuiController::Awake() {
   instance = this;
+  // The sound director asks which screen the game scene has open (the slot machine hushes it).
+  audio::ScreenSoundEvents::openInGamePanelName = []() -> std::optional<std::string> {
+    auto* root = Instance();
+    auto* open = root && root->gameGuiPanelManager ? root->gameGuiPanelManager->CurrentlyOpen() : nullptr;
+    if (!open) return std::nullopt;
+    return open->gameObject()->name();
+  };
   if (!menuSystem) menuSystem = GetComponent<core::MenuSystem>();
   if (menuSystem) {
     gameGuiPanelManager = menuSystem->guiLayer;
@@ -43,7 +51,9 @@ void GameGuiController::Awake() {
 }
 
 void GameGuiController::OnDestroy() {
-  if (instance.get() == this) instance.reset();
+  if (instance.get() != this) return;
+  instance.reset();
+  audio::ScreenSoundEvents::openInGamePanelName = nullptr;
 }
 
 void GameGuiController::Start() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ScreenSoundEvents.h"
 #include "core/ui/MenuPanel.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -56,8 +57,8 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   static inline engine::Ref<ResultsGui> instance;
   // A star of the points bar lit (its index), and a coin count-up started (its amount); the
   // sound director plays both.
-  static inline engine::Event<int32_t> onLightUpStarsEvent;
-  static inline engine::Event<int32_t> onCoinAnimationFinishedEvent;
+  static inline auto& onLightUpStarsEvent = audio::ScreenSoundEvents::onLightUpStars();
+  static inline auto& onCoinAnimationFinishedEvent = audio::ScreenSoundEvents::onCoinAnimationFinished();
   static inline bool ifPressed = false;
 
   std::string slotmachineGui = "panels/SlotmachineGui";
