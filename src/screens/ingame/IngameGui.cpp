@@ -364,6 +364,14 @@ engine::Task IngameGui::ClosedSoundNextFrame() {
 
 void IngameGui::OnGameStarted() {
   auto* game = GameController::Instance();
+  // The perfect player starts the run without the play button: the offer goes as it would.
+  Show(bigPlayBtn, false);
+  Show(inputBlockerForShields, true);
+  if (game && game->IsNormalStage())
+    if (auto* a = Animator(); a && a->GetBool("Open")) {
+      a->SetBool("Open", false);
+      a->Play("Closed");
+    }
   HideStageCaption();
   if (menuButton) menuButton->Hide();
   if (pib) {
