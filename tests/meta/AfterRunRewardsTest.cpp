@@ -71,10 +71,10 @@ TEST_F(AfterRunRewardsTest, ThePassedTutorialGiftOpensOncePerSave) {
 }
 
 TEST_F(AfterRunRewardsTest, TheDailyShieldOfferNeedsItsPriceAndIsTakenOnce) {
-  auto* object = engine::GameObject::Create("Offer");
   ASSERT_TRUE(LoadStage(
       "short", [](core::SaveManager& s) { s.AddCoinsOutsideOfStage(29 - s.GetTotalCollectedCoins()); }));
-  auto* offer = object->AddComponent<meta::BuyDailyShiled>();
+  auto* object = engine::GameObject::Create("Offer", Root().gameObject());
+  engine::Ref<meta::BuyDailyShiled> offer = object->AddComponent<meta::BuyDailyShiled>();
   offer->Buy();
   EXPECT_EQ(save().GetTotalCollectedCoins(), 29);
   EXPECT_EQ(save().GetPlayerNextLevelDailyShieldCount(), 0);
@@ -83,6 +83,7 @@ TEST_F(AfterRunRewardsTest, TheDailyShieldOfferNeedsItsPriceAndIsTakenOnce) {
   offer->Buy();
   EXPECT_EQ(save().GetTotalCollectedCoins(), 0);
   EXPECT_EQ(save().GetPlayerNextLevelDailyShieldCount(), 3);
+  ASSERT_TRUE(offer);
   EXPECT_TRUE(offer->IsPurchased);
 }
 
