@@ -28,6 +28,7 @@
 #include "core/widgets/SelectedAnimation.h"
 #include "core/widgets/SelectionForwarder.h"
 #include "core/widgets/SetActiveIfDaily.h"
+#include "core/widgets/SplashController.h"
 #include "core/widgets/ToggleButton.h"
 #include "engine/Layouts.h"
 
@@ -65,6 +66,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<FreeCheckpointsGrantedCondition>("FreeCheckpointsGrantedCondition");
   Layouts::Register<SetActiveIfDaily>("SetActiveIfDaily");
   Layouts::Register<ScaleAnim>("ScaleAnim");
+  Layouts::Register<SplashController>("SplashController");
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   Layouts::Register<SplashScreenManager>("SplashScreenManager");

@@ -6,8 +6,8 @@
 // LocalizedFont, Label, the widgets (SelectedAnimation, SelectionForwarder, ScrollRectSnap,
 // gridsnap, ScrollPlus, CreditsController, ToggleButton, ScrollViewGradient, UIGradient,
 // ProgressBar, DifficultyArrow, ConditionalObject, FreeCheckpointsGrantedCondition,
-// SetActiveIfDaily, ScaleAnim) and the start-up components (SplashScreenManager, InitScreen,
-// MenuController, LoadingCircle, LoadingScene). The app calls it once at start-up, tests before
+// SetActiveIfDaily, ScaleAnim, SplashController) and the start-up components (SplashScreenManager,
+// InitScreen, MenuController, LoadingCircle, LoadingScene). The app calls it once at start-up, tests before
 // they build layouts.
 namespace core {
 

@@ -11,6 +11,7 @@
 #include "core/widgets/ScrollRectSnap.h"
 #include "core/widgets/SelectedAnimation.h"
 #include "core/widgets/SetActiveIfDaily.h"
+#include "core/widgets/SplashController.h"
 #include "core/widgets/ToggleButton.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -362,6 +363,22 @@ TEST_F(WidgetsTest, ThePulsingScaleTurnsAtItsLimits) {
   EXPECT_NEAR(lowest, 0.89f, 0.011f);
   EXPECT_NEAR(highest, 1.11f, 0.011f);
   EXPECT_STREQ(core::Version::SaveDataVersion, "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplashControllerTest, TheEndOfItsAnimationHandsOverTheMainPicture) {
+  engine::Engine engine{engine::EngineOptions{.render = false}};
+  auto* o = engine::GameObject::Create("Splash");
+  auto* splash = o->AddComponent<core::SplashController>();
+  splash->EndSplasAnimationEvent();  // nobody listens yet: the empty handler takes it
+  splash->main = engine::GameObject::Create("Main", o)->AddComponent<engine::Image>();
+  engine::Graphic* handed = nullptr;
+  splash->endAnimationEvent = [&](engine::Graphic* g) { handed = g; };
+  o->SendMessage("EndSplasAnimationEvent", std::string());  // as the animation's event sends it
+  EXPECT_EQ(handed, splash->main.get());
 }
 
 }  // namespace
