@@ -2,8 +2,10 @@
 
 #include "engine/Layouts.h"
 #include "meta/ActivityDateCenter.h"
+#include "meta/AfterRunRewards.h"
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
+#include "screens/GameScreenServices.h"
 #include "screens/MenuServices.h"
 
 namespace meta {
@@ -27,6 +29,11 @@ void Install() {
   engine::Layouts::Register<PackLockedPopup>("PackLockedPopup");
   engine::Layouts::Register<PackUnlockedPopup>("PackUnlockedPopup");
   engine::Layouts::Register<StoreGui>("StoreGui");
+  RegisterAfterRunRewardKinds();
+  screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
+  screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {
+    NotEnoughCoinsPopup::isNotEnoughOpen = open;
+  };
 }
 
 }  // namespace meta

@@ -54,6 +54,7 @@ void LevelSelectGui::Configure(const engine::LayoutFields& fields) {
   levelPackNameText = fields.Get<engine::Text>("levelPackNameText");
   characterSelectionButtonText = fields.Get<engine::Text>("characterSelectionButtonText");
   ballMarker = fields.Object("ballMarker");
+  tutorialHint = fields.Object("tutorialHint");
   levelpackLockedPopup = fields.String("levelpackLockedPopup", levelpackLockedPopup);
   comingSoonPopup = fields.String("comingSoonPopup", comingSoonPopup);
   popClip = fields.String("popClip", popClip);
@@ -191,6 +192,7 @@ engine::Task LevelSelectGui::RefreshTask(int32_t pack, bool waitForAnim, bool on
       if (auto* es = engine::EventSystem::current()) es->SetSelectedGameObject(first);
     }
   }
+  if (auto* hint = tutorialHint.get()) hint->SetActive(!tutorialCompleted);
   if (auto* t = levelPackNameText.get())
     t->SetText(tutorialCompleted ? core::Localized::Text("Stagepack." + std::to_string(pack + 1)) : "");
 

@@ -9,7 +9,7 @@
 //
 // Layout entry ("type": "LevelSelectGui"): the MenuPanel fields and "levelGrid",
 // "previousButton", "nextButton", "starsText", "coinsText", "coinsText2", "levelPackNameText",
-// "characterSelectionButtonText", "ballMarker" (paths); "levelpackLockedPopup",
+// "characterSelectionButtonText", "ballMarker", "tutorialHint" (paths); "levelpackLockedPopup",
 // "comingSoonPopup" (popup templates), "popClip" (the pop sound). Its buttons reach it through the messages
 // "ButtonPreviousLevelPack", "ButtonNextLevelPack", "LoadSelectedLevel", "ButtonTutorialClicked".
 #include <cstdint>
@@ -37,8 +37,9 @@ class LevelSelectGui : public core::MenuPanel {
   engine::Ref<engine::Text> starsText, coinsText, coinsText2, levelPackNameText, characterSelectionButtonText;
   std::string levelpackLockedPopup = "popups/PackLockedPopup";
   std::string comingSoonPopup = "popups/ComingSoonPopup";
-  engine::Ref<engine::GameObject> ballMarker;  // the used character's ball; marks the selected stage
-  std::string popClip = "Sound/GUI_Reveal";    // a stage button's pop as it finishes growing
+  engine::Ref<engine::GameObject> ballMarker;    // the used character's ball; marks the selected stage
+  engine::Ref<engine::GameObject> tutorialHint;  // shown in place of the stages until the tutorial is done
+  std::string popClip = "Sound/GUI_Reveal";      // a stage button's pop as it finishes growing
   engine::Ref<engine::AudioSource> audioSrc;
 
   int32_t packWhereSelection = 0;

@@ -29,6 +29,8 @@
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/ScreensSetup.h"
+#include "screens/ingame/GameGuiController.h"
+#include "screens/results/ResultsGui.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -106,6 +108,22 @@ class MenuRoadTest : public ::testing::Test {
     engine_.Step();
   }
   static bool InScene(int index) { return engine::SceneManager::ActiveScene().buildIndex() == index; }
+  // Back on the results screen, once it stands open after the run (a first Back may close a reward
+  // popup over it).
+  void BackFromTheResults() {
+    ASSERT_TRUE(StepUntil(
+        [] {
+          auto* root = screens::GameGuiController::Instance();
+          auto* results = screens::ResultsGui::instance.get();
+          return root && results && root->gameGuiPanelManager->CurrentlyOpen() == results;
+        },
+        240));
+    for (int i = 0; i < 3 && !InScene(2); ++i) {
+      engine_.StepFrames(40);
+      PressBack();
+      StepUntil([] { return InScene(2); }, 120);
+    }
+  }
   static bool RunEnded() {
     auto* game = gameplay::GameController::Instance();
     return game && (game->state == gameplay::GameState::FinishedSuccess ||
@@ -142,7 +160,7 @@ TEST_F(MenuRoadTest, FromTheLaunchThroughTheMenuIntoAStageAndBack) {
   ASSERT_TRUE(StepUntil(RunEnded, 60 * 120)) << "the perfect player finishes the stage";
   EXPECT_EQ(gameplay::GameController::Instance()->state, gameplay::GameState::FinishedSuccess);
 
-  PressBack();
+  BackFromTheResults();
   ASSERT_TRUE(StepUntil([&] { return InScene(2) && MenuReady(); }, 60 * 8)) << "Back leaves for the menu";
   // The run handed its stage back; finishing it made the next stage the one to play.
   stages = Hub()->levelSelectGui.get();
@@ -167,7 +185,10 @@ TEST_F(MenuRoadTest, FromTheLaunchThroughTheMenuIntoAStageAndBack) {
   EXPECT_EQ(gameplay::GameController::Instance()->dailyChallengeData->difficulty,
             core::DailyChallengeDifficulty::Easy);
   engine_.StepFrames(60);
+  // Back during the run ends it; on the results screen it leaves.
   PressBack();
+  ASSERT_TRUE(StepUntil(RunEnded, 120));
+  BackFromTheResults();
   ASSERT_TRUE(StepUntil([&] { return InScene(2) && MenuReady(); }, 60 * 8));
   EXPECT_FALSE(core::MenuController::Instance()->levelToSelect) << "pack -1 is no stage";
   EXPECT_EQ(Hub()->levelSelectGui->levelNumber, 1);

@@ -157,6 +157,7 @@ TEST_F(StageSelectTest, BeforeTheTutorialIsDoneThereAreNoStagesAndPlayStartsTheT
   Steps(120);
   EXPECT_TRUE(Buttons().empty());
   EXPECT_EQ(Stages()->levelPackNameText->text(), "");
+  EXPECT_TRUE(Stages()->tutorialHint->activeSelf());
   EXPECT_FALSE(Stages()->previousButton->gameObject()->activeSelf());
   Click(Find(Hub()->gameObject(), "LevelSelect/Play"));
   ASSERT_TRUE(WaitForRun());

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's canvas and the parts of it that belong to the run's view: the stage banner
-// (StageInfo) at the top and the shield counter at the top left. The in-game display, the
+// (StageInfo) at the top and the origin of the shield bursts (ShieldCounter), where the in-game
+// display shows its shield count. The in-game display, the
 // tutorial and the results screens add themselves to the same canvas ("GameCanvas").
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -14,20 +15,6 @@ class Text;
 namespace gameplay {
 
 class ArtGraphic;
-
-// Shows the run's shield count beside the counter's icon while the ball holds any.
-class ShieldCount : public engine::Component {
- public:
-  engine::Ref<engine::Text> count;
-  engine::Ref<ArtGraphic> icon;
-  void Refresh();
-
- protected:
-  void Start() override;
-
- private:
-  engine::Subscription refreshed_, started_, initialized_;
-};
 
 class GameHud {
  public:

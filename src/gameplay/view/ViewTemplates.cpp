@@ -18,6 +18,7 @@
 #include "gameplay/view/BallSpriteAnimation.h"
 #include "gameplay/view/Checkpoint.h"
 #include "gameplay/view/FaceImage.h"
+#include "gameplay/view/Firework.h"
 #include "gameplay/view/Pickup.h"
 #include "gameplay/view/Shields.h"
 #include "gameplay/view/SplashController.h"
@@ -369,6 +370,21 @@ void ViewTemplates::Register() {
   engine::Templates::Register("BallSplash", MakeSplash);
   engine::Templates::Register("StartMachine", MakeMachine);
   engine::Templates::Register("BackgroundParticles", MakeBackgroundParticles);
+  // A firework for a screen's canvas: a burst of sparks in screen pixels, replayed at random
+  // places while it is shown.
+  engine::Templates::Register("Firework", [](GameObject* p) {
+    auto* object = GameObject::Create("Firework", p);
+    object->SetActive(false);
+    auto* burst = Sparkles(object, {1, 0.85f, 0.35f, 1}, 40, 420, 50);
+    burst->space = engine::RenderSpace::Screen;
+    burst->startSize = {10, 22};
+    burst->gravityModifier = 60;
+    burst->startLifetime = {0.6f, 1.0f};
+    burst->duration = 1.0f;
+    object->AddComponent<Firework>()->particle = burst;
+    object->SetActive(true);
+    return object;
+  });
   for (int i = 1; i <= 3; ++i) {
     engine::Templates::Register("ShieldBreak." + std::to_string(i),
                                 [i](GameObject* p) { return MakeShieldBreak(p, i); });
