@@ -1,6 +1,7 @@
 #include "meta/MetaSetup.h"
 
 #include "engine/Layouts.h"
+#include "gameplay/RunServices.h"
 #include "meta/ActivityDateCenter.h"
 #include "meta/AfterRunRewards.h"
 #include "meta/CoinPopups.h"

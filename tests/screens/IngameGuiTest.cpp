@@ -1,5 +1,6 @@
 // The in-game display: shields reaching the run, the pack preview and its payment at play start,
 // the tap circle's judgement, the percentage and the lane arrows.
+#include "screens/GameScreenServices.h"
 #include "screens/GameScreensFixture.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(IngameGuiTest, TheMenuButtonDuringPlayEndsTheRunAsAFailure) {
   Press(Ingame(), "ButtonReturnToMainMenu");
   Step(2);
   EXPECT_EQ(game().state, gameplay::GameState::FinishedFailed);
+}
+
+TEST_F(IngameGuiTest, PlayWaitsWhileTheNotEnoughCoinsPopupIsUp) {
+  ASSERT_TRUE(LoadStage("t1"));
+  bool open = true;
+  screens::GameScreenServices::notEnoughCoinsOpen = [&] { return open; };
+  Press(Ingame(), "ButtonPlayGame");
+  Press(Ingame(), "ButtonHidePanelBeforePlay");
+  Step(2);
+  EXPECT_EQ(game().state, gameplay::GameState::BallAppeared);
+  EXPECT_TRUE(Ingame()->menuButton->gameObject()->activeSelf());
+  open = false;
+  Press(Ingame(), "ButtonPlayGame");
+  EXPECT_EQ(game().state, gameplay::GameState::Playing);
+  screens::GameScreenServices::notEnoughCoinsOpen = nullptr;
 }
 
 TEST_F(IngameGuiTest, TheBackKeyEndsARunningRunAndLeavesFromTheResults) {

@@ -1,9 +1,12 @@
 // The results screen: what each kind of run shows (stars, tips, buttons), the checkpoint revival
 // with its prices and its refusal, the daily count-up with the character bonus, and the video
 // rewards granted only while their video is awaited.
+#include <algorithm>
 #include <map>
 
 #include "core/language/LocalizedText.h"
+#include "engine/Random.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunServices.h"
 #include "platform/standin/ADMgr.h"
@@ -180,11 +183,16 @@ TEST_F(ResultsGuiTest, TheDailyCountUpAddsTheCharactersBonus) {
   ASSERT_TRUE(Load(t, [](core::SaveManager& s) { s.SetUsedCharacter(core::CharacterId::GodOfWealth); }));
   const int32_t before = save().GetTotalCollectedCoins();
   Press(Ingame(), "ButtonPlayGame");
+  // Seven coins picked up (the balance already holds them when the screen opens).
+  for (int i = 0; i < 7; ++i) game().PlayStats()->coinsCollected.push_back({i, 0});
+  save().AddCoinsOutsideOfStage(7);
   ASSERT_TRUE(RunToResults());
   const int32_t c = game().PlayStats()->NumberOfCoinsCollected();
-  const int32_t bonus = static_cast<int32_t>(std::ceil(c * 0.15f));
+  ASSERT_EQ(c, 7);
+  const int32_t bonus = 2;  // ceil(7 x 0.15)
   ASSERT_TRUE(StepUntil([&] { return !counted.empty(); }, 600));
   EXPECT_EQ(counted.front(), c + bonus);
+  EXPECT_EQ(Results()->nowCoinsText->text(), "+9");
   ASSERT_TRUE(StepUntil([&] { return Results()->dailyShieldObj.get() != nullptr; }, 1200));
   EXPECT_EQ(save().GetTotalCollectedCoins(), before + c + bonus);
   EXPECT_EQ(Results()->coinsText->text(), std::to_string(before + c + bonus));
@@ -204,6 +212,78 @@ TEST_F(ResultsGuiTest, ABridgeRevivalIsGrantedOnlyWhileItsVideoIsAwaitedAndOnce)
   results->GoOn();
   ASSERT_TRUE(StepUntil([&] { return game().IsRestarted(); }));
   screens::MenuServices::bridge.reset();
+}
+
+}  // namespace
+
+namespace {
+
+struct ScriptedVideos : platform::VideoAdSource {
+  std::vector<std::string> shown;
+  void LoadVideoAd() override {}
+  void ShowVideoAd(const std::string& adCode) override { shown.push_back(adCode); }
+};
+
+class ResultsAdsTest : public ResultsGuiTest {
+ protected:
+  void SetUp() override {
+    ResultsGuiTest::SetUp();
+    platform::ADMgr::SetSource(videos);
+  }
+  void TearDown() override {
+    platform::ADMgr::SetSource(nullptr);
+    engine::Random::SetSource(nullptr);
+    ResultsGuiTest::TearDown();
+  }
+  std::shared_ptr<ScriptedVideos> videos = std::make_shared<ScriptedVideos>();
+};
+
+TEST_F(ResultsAdsTest, WithTheAdGateOpenAVideoRevivesOnlyWhenItEnds) {
+  gameplay::GameManager::Create(true);
+  ASSERT_TRUE(DieAfterTheCheckpoint(Coins(0)));
+  auto* results = Results();
+  EXPECT_FALSE(results->checkCoinBtn->gameObject()->activeSelf());
+  EXPECT_FALSE(results->adCheckCoinBtn->gameObject()->activeSelf());
+  // A video becomes available: the revival by video is offered.
+  auto* ads = platform::ADMgr::Instance();
+  ads->onLoadVideoOk("");
+  EXPECT_TRUE(results->adCheckCoinBtn->gameObject()->activeSelf());
+  results->adCheckCoinBtn->onClick.Raise();
+  EXPECT_EQ(videos->shown, std::vector<std::string>{"jinbi"});
+  Step(10);
+  EXPECT_FALSE(game().IsRestarted());
+  ads->onVideoCompleted("");
+  EXPECT_TRUE(StepUntil([&] { return game().IsRestarted(); }));
+  EXPECT_EQ(save().GetTotalCollectedCoins(), 0);
+  for (const char* title :
+       {"brq_ad_bringback_canSee:无", "brq_ad_bringback_click:无", "brq_ad_bringback_getAward:无"})
+    EXPECT_NE(std::find(tracking->titles.begin(), tracking->titles.end(), title), tracking->titles.end())
+        << title;
+}
+
+TEST_F(ResultsAdsTest, DoubledDailyCoinsArePaidOnceForTheirOwnVideo) {
+  gameplay::DailyChallengeData daily;
+  daily.difficulty = core::DailyChallengeDifficulty::Easy;
+  daily.numberOfTiles = 40;
+  daily.numberOfCoins = 7;
+  daily.easyWeight = 1;
+  core::HandOffTable t;
+  t[gameplay::GameController::DailyChallengeDataKey] = daily;
+  ASSERT_TRUE(Load(t));
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  for (int i = 0; i < 4; ++i) game().PlayStats()->coinsCollected.push_back({i, 0});
+  const int32_t c = game().PlayStats()->NumberOfCoinsCollected();
+  Step(400);  // the count-up
+  const int32_t balance = save().GetTotalCollectedCoins();
+  Results()->DoubleAdSuccess();  // no video was asked for
+  EXPECT_EQ(save().GetTotalCollectedCoins(), balance);
+  platform::ADMgr::Instance()->onLoadVideoOk("");
+  Press(Results(), "ButtonDoubleCoins");
+  platform::ADMgr::Instance()->onVideoCompleted("");
+  Results()->DoubleAdSuccess();  // a second report of the same reward
+  EXPECT_EQ(save().GetTotalCollectedCoins(), balance + c);
+  EXPECT_TRUE(game().PlayStats()->dailyCoinsDoubled);
 }
 
 }  // namespace
