@@ -131,8 +131,8 @@ void ResultsGui::Awake() {
       {"ButtonCheckpointRewardVideo", &ResultsGui::ButtonCheckpointRewardVideo},
       {"ButtonDoubleCoins", &ResultsGui::ButtonDoubleCoins},
   };
-  for (const auto& [name, handler] : buttons)
-    OnMessage(name, [this, handler](const std::any&) { (this->*handler)(); });
+  for (const auto& [name, method] : buttons)
+    OnMessage(name, [this, handler = method](const std::any&) { (this->*handler)(); });
 }
 
 void ResultsGui::OnEnable() {
