@@ -3,6 +3,7 @@
 #include "engine/Layouts.h"
 #include "engine/Settings.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/RunServices.h"
 #include "screens/DifficultyChangeButton.h"
 #include "screens/DifficutlySelectGui.h"
 #include "screens/GameScreens.h"
@@ -23,6 +24,10 @@ void Install() {
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
   GameScreens::Register();
+  // The shield pack a player cannot pay asks the game scene for its not-enough-coins popup.
+  gameplay::RunServices::openNotEnoughCoinsPopup = [](int32_t difference) {
+    if (auto* root = GameGuiController::Instance()) root->OpenNotEnoughCoinsPopup(difference);
+  };
   MenuServices::showGameBackground = [](bool show, float delay) {
     if (auto* root = GameGuiController::Instance()) root->SetBackground(show, delay);
   };
