@@ -45,6 +45,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<WaitingBlockerPopup>("WaitingBlockerPopup");
   Layouts::Register<WatiGui>("WatiGui");
   Layouts::Register<ComingSoonPopup>("ComingSoonPopup");
+  Layouts::Register<WaitAdBlocker>("WaitAdBlocker");
   Layouts::Register<ButtonController>("ButtonController");
   Layouts::Register<ToggleController>("ToggleController");
   Layouts::Register<BackButtonController>("BackButtonController");
