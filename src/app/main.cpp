@@ -10,7 +10,9 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/TitleScene.h"
+#include "app/VoicemakerScene.h"
 #include "audio/AudioTemplates.h"
+#include "audio/voicemaker/VoicemakerLayoutKinds.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   core::RegistryTemplates::Register();
   audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
+  audio::RegisterVoicemakerLayoutKinds();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
       core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
@@ -87,6 +90,11 @@ int main(int argc, char** argv) {
   };
   engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
+  if (cl.voicemaker) {
+    app::VoicemakerScene::Register();
+    engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

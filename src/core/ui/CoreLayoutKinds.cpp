@@ -13,6 +13,7 @@
 #include "core/ui/MessagePopup.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/WaitingBlocker.h"
+#include "core/widgets/HintController.h"
 #include "core/widgets/SelectedAnimation.h"
 #include "engine/Layouts.h"
 
@@ -36,6 +37,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<ScreenTransition>("ScreenTransition");
   Layouts::Register<FontManager>("FontManager");
   Layouts::Register<SelectedAnimation>("SelectedAnimation");
+  Layouts::Register<HintController>("HintController");
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   RegisterLanguageLayoutKinds();
