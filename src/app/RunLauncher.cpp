@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/StartupScenes.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -20,21 +21,8 @@
 
 namespace app {
 
-namespace {
-void BuildMainMenuStandIn(engine::Scene& scene) {
-  auto* cam = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-  cam->backgroundColor = engine::Color::FromBytes(24, 26, 38);
-  auto* text = scene.CreateObject("Title")->AddComponent<engine::TextRenderer>();
-  text->space = engine::RenderSpace::Screen;
-  text->transform().SetPosition({640, 380});
-  text->SetFontSize(40);
-  text->SetText("Main menu");
-}
-}  // namespace
-
 void RunLauncher::RegisterScenes(const gameplay::GameSceneOptions& options) {
-  if (!engine::SceneManager::IsRegistered(2))
-    engine::SceneManager::Register(2, "MainMenu", BuildMainMenuStandIn);
+  RegisterStartupScenes();
   engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame",
                                  [options](engine::Scene& s) { gameplay::GameScene::Build(s, options); });
 }

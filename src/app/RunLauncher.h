@@ -16,7 +16,7 @@ namespace app {
 
 class RunLauncher {
  public:
-  // The game scene (4) and, until the menu screens exist, a plain main-menu scene (2) to leave to.
+  // The game scene (4) and the start-up scenes, so a run's way back leads to the main menu.
   static void RegisterScenes(const gameplay::GameSceneOptions& options);
   // The hand-off of the run the line names; nothing, with the reason in error, when it names no
   // stage or section that exists.

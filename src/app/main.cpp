@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
-#include "app/TitleScene.h"
+#include "app/StartupScenes.h"
 #include "app/VoicemakerScene.h"
 #include "audio/AudioTemplates.h"
 #include "audio/voicemaker/VoicemakerLayoutKinds.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;
   };
-  engine::SceneManager::Register(0, "Title", app::BuildTitleScene);
+  app::RegisterStartupScenes();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();

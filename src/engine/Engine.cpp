@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EngineLog.h"
 #include "engine/Input.h"
@@ -88,12 +89,7 @@ void Engine::BroadcastApplicationEvent(int kind, bool value) {
 
 void Engine::Step() {
   double dt = options_.fixedStep;
-  if (!options_.headless) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastCounter_ = now;
-    dt = std::clamp(dt, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
-  }
+  if (!options_.headless) dt = PaceFrame();
   Time::AdvanceFrame(dt);
   Audio::BeginFrame(Time::time());
   Input::BeginFrame();
@@ -116,6 +112,36 @@ void Engine::Step() {
   SceneManager::EndOfFrame();
   Audio::EndFrame(dt);
   Microphone::Update(dt);
+}
+
+double Engine::PaceFrame() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double refresh = renderer_ ? renderer_->refreshInterval() : 1.0 / 60.0;
+  uint64_t now = SDL_GetPerformanceCounter();
+  // Without a refresh to wait for, the loop waits itself, so it runs at the display's rate.
+  if (renderer_ && !renderer_->vsync()) {
+    const double spent = static_cast<double>(now - lastCounter_) / frequency;
+    if (spent < refresh) SDL_Delay(static_cast<Uint32>((refresh - spent) * 1000.0));
+    now = SDL_GetPerformanceCounter();
+  }
+  double measured = static_cast<double>(now - lastCounter_) / frequency;
+  lastCounter_ = now;
+  measured = std::clamp(measured, 0.0, 1.0 / 3.0);  // a stall must not skip a whole run ahead
+  // A frame of about a whole number of refreshes counts as exactly that many, so game time moves
+  // in even steps instead of the timer's jitter; what that leaves out is paid back once it grows
+  // to half a refresh, so game time never drifts from real time (the music follows it).
+  double dt = measured;
+  for (int n = 1; n <= 4; ++n)
+    if (std::fabs(measured - n * refresh) < 0.15 * refresh) {
+      dt = n * refresh;
+      break;
+    }
+  paceDebt_ += measured - dt;
+  if (std::fabs(paceDebt_) > refresh / 2) {
+    dt += paceDebt_;
+    paceDebt_ = 0;
+  }
+  return std::max(dt, 0.0);
 }
 
 void Engine::StepFrames(int64_t count) {

@@ -55,12 +55,15 @@ class Engine {
 
  private:
   void PollEvents();
+  // The length of a frame in a window: measured, evened out to the display's refresh.
+  double PaceFrame();
   void BroadcastApplicationEvent(int kind, bool value);
 
   EngineOptions options_;
   std::unique_ptr<Renderer> renderer_;
   uint64_t lastCounter_ = 0;
   double fixedAccumulator_ = 0;
+  double paceDebt_ = 0;  // real time not yet handed out as game time (seconds)
   bool quit_ = false;
   int exitCode_ = 0;
   bool sdlStarted_ = false;

@@ -33,6 +33,16 @@ bool SceneManager::IsRegistered(int buildIndex) {
   return S().registered.count(buildIndex) > 0;
 }
 
+void SceneManager::Unregister(int buildIndex) {
+  S().registered.erase(buildIndex);
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+  for (const auto& [index, entry] : S().registered)
+    if (entry.name == name) return index;
+  return -1;
+}
+
 bool SceneManager::LoadScene(int buildIndex) {
   if (!IsRegistered(buildIndex)) {
     EngineLog::Error("cannot load scene " + std::to_string(buildIndex) + ": no scene has that build index");

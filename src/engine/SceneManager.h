@@ -38,6 +38,10 @@ class SceneManager {
 
   static void Register(int buildIndex, std::string name, Builder build);
   static bool IsRegistered(int buildIndex);
+  // Forgets a registration (tests that register scenes of their own).
+  static void Unregister(int buildIndex);
+  // The build index of the scene registered under a name (exact), or -1.
+  static int BuildIndexOf(const std::string& name);
 
   // False (and nothing happens) for an unknown index.
   static bool LoadScene(int buildIndex);

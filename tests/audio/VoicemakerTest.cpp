@@ -222,6 +222,18 @@ TEST_F(VoicemakerTest, TapsWithinATenthOfASecondStartOneRecordingAndPressesStopI
   EXPECT_EQ(savedVoices_.size(), 2u);
 }
 
+TEST_F(VoicemakerTest, AButtonHiddenMidClickDoesNotLockTheOthers) {
+  Open();
+  Tap("Record");  // the shared click lock is held for 0.3 s
+  EXPECT_TRUE(audio::VoicemakerButtonPressed::clicked);
+  vm_->gameObject()->SetActive(false);
+  EXPECT_FALSE(audio::VoicemakerButtonPressed::clicked);
+  vm_->gameObject()->SetActive(true);
+  vm_->ButtonChangeVoicemakerTypePressed(VoiceType::Jump001, 0);
+  Tap("Record");
+  ASSERT_TRUE(StepUntil([&] { return vm_->state == State::Recording; }));
+}
+
 TEST_F(VoicemakerTest, SelectingARecordedSlotPlaysItAndDeletingEmptiesIt) {
   Open();
   Tap("Jump004");

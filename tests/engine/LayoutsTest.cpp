@@ -117,3 +117,33 @@ TEST_F(LayoutsTest, ColoursComeAsHexArraysOrPaletteNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasScalerTest, TheReferenceLayoutFitsTheScreenOnBothAxes) {
+  struct Case {
+    int w, h;
+    float scale;
+    engine::Vector2 canvasSize;
+  };
+  for (const Case c : {Case{1280, 720, 2.0f / 3.0f, {1920, 1080}}, Case{2340, 1080, 1, {2340, 1080}},
+                       Case{1024, 768, 1024.0f / 1920.0f, {1920, 1440}}}) {
+    SCOPED_TRACE(c.w);
+    engine::Engine engine{engine::EngineOptions{.render = false, .width = c.w, .height = c.h}};
+    auto doc = nlohmann::ordered_json::parse(R"({"name": "C", "rect": {},
+        "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+        "children": [{"name": "Corner", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [200, 100]}}]})");
+    engine::GameObject* root = engine::Layouts::Build(doc, nullptr, "scaler");
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+    EXPECT_NEAR(engine::RectTransform::Of(root)->size().x, c.canvasSize.x, 0.01);
+    EXPECT_NEAR(engine::RectTransform::Of(root)->size().y, c.canvasSize.y, 0.01);
+    const engine::Rect corner = engine::RectTransform::Of(root->FindChild("Corner"))->worldRect();
+    EXPECT_NEAR(corner.x + corner.width, c.w, 0.01) << "anchored to the screen's corner";
+    EXPECT_NEAR(corner.y + corner.height, c.h, 0.01);
+    EXPECT_NEAR(corner.width, 200 * c.scale, 0.01);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/language/FontManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Layouts.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 
@@ -19,7 +20,9 @@ FontManager* FontManager::Instance() {
     g_instance = found;
     return found;
   }
-  engine::GameObject* object = engine::Templates::Instantiate(kTemplateName);
+  // The packaged table when its layout can be built (the component type is registered).
+  engine::GameObject* object =
+      engine::Layouts::HasKind("FontManager") ? engine::Templates::Instantiate(kTemplateName) : nullptr;
   FontManager* made = object ? object->GetComponent<FontManager>() : nullptr;
   if (!made) {
     // Without its template the app still has a table: every language in the default face.

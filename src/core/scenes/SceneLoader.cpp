@@ -1,12 +1,22 @@
 #include "core/scenes/SceneLoader.h"
 
+#include "core/language/FontManager.h"
+#include "core/language/LocalizedText.h"
 #include "core/logging/Logger.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
+#include "engine/Layouts.h"
+#include "engine/Resources.h"
+#include "engine/ui/Text.h"
 
 namespace core {
 namespace {
-engine::Ref<SceneLoader> g_waiting;
+engine::Ref<SceneLoader> g_waiting;  // the loader whose background load waits for ActivateLevel
+
+std::string Shown(int32_t buildIndex) {
+  const char* name = SceneName(buildIndex);
+  return name ? name : std::to_string(buildIndex);
+}
 }  // namespace
 
 const char* SceneName(int32_t buildIndex) {
@@ -34,27 +44,37 @@ SceneLoader::~SceneLoader() = default;
 
 void SceneLoader::LoadLevel(int32_t levelToLoad, bool withLoadingScreen,
                             std::optional<HandOffTable> levelData, bool async) {
+  if (!engine::SceneManager::IsRegistered(levelToLoad)) {
+    engine::EngineLog::Error("cannot load scene " + Shown(levelToLoad) + ": no scene has that build index");
+    return;
+  }
   auto* object = engine::GameObject::Create("Level Loader " + std::to_string(levelToLoad));
   engine::GameObject::DontDestroyOnLoad(object);
   auto* loader = object->AddComponent<SceneLoader>();
   loader->levelData = std::move(levelData);
-  loader->withLoadingScreen = withLoadingScreen;
   loader->levelToLoad = levelToLoad;
-  // Subscribed at once: a load at the end of this frame reports the scene before any Start.
+  loader->loadingString = Localized::Text("Loading.Loading");
+  loader->loadingFont = FontManager::Instance()->GetFont(Localized::CurrentCode());
+  const int32_t loading = static_cast<int32_t>(Scenes::Loading);
+  loader->withLoadingScreen =
+      withLoadingScreen && levelToLoad != loading && engine::SceneManager::IsRegistered(loading);
+  const int32_t first = loader->withLoadingScreen ? loading : levelToLoad;
+  // Subscribed at once: a load at the end of this frame reports its scene before any Start.
   loader->loaded_ = engine::SceneManager::onSceneLoaded().Subscribe(
       [loader](engine::Scene& s) { loader->OnSceneLoaded(s); });
-  const char* name = SceneName(levelToLoad);
-  const std::string shown = name ? name : std::to_string(levelToLoad);
   if (async) {
-    loader->sceneLoading = engine::SceneManager::LoadSceneAsync(levelToLoad);
+    if (SceneLoader* replaced = g_waiting.get(); replaced && replaced != loader) {
+      replaced->loaded_.Reset();
+      engine::GameObject::Destroy(replaced->gameObject());
+    }
+    loader->sceneLoading = engine::SceneManager::LoadSceneAsync(first);
     loader->sceneLoading->allowSceneActivation = false;
     g_waiting = loader;
-    engine::EngineLog::Info("Async scene loading. Loading " + shown);
+    engine::EngineLog::Info("Async scene loading. Loading " + Shown(levelToLoad));
   } else {
-    engine::SceneManager::LoadScene(levelToLoad);
-    engine::EngineLog::Info("Scene loading. Loading " + shown);
+    engine::SceneManager::LoadScene(first);
+    engine::EngineLog::Info("Scene loading. Loading " + Shown(levelToLoad));
   }
-  if (!engine::SceneManager::IsRegistered(levelToLoad)) engine::GameObject::Destroy(object);
 }
 
 bool SceneLoader::ActivateLevel() {
@@ -72,15 +92,38 @@ bool SceneLoader::IsLoadWaiting() {
 }
 
 void SceneLoader::OnSceneLoaded(engine::Scene& scene) {
+  // A held load answers only once it was let go; another loader's scene is not this one's.
+  if (sceneLoading && !sceneLoading->allowSceneActivation) return;
+  if (withLoadingScreen) {
+    if (scene.buildIndex() != static_cast<int32_t>(Scenes::Loading) || passDone_) return;
+    passDone_ = true;
+    engine::Text* text = nullptr;
+    for (const auto& root : scene.roots())
+      if ((text = root->GetComponentInChildren<engine::Text>())) break;
+    if (text) {
+      text->SetText(loadingString);
+      text->SetFont(loadingFont);
+    }
+    StartTask(LoadingPass());
+    return;
+  }
   if (scene.buildIndex() != levelToLoad) return;
-  // The loading pass shows nothing between the two scenes: the target is live with its
-  // hand-off delivered once, which is what every caller waits for.
   loaded_.Reset();
   if (levelData) {
     scene.BroadcastMessage(kMessage, *levelData);
     engine::SceneManager::PersistentScene().BroadcastMessage(kMessage, *levelData);
   }
   engine::GameObject::Destroy(gameObject());
+}
+
+engine::Task SceneLoader::LoadingPass() {
+  co_await engine::Frames(2);
+  // What the last scene read and nothing holds any more goes before the next one is built.
+  engine::Resources::ClearCache();
+  engine::Layouts::ClearCache();
+  withLoadingScreen = false;
+  sceneLoading.reset();
+  engine::SceneManager::LoadScene(levelToLoad);
 }
 
 }  // namespace core

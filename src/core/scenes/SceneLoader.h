@@ -1,11 +1,18 @@
 #pragma once
 // Every change of scene: by build index, with a hand-off table of values for the new scene, at
-// once or in the background with activation held until ActivateLevel. A small loader object
-// that survives the change hands the table to every object of the new scene under the message
-// "OnLevelDataSet", after the scene's objects exist and before they start, then removes itself.
-#include <any>
+// once (the engine switches at the end of the frame) or in the background with activation held
+// until ActivateLevel. A small loader object that survives the change hands the table to every
+// live object under the message "OnLevelDataSet", after the new scene's objects exist and before
+// they start, then removes itself.
+//
+// The loading pass (withLoadingScreen): the loading scene (Scenes::Loading) comes first, shows the
+// text of "Loading.Loading" in the current language's font on its first text element, lets two
+// frames pass, drops what the caches hold and loads the target at once; the target is built once
+// and gets its hand-off once. Without a loading scene registered the target loads directly.
+//
+// A background load that a later one replaces before activation is dropped with its loader, so
+// one activation never delivers two tables.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +21,8 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SceneManager.h"
+#include "engine/Task.h"
+#include "engine/render/Font.h"
 
 namespace core {
 
@@ -32,10 +41,13 @@ const char* SceneName(int32_t buildIndex);
 class SceneLoader : public engine::Component {
  public:
   static constexpr const char* kMessage = "OnLevelDataSet";
+  static constexpr int32_t loadingScene = 2;  // declared by the original loader; nothing reads it
 
   std::optional<HandOffTable> levelData;
   bool withLoadingScreen = false;
   int32_t levelToLoad = -1;
+  std::string loadingString;
+  engine::FontPtr loadingFont;
   std::shared_ptr<engine::AsyncOperation> sceneLoading;
 
   ~SceneLoader() override;
@@ -60,7 +72,9 @@ class SceneLoader : public engine::Component {
 
  private:
   void OnSceneLoaded(engine::Scene& scene);
+  engine::Task LoadingPass();
   engine::Subscription loaded_;
+  bool passDone_ = false;
 };
 
 }  // namespace core

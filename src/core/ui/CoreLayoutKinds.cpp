@@ -3,8 +3,11 @@
 #include "core/cloud/CloudLayoutKinds.h"
 #include "core/language/FontManager.h"
 #include "core/language/LocalizedText.h"
+#include "core/scenes/InitScreen.h"
 #include "core/scenes/LoadingCircle.h"
+#include "core/scenes/MenuController.h"
 #include "core/scenes/ScreenTransition.h"
+#include "core/scenes/SplashScreenManager.h"
 #include "core/ui/BackButtonController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/ClickActions.h"
@@ -40,6 +43,9 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<HintController>("HintController");
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
+  Layouts::Register<SplashScreenManager>("SplashScreenManager");
+  Layouts::Register<InitScreen>("InitScreen");
+  Layouts::Register<MenuController>("MenuController");
   RegisterLanguageLayoutKinds();
   RegisterCloudLayoutKinds();
 }

@@ -66,6 +66,12 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       // No logical size: the frame is drawn at the window's own pixels, and the UI canvas and the
       // camera follow its size, so a resized window stays sharp instead of being stretched.
       if (r->renderer_) r->HandleResize();
+      SDL_DisplayMode mode;
+      if (SDL_GetWindowDisplayMode(r->window_, &mode) == 0 && mode.refresh_rate > 0)
+        r->refreshInterval_ = 1.0 / mode.refresh_rate;
+      SDL_RendererInfo info;
+      if (r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0)
+        r->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
   }
   if (!r->renderer_) {

@@ -59,6 +59,10 @@ class Renderer {
   int viewHeight() const { return targetH_; }
   // Takes the window's new size after a resize (the main loop calls it).
   void HandleResize();
+  // Seconds between two refreshes of the window's display (1/60 when it does not say), and
+  // whether presenting waits for the refresh.
+  double refreshInterval() const { return refreshInterval_; }
+  bool vsync() const { return vsync_; }
 
   // One frame: clear to the camera's background, draw all renderables, present. Screenshots
   // read what Draw left, before Present.
@@ -132,6 +136,8 @@ class Renderer {
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
+  double refreshInterval_ = 1.0 / 60.0;
+  bool vsync_ = false;
   int targetW_ = 0, targetH_ = 0;
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
