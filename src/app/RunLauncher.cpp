@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/RunViewWiring.h"
 #include "app/StartupScenes.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
@@ -18,13 +19,18 @@
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunDirector.h"
 #include "gameplay/RunServices.h"
+#include "screens/GameScreens.h"
 
 namespace app {
 
 void RunLauncher::RegisterScenes(const gameplay::GameSceneOptions& options) {
   RegisterStartupScenes();
-  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame",
-                                 [options](engine::Scene& s) { gameplay::GameScene::Build(s, options); });
+  RunViewWiring::Install();
+  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [options](engine::Scene& s) {
+    gameplay::GameScene::Build(s, options);
+    screens::GameScreens::Build(s);
+    RunViewWiring::AttachShieldPacks(s);
+  });
 }
 
 std::optional<core::HandOffTable> RunLauncher::HandOffFor(const CommandLine& cl, std::string& error) {
@@ -77,7 +83,7 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
   if (!gameplay::RunServices::adverts)
     gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
-  RegisterScenes({.draw = !cl.headless || cl.screenshot.has_value(), .autoplay = cl.autoplay});
+  RegisterScenes({.autoplay = cl.autoplay});
   std::string error;
   auto table = HandOffFor(cl, error);
   if (!table) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CoreHooks.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/StartupScenes.h"
@@ -89,12 +90,14 @@ int main(int argc, char** argv) {
     return std::nullopt;
   };
   app::RegisterStartupScenes();
+  app::InstallCoreHooks();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();
     engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
     return engine.Run(cl.frames, cl.screenshot);
   }
+  app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

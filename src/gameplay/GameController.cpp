@@ -19,17 +19,19 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "gameplay/AchievementController.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/DailyChallengeBuilder.h"
-#include "gameplay/Level.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunSave.h"
 #include "gameplay/RunServices.h"
-#include "gameplay/RunStage.h"
+#include "gameplay/view/Background.h"
+#include "gameplay/view/Ball.h"
+#include "gameplay/view/CameraController.h"
+#include "gameplay/view/Level.h"
+#include "gameplay/view/StartMachine.h"
 #include "platform/AnalyticsManager.h"
 
 namespace gameplay {
@@ -269,6 +271,7 @@ engine::Task GameController::SetUp() {
 
   // Camera, background, statistics, floating numbers, start prop, achievements, effect.
   if (cameraController) cameraController->Initialize();
+  if (background) background->Initialize();
   if (playStatsController) playStatsController->Init(checkpointData);
   RunServices::onInitializeFloatingNumbers().Raise(*this);
   if (startMachine) startMachine->Initialize();
@@ -472,27 +475,32 @@ engine::Task GameController::KeepLevel(HandOffTable table) {
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, std::move(table), true);
 }
 
+std::optional<GameController::NextStage> GameController::NextStageAfter(const StageData& stage) {
+  const int32_t p = stage.levelPackNumber, n = stage.levelNumber;
+  // A stage tried out from the editor has no pack and so no next stage.
+  auto* db = core::Database::Instance();
+  if (p < 0 || !db) return std::nullopt;
+  const int32_t inPack = p < static_cast<int32_t>(db->levelPacks.size())
+                             ? static_cast<int32_t>(db->levelPacks[p].levelResources.size())
+                             : 0;
+  int32_t np = p, nn = n + 1;
+  if (n >= inPack - 1) {
+    np = p + 1;
+    nn = 0;
+  }
+  if (np >= static_cast<int32_t>(db->levelPacks.size()) ||
+      nn >= static_cast<int32_t>(db->levelPacks[np].levelResources.size()))
+    return std::nullopt;
+  return NextStage{StageData(db->levelPacks[np].levelResources[nn], np, nn),
+                   !RunSave::IsLevelUnlcokked(np, nn)};
+}
+
 void GameController::NextLevel() {
   if (IsNormalStage()) {
-    const int32_t p = stageData->levelPackNumber, n = stageData->levelNumber;
-    // A stage tried out from the editor has no pack and so no next stage.
-    if (p < 0) return;
-    auto* db = core::Database::Instance();
-    if (!db) return;
-    const int32_t inPack = p < static_cast<int32_t>(db->levelPacks.size())
-                               ? static_cast<int32_t>(db->levelPacks[p].levelResources.size())
-                               : 0;
-    int32_t np = p, nn = n + 1;
-    if (n >= inPack - 1) {
-      np = p + 1;
-      nn = 0;
-    }
-    if (!RunSave::IsLevelUnlcokked(np, nn)) return;
-    if (np >= static_cast<int32_t>(db->levelPacks.size()) ||
-        nn >= static_cast<int32_t>(db->levelPacks[np].levelResources.size()))
-      return;
+    const auto next = NextStageAfter(*stageData);
+    if (!next || next->locked) return;
     HandOffTable table;
-    table[StageDataKey] = StageData(db->levelPacks[np].levelResources[nn], np, nn);
+    table[StageDataKey] = next->stage;
     core::SceneLoader::LoadLevel(core::Scenes::Ingame, true, std::move(table), true);
   } else if (IsTutorial()) {
     const int32_t section = tutorialData->sectionNumber;

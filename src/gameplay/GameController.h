@@ -27,6 +27,7 @@ class LevelData;
 namespace gameplay {
 
 class AchievementController;
+class BackgroundShaderController;
 class BallController;
 class BeatController;
 class CameraController;
@@ -63,6 +64,7 @@ class GameController : public engine::Component, public IInputListener {
   engine::Ref<PlayStatsController> playStatsController;
   engine::Ref<StartMachineController> startMachine;
   engine::Ref<AchievementController> achievementController;
+  engine::Ref<BackgroundShaderController> background;
 
   // Run data from the hand-off.
   std::optional<StageData> stageData;
@@ -121,6 +123,13 @@ class GameController : public engine::Component, public IInputListener {
   void RemoveAllUnusedShields();
   void RestartGame(bool fromCheckpoint);
   void NextLevel();
+  // The stage after a stage (the next of its pack, or the first of the next pack) and whether it
+  // is locked; none for a stage without a pack or after the last stage of the last pack.
+  struct NextStage {
+    StageData stage;
+    bool locked = false;
+  };
+  static std::optional<NextStage> NextStageAfter(const StageData& stage);
   void ReturnToMainMenu(bool shop);
   void ReturnToEditor();
 

@@ -14,6 +14,13 @@ GameManager* GameManager::Instance() {
   return g_manager.get();
 }
 
+GameManager* GameManager::Create(bool enableAD) {
+  if (g_manager) return g_manager.get();
+  auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->enableAD = enableAD;
+  return manager;
+}
+
 void GameManager::Awake() {
   if (g_manager) return;
   g_manager = this;

@@ -15,6 +15,8 @@ class GameManager : public engine::Component {
 
   // The first GameManager created; it survives scene loads.
   static GameManager* Instance();
+  // Makes the app's manager (on an object kept across scenes) unless one exists.
+  static GameManager* Create(bool enableAD);
   static bool isAccessAd() {
     auto* m = Instance();
     return m && m->enableAD;

@@ -19,10 +19,6 @@ std::string RunOutcome::ToString() const {
 void RunDirector::Start() {
   auto* game = GameController::Instance();
   if (!game) return;
-  initialized_ = game->onInitialized.Subscribe([game] {
-    if (auto* stats = game->PlayStats()) stats->coinsBeforeThis = RunSave::GetTotalCollectedCoins();
-  });
-  shieldSpent_ = game->onRefreshShieldCounter.Subscribe([game] { game->onShieldUsed.Raise(); });
   ended_ = game->onGameEnded.Subscribe([this, game](bool success) {
     RunOutcome o;
     o.finished = success;
@@ -40,32 +36,7 @@ void RunDirector::Start() {
 
 void RunDirector::Update() {
   auto* game = GameController::Instance();
-  if (!game) return;
-  if (!registered_ && game->inputController) {
-    game->inputController->AddInputListener(this);
-    registered_ = true;
-  }
-  if (game->state == GameState::BallAppeared && (startAtOnce || startRequested_)) game->StartGame();
-  // The scene being left is activated as soon as its load is waiting (a restart first moves the
-  // course over, which takes a few frames).
-  if (leaving_) core::SceneLoader::ActivateLevel();
-}
-
-void RunDirector::InputOccured(InputEventType type) {
-  auto* game = GameController::Instance();
-  if (!game) return;
-  const bool ended = game->state == GameState::FinishedSuccess || game->state == GameState::FinishedFailed;
-  if (type == InputEventType::Jump) {
-    if (game->state == GameState::BallAppeared) startRequested_ = true;
-    if (ended && outcome && !startAtOnce && !leaving_) {
-      leaving_ = true;
-      game->RestartGame(false);
-    }
-  } else if (type == InputEventType::Back && !leaving_) {
-    leaving_ = true;
-    if (game->state == GameState::Playing) game->KillBall();
-    game->ReturnToMainMenu(false);
-  }
+  if (game && startAtOnce && game->state == GameState::BallAppeared) game->StartGame();
 }
 
 }  // namespace gameplay

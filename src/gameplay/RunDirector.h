@@ -1,9 +1,7 @@
 #pragma once
-// Stands in for the game screens around a run until they exist: takes the coin balance when the
-// run is ready, passes a spent shield on as "shield used", presses "play" once the ball has
-// appeared (at once, or at the player's first tap), and when the run ends reports the outcome;
-// after that a tap replays the stage and the back key returns to the main menu. The in-game
-// display and the results screen replace it.
+// Reports how a run ends (for the command line's headless runs) and, for the perfect player,
+// presses "play" as soon as the ball has appeared. Everything else around a run is the game
+// screens': the in-game display's play button, the results screen's restart and menu buttons.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,7 +23,7 @@ struct RunOutcome {
   std::string ToString() const;
 };
 
-class RunDirector : public engine::Component, public IInputListener {
+class RunDirector : public engine::Component {
  public:
   bool startAtOnce = false;  // press play without waiting for a tap
   // Called once with the outcome when the run ends.
@@ -33,17 +31,12 @@ class RunDirector : public engine::Component, public IInputListener {
 
   std::optional<RunOutcome> outcome;
 
-  void InputOccured(InputEventType type) override;
-
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  engine::Subscription ended_, initialized_, shieldSpent_;
-  bool startRequested_ = false;
-  bool registered_ = false;
-  bool leaving_ = false;
+  engine::Subscription ended_;
 };
 
 }  // namespace gameplay

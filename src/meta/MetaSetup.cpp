@@ -1,9 +1,12 @@
 #include "meta/MetaSetup.h"
 
 #include "engine/Layouts.h"
+#include "gameplay/RunServices.h"
 #include "meta/ActivityDateCenter.h"
+#include "meta/AfterRunRewards.h"
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
+#include "screens/GameScreenServices.h"
 #include "screens/MenuServices.h"
 
 namespace meta {
@@ -27,6 +30,11 @@ void Install() {
   engine::Layouts::Register<PackLockedPopup>("PackLockedPopup");
   engine::Layouts::Register<PackUnlockedPopup>("PackUnlockedPopup");
   engine::Layouts::Register<StoreGui>("StoreGui");
+  RegisterAfterRunRewardKinds();
+  screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
+  screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {
+    NotEnoughCoinsPopup::isNotEnoughOpen = open;
+  };
 }
 
 }  // namespace meta

@@ -10,6 +10,7 @@
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GameController.h"
 #include "gameplay/RunRecords.h"
@@ -35,6 +36,7 @@ engine::GameObject* LastNamedRoot(engine::GameObject* object) {
 }  // namespace
 
 void LevelSelectGui::Awake() {
+  audioSrc = gameObject()->AddComponent<engine::AudioSource>();
   OnMessage("ButtonPreviousLevelPack", [this](const std::any&) { ButtonPreviousLevelPack(); });
   OnMessage("ButtonNextLevelPack", [this](const std::any&) { ButtonNextLevelPack(); });
   OnMessage("LoadSelectedLevel", [this](const std::any&) { LoadSelectedLevel(); });
@@ -52,8 +54,19 @@ void LevelSelectGui::Configure(const engine::LayoutFields& fields) {
   levelPackNameText = fields.Get<engine::Text>("levelPackNameText");
   characterSelectionButtonText = fields.Get<engine::Text>("characterSelectionButtonText");
   ballMarker = fields.Object("ballMarker");
+  tutorialHint = fields.Object("tutorialHint");
   levelpackLockedPopup = fields.String("levelpackLockedPopup", levelpackLockedPopup);
   comingSoonPopup = fields.String("comingSoonPopup", comingSoonPopup);
+  popClip = fields.String("popClip", popClip);
+}
+
+void LevelSelectGui::PlayButtonPop() {
+  auto* source = audioSrc.get();
+  if (!source || popClip.empty()) return;
+  if (!source->clip()) source->SetClip(engine::AudioClips::Load(popClip));
+  auto* save = core::SaveManager::Instance();
+  source->SetVolume(save ? save->MasterVolume() : 1.0f);
+  source->Play();
 }
 
 int32_t LevelSelectGui::PackCount() const {
@@ -179,6 +192,7 @@ engine::Task LevelSelectGui::RefreshTask(int32_t pack, bool waitForAnim, bool on
       if (auto* es = engine::EventSystem::current()) es->SetSelectedGameObject(first);
     }
   }
+  if (auto* hint = tutorialHint.get()) hint->SetActive(!tutorialCompleted);
   if (auto* t = levelPackNameText.get())
     t->SetText(tutorialCompleted ? core::Localized::Text("Stagepack." + std::to_string(pack + 1)) : "");
 

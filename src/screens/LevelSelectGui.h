@@ -9,8 +9,8 @@
 //
 // Layout entry ("type": "LevelSelectGui"): the MenuPanel fields and "levelGrid",
 // "previousButton", "nextButton", "starsText", "coinsText", "coinsText2", "levelPackNameText",
-// "characterSelectionButtonText", "ballMarker" (paths); "levelpackLockedPopup",
-// "comingSoonPopup" (popup templates). Its buttons reach it through the messages
+// "characterSelectionButtonText", "ballMarker", "tutorialHint" (paths); "levelpackLockedPopup",
+// "comingSoonPopup" (popup templates), "popClip" (the pop sound). Its buttons reach it through the messages
 // "ButtonPreviousLevelPack", "ButtonNextLevelPack", "LoadSelectedLevel", "ButtonTutorialClicked".
 #include <cstdint>
 #include <string>
@@ -20,6 +20,7 @@
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIButton.h"
 
@@ -36,7 +37,10 @@ class LevelSelectGui : public core::MenuPanel {
   engine::Ref<engine::Text> starsText, coinsText, coinsText2, levelPackNameText, characterSelectionButtonText;
   std::string levelpackLockedPopup = "popups/PackLockedPopup";
   std::string comingSoonPopup = "popups/ComingSoonPopup";
-  engine::Ref<engine::GameObject> ballMarker;  // the used character's ball; marks the selected stage
+  engine::Ref<engine::GameObject> ballMarker;    // the used character's ball; marks the selected stage
+  engine::Ref<engine::GameObject> tutorialHint;  // shown in place of the stages until the tutorial is done
+  std::string popClip = "Sound/GUI_Reveal";      // a stage button's pop as it finishes growing
+  engine::Ref<engine::AudioSource> audioSrc;
 
   int32_t packWhereSelection = 0;
   int32_t levelNumber = 0;
@@ -47,9 +51,6 @@ class LevelSelectGui : public core::MenuPanel {
   int32_t numOfButtonAnimEnd = 0;
   bool closing = false;
   bool currentlyAnimating = false;
-
-  // A stage button finished growing (the sound director plays the pop).
-  static inline engine::Event<> onStageButtonPopped;
 
   void RefreshCoins() override;
   void OnOpened(const core::PanelData& data) override;
@@ -67,7 +68,8 @@ class LevelSelectGui : public core::MenuPanel {
   void ButtonTutorialClicked();
   void SelectLastUnlocked();
   void SetButtonsInteractable();
-  void PlayButtonPop() { onStageButtonPopped.Raise(); }
+  // The pop of a stage button that finished growing, at the saved master volume.
+  void PlayButtonPop();
 
   // Starts the first unfinished tutorial section after a wait (the hub's play button uses it too).
   void StartTutorialAfter(float seconds);

@@ -66,6 +66,8 @@ void MainMenuGui::Awake() {
       {"SetupNewYearNotice", &MainMenuGui::SetupNewYearNotice},
       {"NoticeButtonEvent", &MainMenuGui::NoticeButtonEvent},
       {"ButtonShopPressed", &MainMenuGui::ButtonShopPressed},
+      {"mmShowVideoAd", &MainMenuGui::mmShowVideoAd},
+      {"mmLoadVideoAd", &MainMenuGui::mmLoadVideoAd},
   };
   for (const auto& [name, handler] : handlers)
     OnMessage(name, [this, handler = handler](const std::any&) { (this->*handler)(); });
@@ -361,6 +363,15 @@ void MainMenuGui::OpenActivityPopupWindows() {
     bridge->ShowVideoAd("jinbi");
   else
     core::Logger::Log("main menu: no video can be shown here");
+}
+
+void MainMenuGui::mmShowVideoAd() {
+  if (auto ads = MenuServices::adverts)
+    ads->ShowVideoAd([] { core::Logger::Log("广告正常播放ok  boom boom boom!!!"); });
+}
+
+void MainMenuGui::mmLoadVideoAd() {
+  if (auto ads = MenuServices::adverts) ads->LoadRewardVideo();
 }
 
 void MainMenuGui::GrantCoinsPopup(int32_t amount) {

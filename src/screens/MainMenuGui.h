@@ -92,6 +92,8 @@ class MainMenuGui : public core::MenuPanel {
   void SetupNewYearNotice();
   void NoticeButtonEvent();
   void ButtonShopPressed() { OpenScreen(shopPanel); }
+  void mmShowVideoAd();
+  void mmLoadVideoAd();
 
   // The bridge's entry points.
   void GameExit();

@@ -3,6 +3,7 @@
 #include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/save/SaveManager.h"
+#include "core/scenes/MenuController.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
 #include "gameplay/GameController.h"
@@ -19,7 +20,7 @@ float ScreenFlow::TransitionTime() {
 }
 
 void ScreenFlow::AnalyticsSdkEvent(const std::string& eventId) {
-  core::Logger::Log("SdkEvent: " + eventId);  // until the menu's scene root sends it on
+  if (auto* menu = core::MenuController::Instance()) menu->AnalyticsEvent(eventId);
 }
 
 engine::Task ScreenFlow::StartTutorial(float wait) {

@@ -1,64 +1,14 @@
-// The whole road as a player takes it: splash, init screen, main menu, a run started from the
-// menu through the scene loader with its hand-off, and back to the menu with the stage.
-#include <gtest/gtest.h>
-
-#include "app/RunLauncher.h"
-#include "app/StartupScenes.h"
-#include "core/registries/RegistryTemplates.h"
-#include "core/scenes/MenuController.h"
+// The whole road as a player takes it: splash, init screen, main menu, a run started through the
+// scene loader with its hand-off, and back to the menu with the stage.
+#include "app/AppFixture.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
-#include "core/ui/CoreLayoutKinds.h"
-#include "core/ui/MenuSystem.h"
-#include "core/ui/PanelManager.h"
-#include "engine/AppPaths.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "gameplay/GameController.h"
-#include "meta/MetaSetup.h"
-#include "screens/ScreensSetup.h"
-#include "support/TempFolder.h"
 
+namespace apptest {
 namespace {
 
-class StartupFlowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = engine::AppPaths::DataFolder();
-    engine::AppPaths::SetDataFolder(data_.path());
-    engine::Settings::Reload();
-    engine::Localization::Reset();
-    core::RegistryTemplates::Register();
-    core::RegisterCoreLayoutKinds();
-    screens::Install();
-    meta::Install();
-    app::RunLauncher::RegisterScenes({});
-  }
-  void TearDown() override {
-    engine::SceneManager::Shutdown();
-    for (int i : {0, 1, 2, 3}) engine::SceneManager::Unregister(i);
-    engine::AppPaths::SetDataFolder(saved_);
-    engine::Settings::Reload();
-  }
-  bool StepUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      engine_.Step();
-    }
-    return done();
-  }
-  static core::MenuPanel* OpenMenuScreen() {
-    auto* menu = core::MenuController::Instance();
-    if (!menu || !menu->menuSystem || !menu->menuSystem->guiLayer) return nullptr;
-    return menu->menuSystem->guiLayer->CurrentlyOpen();
-  }
-
-  testsupport::TempFolder data_;
-  std::filesystem::path saved_;
-  engine::Engine engine_{engine::EngineOptions{.render = false}};
-};
+class StartupFlowTest : public AppFixture {};
 
 TEST_F(StartupFlowTest, FromTheSplashToARunAndBackToTheMenu) {
   engine::SceneManager::LoadScene(0);
@@ -83,8 +33,7 @@ TEST_F(StartupFlowTest, FromTheSplashToARunAndBackToTheMenu) {
   auto* game = gameplay::GameController::Instance();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(game->stageData.has_value()) << "the hand-off reached the run";
-  EXPECT_EQ(game->stageData->levelPackNumber, 0);
-  EXPECT_EQ(game->stageData->levelNumber, 0);
+  EXPECT_EQ(game->stageData->levelResource, "brq1_001");
   ASSERT_TRUE(StepUntil([&] { return game->state == gameplay::GameState::BallAppeared; }, 600));
 
   game->ReturnToMainMenu(false);
@@ -98,3 +47,4 @@ TEST_F(StartupFlowTest, FromTheSplashToARunAndBackToTheMenu) {
 }
 
 }  // namespace
+}  // namespace apptest

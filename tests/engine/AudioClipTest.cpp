@@ -72,7 +72,7 @@ TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
       {"truncated", whole.substr(0, whole.size() / 2), "cut short"},
       {"header only", whole.substr(0, 44), "cut short"},
       {"no channels", badHeader, "not a readable audio file"},
-      {"another format", ReadAll(dir / "other.aiff"), "not a WAV or Ogg Vorbis file"},
+      {"another format", ReadAll(dir / "other.aiff"), "neither WAV nor Ogg"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -93,6 +93,16 @@ TEST(AudioClipTest, ClipsByNameAreCachedAndAMissingOneIsLoggedOnce) {
   EXPECT_EQ(engine::AudioClips::Load("Sound/Beep"), a);
   EXPECT_FALSE(engine::AudioClips::Load("Sound/Missing"));
   EXPECT_FALSE(engine::AudioClips::Load("Sound/Missing"));
+  // A song stays decoded only while it is held.
+  WriteSine(root / "Sound" / "Song.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000 * 11);
+  auto song = engine::AudioClips::Load("Sound/Song");
+  const auto* first = song.get();
+  EXPECT_EQ(engine::AudioClips::Load("Sound/Song").get(), first);
+  song.reset();
+  a.reset();
+  EXPECT_NE(engine::AudioClips::Load("Sound/Beep"), nullptr);
+  EXPECT_EQ(engine::AudioClips::Load("Sound/Beep")->samples(), 480) << "a short clip stays";
+  EXPECT_TRUE(engine::AudioClips::Load("Sound/Song")) << "decoded again when asked again";
   size_t missing = 0;
   for (const auto& e : log.entries()) missing += e.text.find("Sound/Missing") != std::string::npos;
   EXPECT_EQ(missing, 1u);

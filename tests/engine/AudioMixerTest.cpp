@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "support/LogCapture.h"
 
 // Counts the allocations of the thread that mixes, to hold the mixer to its contract.
 namespace {
@@ -204,6 +205,25 @@ TEST(AudioMixerTest, HeadlessEngineMixesEightHundredFramesAStep) {
   const int64_t a = engine::Audio::SampleForGameTime(engine::Time::time());
   e.Step();
   EXPECT_EQ(engine::Audio::SampleForGameTime(engine::Time::time()) - a, 800);
+}
+
+// Without a sound device (none there, or one that fails to open) the game runs silent: it says
+// so once, and the mixer still keeps time on the main loop, so every call answers as it would.
+TEST(AudioMixerTest, WithoutADeviceTheMixerRunsSilentOnTheMainLoopsClock) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testsupport::LogCapture log;
+  engine::Audio::Start(true);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(engine::Audio::Device().open);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log.entries()[0].text.find("the game runs silent"), std::string::npos);
+  auto& mixer = engine::Audio::Mixer();
+  const auto id = mixer.Start({.clip = Constant(480, 0.1f)});
+  engine::Audio::EndFrame(1.0 / 60.0);
+  engine::Audio::BeginFrame(1.0 / 60.0);
+  EXPECT_EQ(engine::Audio::dspSample(), 800);
+  EXPECT_EQ(mixer.State(id), VoiceState::None) << "its 480 frames were played, silently";
+  engine::Audio::Shutdown();
 }
 
 TEST(AudioMixerTest, AudioSourcePlaysPausesAndTellsItsTime) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/ReferenceImage.h"
 
 namespace {
 
@@ -71,33 +72,6 @@ void BuildScene(engine::GameObject* root) {
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
-struct Difference {
-  double mean = 0;
-  double farShare = 0;  // share of pixels off by more than 48 in some channel
-};
-
-Difference Compare(SDL_Surface* a, SDL_Surface* b) {
-  Difference d;
-  long far = 0;
-  double sum = 0;
-  for (int y = 0; y < a->h; ++y)
-    for (int x = 0; x < a->w; ++x) {
-      const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
-      const auto* pb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch + x * 4;
-      int worst = 0;
-      for (int c = 0; c < 3; ++c) {
-        const int diff = std::abs(pa[c] - pb[c]);
-        sum += diff;
-        worst = std::max(worst, diff);
-      }
-      if (worst > 48) ++far;
-    }
-  const double pixels = static_cast<double>(a->w) * a->h;
-  d.mean = sum / (pixels * 3);
-  d.farShare = far / pixels;
-  return d;
-}
-
 TEST(UiRender, ACanvasOfTextsAndImagesMatchesItsReferencePicture) {
   engine::Engine engine({.headless = true, .width = 160, .height = 96});
   ASSERT_NE(engine.renderer(), nullptr);
@@ -106,24 +80,8 @@ TEST(UiRender, ACanvasOfTextsAndImagesMatchesItsReferencePicture) {
   BuildScene(root);
   engine.Step();
   SDL_Surface* shot = engine.renderer()->ReadPixels();
-  ASSERT_NE(shot, nullptr);
-
-  if (std::getenv("BRELLOQ_UPDATE_REFERENCES")) {
-    ASSERT_EQ(IMG_SavePNG(shot, kReference.c_str()), 0);
-    GTEST_SKIP() << "reference written to " << kReference;
-  }
-  SDL_Surface* loaded = IMG_Load(kReference.c_str());
-  ASSERT_NE(loaded, nullptr) << "missing reference " << kReference
-                             << " (BRELLOQ_UPDATE_REFERENCES=1 writes it)";
-  SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_EQ(reference->w, shot->w);
-  ASSERT_EQ(reference->h, shot->h);
-  const Difference d = Compare(shot, reference);
   // Font rasterisers differ slightly between versions; shapes and colours may not.
-  EXPECT_LT(d.mean, 3.0);
-  EXPECT_LT(d.farShare, 0.01);
-  SDL_FreeSurface(reference);
-  SDL_FreeSurface(loaded);
+  testsupport::ExpectMatchesReference(shot, kReference);
   SDL_FreeSurface(shot);
 }
 

@@ -14,6 +14,7 @@ namespace {
 enum class Pattern { EveryFrame, HeldForMinutes, Random, BackMidRun };
 
 // No input sequence may crash the run, keep it from ending or leave a save that does not read.
+// (What the back key does is the game screens': their tests follow it to the menu.)
 TEST(HostileInputTest, TheRunEndsAndTheSaveReadsWhateverIsPressed) {
   for (Pattern pattern :
        {Pattern::EveryFrame, Pattern::HeldForMinutes, Pattern::Random, Pattern::BackMidRun}) {
@@ -56,10 +57,6 @@ TEST(HostileInputTest, TheRunEndsAndTheSaveReadsWhateverIsPressed) {
     EXPECT_TRUE(ended) << static_cast<int>(pattern);
     engine::Input::InjectRelease(engine::Button::Jump);
     engine::Input::InjectRelease(engine::Button::Back);
-    if (pattern == Pattern::BackMidRun) {
-      for (int i = 0; i < 5; ++i) run.engine().Step();
-      EXPECT_EQ(engine::SceneManager::ActiveScene().buildIndex(), 2);
-    }
     core::SceneLoader::LoadLevel(core::Scenes::MainMenu, false, std::nullopt, false);
     run.engine().StepFrames(2);
     std::ostringstream out, err;

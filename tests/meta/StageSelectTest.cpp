@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "meta/ScreensFixture.h"
+#include "screens/NextLevelButton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -54,6 +55,8 @@ TEST_F(StageSelectTest, NumbersPercentagesAndLocksOfAPack) {
     EXPECT_EQ(s.percent, c.shown.percent);
     EXPECT_EQ(s.playable, c.shown.playable);
   }
+  // Each button popped in with the screen's own sound.
+  ASSERT_NE(Stages()->audioSrc->clip(), nullptr);
   // Pack 1 is locked (the last stage of pack 0 is not done): its popup gives its requirement.
   ShowPack(1);
   auto* locked = Popup<meta::PackLockedPopup>("popups/PackLockedPopup");
@@ -154,6 +157,7 @@ TEST_F(StageSelectTest, BeforeTheTutorialIsDoneThereAreNoStagesAndPlayStartsTheT
   Steps(120);
   EXPECT_TRUE(Buttons().empty());
   EXPECT_EQ(Stages()->levelPackNameText->text(), "");
+  EXPECT_TRUE(Stages()->tutorialHint->activeSelf());
   EXPECT_FALSE(Stages()->previousButton->gameObject()->activeSelf());
   Click(Find(Hub()->gameObject(), "LevelSelect/Play"));
   ASSERT_TRUE(WaitForRun());
@@ -162,6 +166,38 @@ TEST_F(StageSelectTest, BeforeTheTutorialIsDoneThereAreNoStagesAndPlayStartsTheT
   ASSERT_NE(tutorial, nullptr);
   EXPECT_EQ(tutorial->sectionNumber, 3);
   EXPECT_EQ(tutorial->levelResource, "tutorial3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageSelectTest, TheNextLevelButtonNeverCoversTheScreenForALockedStage) {
+  BuildMainMenu();
+  save_->GetLevelProgress(0, 3).percent = 1.0f;
+  struct Case {
+    const char* what;
+    gameplay::StageData stage;
+    bool movesOn;
+  } cases[] = {
+      {"the next stage is open", {"brq1_004", 0, 3}, true},
+      {"the next stage is locked", {"brq1_005", 0, 4}, false},
+      {"the last stage of a pack leads into a locked pack", {"brq1_009", 0, 8}, false},
+      {"after the last pack there is nothing to lock", {"brq3_009", 2, 8}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int loads = 0;
+    EXPECT_EQ(screens::NextLevelButton::Press(
+                  c.stage, [&] { ++loads; }, menu_),
+              c.movesOn);
+    EXPECT_EQ(loads, c.movesOn ? 1 : 0);
+    if (!c.movesOn) {
+      ASSERT_TRUE(StepUntil([&] { return OpenPopup() == Popups().InstanceOf("popups/PackLockedPopup"); }));
+      Popups().CloseCurrent();
+      ASSERT_TRUE(StepUntil([&] { return OpenPopup() == nullptr; }));
+    }
+  }
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void MenuController::OnLevelDataSet(const HandOffTable* data) {
   if (data->contains(InitialStartData)) initialStart = true;
   if (data->contains(LevelToSelectData)) {
     const StageData* stage = HandOffValue<StageData>(*data, LevelToSelectData);
-    if (stage)
+    // A daily or tutorial run hands back a stage of pack -1: that is no stage.
+    if (stage && stage->levelPackNumber >= 0 && stage->levelNumber >= 0)
       levelToSelect = *stage;
     else
       levelToSelect.reset();

@@ -16,8 +16,8 @@ bool OnTv() {
 
 template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::Awake() {
-  control_ = gameObject()->GetComponent<Control>();
-  atvSelectedAnimation = gameObject()->GetComponent<SelectedAnimation>();
+  control_ = gameObject()->template GetComponent<Control>();
+  atvSelectedAnimation = gameObject()->template GetComponent<SelectedAnimation>();
   lockSubscription_ = Derived::onClickEvent.Subscribe([this](bool lock) { OnClicked(lock); });
   closedSubscription_ = MenuPanel::OnClosedEvent.Subscribe([this] { OnClosedPanel(); });
   scale = {1, 1};
@@ -57,7 +57,7 @@ void ClickControllerBase<Derived, Control>::OnClosedPanel() {
 template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::OnSelect() {
   if (OnTv()) {
-    if (!atvSelectedAnimation) atvSelectedAnimation = gameObject()->AddComponent<SelectedAnimation>();
+    if (!atvSelectedAnimation) atvSelectedAnimation = gameObject()->template AddComponent<SelectedAnimation>();
     atvSelectedAnimation->Activated();
   } else if (isActiveAndEnabled()) {
     StartTask(ClearFocusNextFrame());

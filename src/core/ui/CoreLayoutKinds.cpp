@@ -17,7 +17,20 @@
 #include "core/ui/PanelManager.h"
 #include "core/ui/WaitingBlocker.h"
 #include "core/widgets/HintController.h"
+#include "core/widgets/ConditionalObject.h"
+#include "core/widgets/CreditsController.h"
+#include "core/widgets/DifficultyArrow.h"
+#include "core/widgets/GridSnap.h"
+#include "core/widgets/ProgressBar.h"
+#include "core/widgets/ScaleAnim.h"
+#include "core/widgets/ScrollGradients.h"
+#include "core/widgets/ScrollPlus.h"
+#include "core/widgets/ScrollRectSnap.h"
 #include "core/widgets/SelectedAnimation.h"
+#include "core/widgets/SelectionForwarder.h"
+#include "core/widgets/SetActiveIfDaily.h"
+#include "core/widgets/SplashController.h"
+#include "core/widgets/ToggleButton.h"
 #include "engine/Layouts.h"
 
 namespace core {
@@ -41,6 +54,21 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<FontManager>("FontManager");
   Layouts::Register<SelectedAnimation>("SelectedAnimation");
   Layouts::Register<HintController>("HintController");
+  Layouts::Register<SelectionForwarder>("SelectionForwarder");
+  Layouts::Register<ScrollRectSnap>("ScrollRectSnap");
+  Layouts::Register<gridsnap>("gridsnap");
+  Layouts::Register<ScrollPlus>("ScrollPlus");
+  Layouts::Register<CreditsController>("CreditsController");
+  Layouts::Register<ToggleButton>("ToggleButton");
+  Layouts::Register<ScrollViewGradient>("ScrollViewGradient");
+  Layouts::Register<UIGradient>("UIGradient");
+  Layouts::Register<ProgressBar>("ProgressBar");
+  Layouts::Register<DifficultyArrow>("DifficultyArrow");
+  Layouts::Register<ConditionalObject>("ConditionalObject");
+  Layouts::Register<FreeCheckpointsGrantedCondition>("FreeCheckpointsGrantedCondition");
+  Layouts::Register<SetActiveIfDaily>("SetActiveIfDaily");
+  Layouts::Register<ScaleAnim>("ScaleAnim");
+  Layouts::Register<SplashController>("SplashController");
   Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   Layouts::Register<SplashScreenManager>("SplashScreenManager");

@@ -3,8 +3,12 @@
 // MenuPanel, PanelManager, MenuSystem, MessagePopup, PopupButton, WaitingBlocker,
 // WaitingBlockerPopup, WatiGui, ComingSoonPopup, ButtonController, ToggleController,
 // BackButtonController, OnClick (ClickActions), ScreenTransition, FontManager, LocalizedText,
-// LocalizedFont, Label, SelectedAnimation, and the widgets and start-up components. The app
-// calls it once at start-up, tests before they build layouts.
+// LocalizedFont, Label, the widgets (SelectedAnimation, SelectionForwarder, ScrollRectSnap,
+// gridsnap, ScrollPlus, CreditsController, ToggleButton, ScrollViewGradient, UIGradient,
+// ProgressBar, DifficultyArrow, ConditionalObject, FreeCheckpointsGrantedCondition,
+// SetActiveIfDaily, ScaleAnim, SplashController) and the start-up components (SplashScreenManager,
+// InitScreen, MenuController, LoadingCircle, LoadingScene). The app calls it once at start-up, tests before
+// they build layouts.
 namespace core {
 
 void RegisterCoreLayoutKinds();

@@ -137,6 +137,12 @@ void Audio::Start(bool openDevice) {
                 s.device.driver.c_str(), have.samples, s.device.bufferSeconds * 1000.0);
   EngineLog::Info(line);
   SDL_PauseAudioDevice(s.deviceId, 0);
+  // A device may take a while before it streams (half a second is common for a sound server).
+  // Waiting here for its second buffer lets the audio clock run steadily from the first frame,
+  // so what the game schedules early is not moved by the device's start.
+  const uint64_t waitUntil = SDL_GetTicks64() + 1500;
+  while (s.callbackSamples.load(std::memory_order_relaxed) < 2 * have.samples && SDL_GetTicks64() < waitUntil)
+    SDL_Delay(2);
 }
 
 void Audio::Shutdown() {

@@ -80,6 +80,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, i
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
+  // Only WAV and Ogg reach the decoder, which would otherwise try every format it knows.
+  const bool wav = bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+  const bool ogg = bytes.size() >= 4 && bytes.substr(0, 4) == "OggS";
+  if (!wav && !ogg) {
+    SetError(error, "not a readable audio file (neither WAV nor Ogg)");
+    return nullptr;
+  }
   MemoryFile file{bytes, 0};
   SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
   SF_INFO info{};

@@ -7,15 +7,25 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-  static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+// Short clips stay decoded; a long one (a whole song) only while something plays or holds it.
+constexpr double kKeptSeconds = 10;
+struct Entry {
+  std::shared_ptr<AudioClip> kept;
+  std::weak_ptr<AudioClip> held;
+  bool failed = false;
+};
+std::map<std::string, Entry>& Cache() {
+  static std::map<std::string, Entry> cache;
   return cache;
 }
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClips::Load(const std::string& name) {
   auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  if (auto it = cache.find(name); it != cache.end()) {
+    if (it->second.failed) return nullptr;
+    if (auto clip = it->second.held.lock()) return clip;
+  }
   std::shared_ptr<AudioClip> clip;
   std::optional<std::filesystem::path> path;
   for (const char* ext : {"", ".wav", ".ogg"}) {
@@ -32,7 +42,10 @@ std::shared_ptr<AudioClip> AudioClips::Load(const std::string& name) {
     else
       EngineLog::Error("audio clip " + path->string() + " cannot be loaded: " + error);
   }
-  cache[name] = clip;
+  Entry& entry = cache[name];
+  entry.failed = !clip;
+  entry.held = clip;
+  entry.kept = clip && clip->length() <= kKeptSeconds ? clip : nullptr;
   return clip;
 }
 

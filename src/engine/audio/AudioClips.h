@@ -1,7 +1,8 @@
 #pragma once
 // Packaged audio clips by name ("Sound/Game_Coins" finds Sound/Game_Coins.wav or .ogg under an
-// asset root), decoded once and cached. A clip that is missing or cannot be decoded is logged
-// once and answers nothing from then on. Main thread only.
+// asset root), decoded once and cached: a short clip for good, a long one (over 10 s, a song)
+// while something still holds it. A clip that is missing or cannot be decoded is logged once and
+// answers nothing from then on. Main thread only.
 #include <memory>
 #include <string>
 

@@ -25,6 +25,7 @@ Color Graphic::DrawColor(float groupAlpha) const {
 }
 
 void Graphic::DrawOnCanvas(Renderer& renderer, float groupAlpha) {
+  drawGroupAlpha_ = groupAlpha;
   const Color c = DrawColor(groupAlpha);
   if (c.a <= 0) return;
   OnDraw(renderer, c);
@@ -40,6 +41,29 @@ void Graphic::DrawLocalRect(Renderer& renderer, Rect local, const Texture* textu
   const Vector2 scale = t.lossyScale();
   if (scale.x == 0 || scale.y == 0 || local.width <= 0 || local.height <= 0) return;
   const float rotation = t.rotation();
+  std::vector<IMeshModifier*> modifiers;
+  for (const auto& component : gameObject()->components())
+    if (auto* m = dynamic_cast<IMeshModifier*>(component.get()); m && component->isActiveAndEnabled())
+      modifiers.push_back(m);
+  if (!modifiers.empty() && !material) {
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // texture coordinates, y up
+    if (texture && source && texture->width() > 0 && texture->height() > 0) {
+      const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+      u0 = source->x / tw;
+      u1 = (source->x + source->width) / tw;
+      v1 = 1 - source->y / th;
+      v0 = 1 - (source->y + source->height) / th;
+    }
+    std::vector<Vertex> corners = {{{local.x, local.y}, c, {u0, v0}},
+                                   {{local.x, local.y + local.height}, c, {u0, v1}},
+                                   {{local.x + local.width, local.y + local.height}, c, {u1, v1}},
+                                   {{local.x + local.width, local.y}, c, {u1, v0}}};
+    for (auto* m : modifiers) m->ModifyMesh(corners);
+    if (corners.size() != 4) return;
+    for (auto& v : corners) v.position = t.TransformPoint(v.position);
+    renderer.DrawTriangles(texture, {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    return;
+  }
   if (!texture && !material) {
     // A plain fill: exact corners, so turned elements stay exact.
     const Vector2 p0 = t.TransformPoint({local.x, local.y});

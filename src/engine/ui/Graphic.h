@@ -3,6 +3,8 @@
 // pointer can hit it, an optional material, and a tint that selectables and toggles set on top
 // of the colour without touching it. Graphics are drawn by their canvas in tree order (parents
 // before children, siblings in order), faded by the canvas groups above them.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Material.h"
@@ -13,6 +15,16 @@ class Renderer;
 class RectTransform;
 class Canvas;
 struct Sprite;
+struct Vertex;
+
+// Reshapes the graphic of its object just before it is drawn: the four corners of each drawn
+// rectangle (lower left, upper left, upper right, lower right) in the graphic's own space, with
+// their colours and texture coordinates. Edge fades of scroll views use it.
+class IMeshModifier {
+ public:
+  virtual ~IMeshModifier() = default;
+  virtual void ModifyMesh(std::vector<Vertex>& corners) = 0;
+};
 
 class Graphic : public Component {
  public:
@@ -30,6 +42,8 @@ class Graphic : public Component {
 
   // Called by the canvas.
   void DrawOnCanvas(Renderer& renderer, float groupAlpha);
+  // The canvas groups' alpha of the drawing in progress (mesh modifiers keep it).
+  float drawGroupAlpha() const { return drawGroupAlpha_; }
   virtual bool Raycast(Vector2 screenPoint);
 
  protected:
@@ -43,6 +57,7 @@ class Graphic : public Component {
 
  private:
   Color tint_ = Color::White();
+  float drawGroupAlpha_ = 1;
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@
 
 #include "core/logging/DebugMode.h"
 #include "engine/EngineLog.h"
+#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClips.h"
 
 namespace platform {
 namespace {
@@ -86,6 +86,12 @@ int32_t Register(Pool& pool, std::shared_ptr<engine::AudioClip> clip) {
   return id;
 }
 
+// A file that cannot be loaded is named once; a later load of it is tried again, silently.
+void ReportOnce(const std::string& file, const std::string& error) {
+  static std::set<std::string> reported;
+  if (reported.insert(file).second) engine::EngineLog::Error("Soundwell: " + file + ": " + error);
+}
+
 const Stream* StreamOf(int32_t streamID, int32_t audioType) {
   Pool* pool = PoolOf(audioType);
   if (!pool) return nullptr;
@@ -118,8 +124,12 @@ int32_t Soundwell::load(const std::string& audioFile, int32_t audioType) {
     engine::EngineLog::Info("Soundwell: Use makePool() before load()!");
     return -1;
   }
-  // A missing or damaged file is reported once by the clip loader.
-  return Register(*pool, engine::AudioClips::Load(name));
+  // The pool owns what it decodes: an unload frees it.
+  std::string error = "not found";
+  std::shared_ptr<engine::AudioClip> clip;
+  if (auto path = engine::Resources::Find(name)) clip = engine::AudioClip::LoadFile(*path, &error);
+  if (!clip) ReportOnce(name, error);
+  return Register(*pool, std::move(clip));
 }
 
 int32_t Soundwell::load(const std::string& path, const std::string& audioFile, int32_t audioType) {
@@ -134,11 +144,7 @@ int32_t Soundwell::load(const std::string& path, const std::string& audioFile, i
   const std::filesystem::path file = std::filesystem::path(folder) / audioFile;
   std::string error;
   auto clip = engine::AudioClip::LoadFile(file, &error);
-  if (!clip) {
-    static std::set<std::string> reported;
-    if (reported.insert(file.string()).second)
-      engine::EngineLog::Error("Soundwell: " + file.string() + ": " + error);
-  }
+  if (!clip) ReportOnce(file.string(), error);
   return Register(*pool, std::move(clip));
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// On Android TV, hands the remote's focus on: when the focus enters this object it moves, a
+// frame later, to forwardToObject. Elsewhere it does nothing.
+//
+// Layout entry: "forwardToObject" (path).
+#include "engine/Component.h"
+#include "engine/Layouts.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace core {
+
+class SelectionForwarder : public engine::Component, public engine::ISelectHandler {
+ public:
+  engine::Ref<engine::GameObject> forwardToObject;
+
+  void OnSelect() override;
+  void Configure(const engine::LayoutFields& fields);
+
+ private:
+  engine::Task ForwardNextFrame();
+};
+
+}  // namespace core
