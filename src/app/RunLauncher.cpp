@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/RunViewWiring.h"
 #include "app/StartupScenes.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
@@ -24,9 +25,11 @@ namespace app {
 
 void RunLauncher::RegisterScenes(const gameplay::GameSceneOptions& options) {
   RegisterStartupScenes();
+  RunViewWiring::Install();
   engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [options](engine::Scene& s) {
     gameplay::GameScene::Build(s, options);
     screens::GameScreens::Build(s);
+    RunViewWiring::AttachShieldPacks(s);
   });
 }
 
@@ -80,7 +83,7 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
   if (!gameplay::RunServices::adverts)
     gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
-  RegisterScenes({.draw = !cl.headless || cl.screenshot.has_value(), .autoplay = cl.autoplay});
+  RegisterScenes({.autoplay = cl.autoplay});
   std::string error;
   auto table = HandOffFor(cl, error);
   if (!table) {

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   app::RegisterStartupScenes();
   app::InstallCoreHooks();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
+  app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

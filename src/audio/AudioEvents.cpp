@@ -15,7 +15,7 @@
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "gameplay/Ball.h"
+#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"

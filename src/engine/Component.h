@@ -13,6 +13,8 @@
 // And, to every live component: OnApplicationFocus(bool), OnApplicationPause(bool) when the
 // window gains/loses focus or is minimised, OnApplicationQuit before the loop shuts down.
 #include <any>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +55,30 @@ class Component : public Object {
   }
   bool ReceiveMessage(const std::string& name, const std::any& value);
 
+  // Which per-frame handlers a component type overrides, worked out when it is added; the main
+  // loop calls only those, so a course of a thousand plain tiles costs nothing per frame.
+  enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  template <class T>
+  static constexpr uint8_t PhasesOf() {
+    uint8_t phases = 0;
+    // Not overridden, `&T::Update` is the base's own handler; overridden, it is another type (or
+    // not accessible here), which counts as overridden.
+    if constexpr (!requires {
+                    { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+                  })
+      phases |= kFixedUpdate;
+    if constexpr (!requires {
+                    { &T::Update } -> std::same_as<void (Component::*)()>;
+                  })
+      phases |= kUpdate;
+    if constexpr (!requires {
+                    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+                  })
+      phases |= kLateUpdate;
+    return phases;
+  }
+  uint8_t phases() const { return phases_; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -85,6 +111,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
   std::map<std::string, std::function<void(const std::any&)>> messages_;
 };
 

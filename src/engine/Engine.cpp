@@ -88,12 +88,17 @@ void Engine::BroadcastApplicationEvent(int kind, bool value) {
 }
 
 void Engine::Step() {
+  StepFrame(true);
+}
+
+void Engine::StepFrame(bool draw) {
   double dt = options_.fixedStep;
   if (!options_.headless) dt = PaceFrame();
   Time::AdvanceFrame(dt);
   Audio::BeginFrame(Time::time());
   Input::BeginFrame();
-  PollEvents();
+  // Headless, nothing but a quit request (a signal) comes from SDL: look now and then.
+  if (!options_.headless || draw || Time::frameCount() % kHeadlessPollInterval == 0) PollEvents();
   MainThread::RunPending();
   auto& registry = ObjectRegistry::Get();
   registry.RunStarts();
@@ -107,7 +112,7 @@ void Engine::Step() {
   registry.RunUpdates();
   registry.ResumeTasks(false);
   registry.RunLateUpdates();
-  if (renderer_) renderer_->Draw();
+  if (renderer_ && draw) renderer_->Draw();
   registry.ResumeTasks(true);
   SceneManager::EndOfFrame();
   Audio::EndFrame(dt);
@@ -153,17 +158,24 @@ void Engine::StepFrames(int64_t count) {
 
 int Engine::Run(std::optional<int64_t> maxFrames, std::optional<std::filesystem::path> screenshot) {
   int64_t frames = 0;
+  // Headless, nobody looks at a frame but the one kept as the screenshot: only that one is drawn
+  // (also when the run ends before the last frame asked for).
+  const bool drawAll = !options_.headless;
+  Input::SetPointerless(options_.headless);
   while (!quit_) {
-    Step();
+    const bool lastByCount = maxFrames && frames + 1 >= *maxFrames;
+    StepFrame(drawAll || (screenshot && lastByCount));
     ++frames;
-    const bool last = quit_ || (maxFrames && frames >= *maxFrames);
+    const bool last = quit_ || lastByCount;
     if (last && screenshot && renderer_) {
+      if (!drawAll && !lastByCount) renderer_->Draw();
       if (renderer_->Screenshot(*screenshot))
         EngineLog::Info("screenshot written to " + screenshot->string());
     }
-    if (renderer_) renderer_->Present();
+    if (renderer_ && drawAll) renderer_->Present();
     if (last) break;
   }
+  Input::SetPointerless(false);
   BroadcastApplicationEvent(kQuit, true);
   return exitCode_;
 }

@@ -41,19 +41,25 @@ class Engine {
 
   static Engine* Current();
 
+  // One frame, drawn when there is a renderer (tests read what it drew).
   void Step();
   void StepFrames(int64_t count);
   // Runs until quit is asked (window closed, Quit()) or maxFrames have run; writes the
-  // screenshot of the last frame when asked. Returns the exit code set by Quit.
+  // screenshot of the last frame when asked. Headless, it draws only that frame (and none
+  // without a screenshot), looks at SDL's events only every kHeadlessPollInterval frames, and
+  // the pointer is known to be absent.
+  // Returns the exit code set by Quit.
   int Run(std::optional<int64_t> maxFrames = std::nullopt,
           std::optional<std::filesystem::path> screenshot = std::nullopt);
 
+  static constexpr int64_t kHeadlessPollInterval = 30;
   static void Quit(int exitCode = 0);
   bool quitRequested() const { return quit_; }
   Renderer* renderer() const { return renderer_.get(); }
   const EngineOptions& options() const { return options_; }
 
  private:
+  void StepFrame(bool draw);
   void PollEvents();
   // The length of a frame in a window: measured, evened out to the display's refresh.
   double PaceFrame();

@@ -51,6 +51,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->phases_ = Component::PhasesOf<T>();
     AttachComponent(std::move(component));
     return raw;
   }

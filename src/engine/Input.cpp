@@ -169,7 +169,20 @@ void Input::InjectPress(Button b) {
 void Input::InjectRelease(Button b) {
   S().injectUp[Index(b)] = true;
 }
+namespace {
+bool g_pointerless = false;
+}
+
+bool Input::pointerless() {
+  return g_pointerless;
+}
+
+void Input::SetPointerless(bool value) {
+  g_pointerless = value;
+}
+
 void Input::InjectPointer(Vector2 position, bool down) {
+  g_pointerless = false;
   auto& s = S();
   s.pointerInjected = true;
   s.pointerInjectDown = down;

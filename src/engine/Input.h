@@ -41,6 +41,11 @@ class Input {
   static void InjectPointer(Vector2 position, bool down);
   static void InjectText(const std::string& text);
 
+  // True while nothing can point (the headless loop, until a pointer is injected): the event
+  // system then has nothing to look for.
+  static bool pointerless();
+  static void SetPointerless(bool value);
+
   // Main loop: start of a frame; then each SDL event of the frame.
   static void BeginFrame();
   static void HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight);

@@ -20,11 +20,23 @@ ObjectRegistry& ObjectRegistry::Get() {
 
 void ObjectRegistry::Register(Component* c) {
   components_.push_back(c);
+  if (c->phases() & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->phases() & Component::kUpdate) updaters_.push_back(c);
+  if (c->phases() & Component::kLateUpdate) lateUpdaters_.push_back(c);
 }
 
 void ObjectRegistry::Unregister(Component* c) {
-  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  auto clear = [c](std::vector<Component*>& list) {
+    // Recent components go first (a scene's own objects, a burst that ends): search from the back.
+    auto it = std::find(list.rbegin(), list.rend(), c);
+    if (it != list.rend()) *it = nullptr;
+  };
+  clear(components_);
+  if (c->phases() & Component::kFixedUpdate) clear(fixedUpdaters_);
+  if (c->phases() & Component::kUpdate) clear(updaters_);
+  if (c->phases() & Component::kLateUpdate) clear(lateUpdaters_);
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  holes_ = true;
 }
 
 void ObjectRegistry::QueueStart(Component* c) {
@@ -45,29 +57,31 @@ void ObjectRegistry::RunStarts() {
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+  // A component waiting on an inactive object leaves the list; it is queued again when it next
+  // becomes live (so a course of switched-off tiles costs nothing here).
+  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || !c->isActiveAndEnabled(); });
 }
 
 void ObjectRegistry::RunFixedUpdates() {
-  const size_t count = components_.size();
+  const size_t count = fixedUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = fixedUpdaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
   }
 }
 
 void ObjectRegistry::RunUpdates() {
-  const size_t count = components_.size();  // components added now first update next frame
+  const size_t count = updaters_.size();  // components added now first update next frame
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
 }
 
 void ObjectRegistry::RunLateUpdates() {
-  const size_t count = components_.size();
+  const size_t count = lateUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
 }
@@ -184,6 +198,13 @@ size_t ObjectRegistry::componentCount() const {
   return std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; });
 }
 
+size_t ObjectRegistry::PhaseCount(Component::Phase phase) const {
+  const auto& list = phase == Component::kFixedUpdate ? fixedUpdaters_
+                     : phase == Component::kUpdate    ? updaters_
+                                                      : lateUpdaters_;
+  return std::count_if(list.begin(), list.end(), [](Component* c) { return c != nullptr; });
+}
+
 void ObjectRegistry::FlushDestroyed() {
   // Destruction may queue more (OnDestroy destroying others); loop until settled.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
@@ -200,8 +221,13 @@ void ObjectRegistry::FlushDestroyed() {
 }
 
 void ObjectRegistry::Compact() {
-  std::erase(components_, nullptr);
   std::erase(pendingStart_, nullptr);
+  if (!holes_) return;
+  holes_ = false;
+  std::erase(components_, nullptr);
+  std::erase(fixedUpdaters_, nullptr);
+  std::erase(updaters_, nullptr);
+  std::erase(lateUpdaters_, nullptr);
 }
 
 }  // namespace engine

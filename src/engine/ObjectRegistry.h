@@ -1,7 +1,8 @@
 #pragma once
 // The engine's bookkeeping of live components: the update order (creation order), components
-// waiting for Start, deferred destruction, and the running tasks. Main thread only; the main
-// loop drives its phases.
+// waiting for Start, deferred destruction, and the running tasks. Each per-frame phase walks only
+// the components whose type overrides its handler. Main thread only; the main loop drives its
+// phases.
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ class ObjectRegistry {
   void StopTasks(Component* owner);
   size_t taskCount() const;
   size_t componentCount() const;
+  // How many components a per-frame phase visits.
+  size_t PhaseCount(Component::Phase phase) const;
 
  private:
   struct RunningTask {
@@ -68,11 +71,14 @@ class ObjectRegistry {
   void Compact();
 
   std::vector<Component*> components_;  // nulls are compacted at the end of the frame
+  // The components whose type has that handler, in creation order (a subset of components_).
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::unique_ptr<RunningTask>> tasks_;
   bool iteratingTasks_ = false;
+  bool holes_ = false;  // a component went away since the last compaction
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 Vector2 Rotate(Vector2 v, float degrees) {
+  if (degrees == 0) return v;  // the common case, without the trigonometry
   const float r = degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -3,13 +3,13 @@
 #include "core/logging/Logger.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunPlanner.h"
+#include "gameplay/view/Ball.h"
 
 namespace gameplay {
 

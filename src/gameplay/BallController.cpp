@@ -4,14 +4,16 @@
 
 #include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
+#include "core/registries/Database.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "gameplay/AchievementController.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 
 namespace gameplay {
 
@@ -59,10 +61,18 @@ void BallController::Initialize(const Position& startPosition) {
 
 void BallController::CreateBall(core::CharacterId characterId, const Position& startPosition) {
   const auto& config = RunConfig::Level();
-  auto* object = engine::GameObject::Create("Ball", gameObject());
-  object->transform().SetLocalPosition({static_cast<float>(config.tileWidth * startPosition.index),
-                                        static_cast<float>(config.tileHeight * startPosition.height)});
-  auto* b = object->AddComponent<Ball>();
+  // The ball's template from the content registry; a bare ball where it has none.
+  const auto* db = core::Database::Instance();
+  const std::string name = db ? db->ballPrefab : "";
+  engine::GameObject* object = !name.empty() && engine::Templates::Has(name)
+                                   ? engine::Templates::Instantiate(name, gameObject())
+                                   : nullptr;
+  Ball* b = object ? object->GetComponent<Ball>() : nullptr;
+  if (!b) {
+    if (object) engine::GameObject::DestroyImmediate(object);
+    object = engine::GameObject::Create("Ball", gameObject());
+    b = object->AddComponent<Ball>();
+  }
   b->tileWidth = static_cast<float>(config.tileWidth);
   b->tileHeight = static_cast<float>(config.tileHeight);
   b->restVerticalOffset = restVerticalOffset;

@@ -19,17 +19,19 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "gameplay/AchievementController.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/DailyChallengeBuilder.h"
-#include "gameplay/Level.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunSave.h"
 #include "gameplay/RunServices.h"
-#include "gameplay/RunStage.h"
+#include "gameplay/view/Background.h"
+#include "gameplay/view/Ball.h"
+#include "gameplay/view/CameraController.h"
+#include "gameplay/view/Level.h"
+#include "gameplay/view/StartMachine.h"
 #include "platform/AnalyticsManager.h"
 
 namespace gameplay {
@@ -256,6 +258,7 @@ engine::Task GameController::SetUp() {
 
   // Camera, background, statistics, floating numbers, start prop, achievements, effect.
   if (cameraController) cameraController->Initialize();
+  if (background) background->Initialize();
   if (playStatsController) playStatsController->Init(checkpointData);
   RunServices::onInitializeFloatingNumbers().Raise(*this);
   if (startMachine) startMachine->Initialize();

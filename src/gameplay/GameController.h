@@ -27,6 +27,7 @@ class LevelData;
 namespace gameplay {
 
 class AchievementController;
+class BackgroundShaderController;
 class BallController;
 class BeatController;
 class CameraController;
@@ -63,6 +64,7 @@ class GameController : public engine::Component, public IInputListener {
   engine::Ref<PlayStatsController> playStatsController;
   engine::Ref<StartMachineController> startMachine;
   engine::Ref<AchievementController> achievementController;
+  engine::Ref<BackgroundShaderController> background;
 
   // Run data from the hand-off.
   std::optional<StageData> stageData;

@@ -1,10 +1,13 @@
 #include "gameplay/GameScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Shapes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Autoplayer.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/DailyChallengeBuilder.h"
@@ -13,45 +16,43 @@
 #include "gameplay/LevelController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunDirector.h"
-#include "gameplay/RunStage.h"
+#include "gameplay/view/ArtImage.h"
+#include "gameplay/view/Background.h"
+#include "gameplay/view/CameraController.h"
+#include "gameplay/view/GameHud.h"
+#include "gameplay/view/RiseUp.h"
+#include "gameplay/view/StartMachine.h"
+#include "gameplay/view/ViewTemplates.h"
 
 namespace gameplay {
 
-namespace {
-// Gives the ball a circle once it exists.
-class BallShape : public engine::Component {
- protected:
-  void LateUpdate() override {
-    auto* game = GameController::Instance();
-    Ball* ball = game && game->ballController ? game->ballController->ball() : nullptr;
-    if (!ball || ball->GetComponent<engine::ShapeRenderer>()) return;
-    auto* shape = ball->gameObject()->AddComponent<engine::ShapeRenderer>();
-    shape->shape = engine::ShapeRenderer::Shape::Circle;
-    shape->size = {70, 70};
-    shape->color = engine::Color::FromBytes(255, 210, 70);
-    shape->sortingOrder = 10;
-  }
-};
-}  // namespace
-
 void GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
+  ViewTemplates::Register();
   auto* clock = scene.CreateObject("BeatController")->AddComponent<BeatController>();
   auto* input = scene.CreateObject("InputController")->AddComponent<InputController>();
   auto* levels = scene.CreateObject("LevelController")->AddComponent<LevelController>();
-  levels->drawTiles = options.draw;
   auto* balls = scene.CreateObject("BallController")->AddComponent<BallController>();
   auto* stats = scene.CreateObject("PlayStatsController")->AddComponent<PlayStatsController>();
   auto* machine = scene.CreateObject("StartMachineController")->AddComponent<StartMachineController>();
   scene.CreateObject("DailyChallengeBuilder")->AddComponent<DailyChallengeBuilder>();
+
+  // The camera shows 900 world units (ten rows) from top to bottom; its object carries the slide
+  // of the game view and the floating particles in front of the background.
   auto* cameraObject = scene.CreateObject("Main Camera");
+  auto* cam = cameraObject->AddComponent<engine::Camera>();
+  cam->orthographicSize = 450;
+  cam->backgroundColor = engine::Color::FromBytes(27, 47, 107);
   auto* camera = cameraObject->AddComponent<CameraController>();
-  if (options.draw) {
-    auto* cam = cameraObject->AddComponent<engine::Camera>();
-    cam->orthographicSize = 540;
-    cam->backgroundColor = engine::Color::FromBytes(24, 26, 38);
-    camera->gameCamera = cam;
-    cameraObject->AddComponent<BallShape>();
-  }
+  camera->gameCamera = cam;
+  cameraObject->AddComponent<RiseUp>();
+  cameraObject->AddComponent<BackgroundParticleSpawner>();
+
+  auto* backgroundObject = scene.CreateObject("Background");
+  backgroundObject->AddComponent<BackgroundImage>();
+  auto* background = backgroundObject->AddComponent<BackgroundShaderController>();
+  scene.CreateObject("BackgroundPercent")->AddComponent<BackgroundPercent>();
+
+  GameHud::Build(scene);
 
   auto* controllerObject = scene.CreateObject("GameController");
   controllerObject->SetActive(false);
@@ -63,6 +64,7 @@ void GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
   game->playStatsController = stats;
   game->startMachine = machine;
   game->cameraController = camera;
+  game->background = background;
   controllerObject->SetActive(true);
 
   auto* director = scene.CreateObject("RunDirector")->AddComponent<RunDirector>();

@@ -6,7 +6,6 @@
 namespace gameplay {
 
 struct GameSceneOptions {
-  bool draw = false;         // tiles as shapes, the ball as a circle, a camera following it
   bool autoplay = false;     // a perfect player taps
   bool startAtOnce = false;  // press play as soon as the ball is there
 };

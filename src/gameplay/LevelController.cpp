@@ -2,12 +2,13 @@
 
 #include "core/levels/LaneCalculator.h"
 #include "core/registries/ColorType.h"
+#include "core/registries/Database.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 
 namespace gameplay {
 
@@ -24,7 +25,6 @@ void LevelController::BuildLevel(std::shared_ptr<core::LevelData> data) {
   auto* object = engine::GameObject::Create("Level", gameObject());
   auto* level = object->AddComponent<Level>();
   level->isInEditor = false;
-  level->draw = drawTiles;
   level_ = level;
   level->BuildLevel(std::move(data));
   Subscribe();
@@ -84,7 +84,7 @@ void LevelController::Beat(int32_t beatIndex, float) {
     const core::Position q = tile->position();
     if (q.index < c || q.index > c + 2 || q.height < b || q.height > b + n) continue;
     if (!tilesThatDoneTheirAction.insert(tile).second) continue;
-    switch (tile->data->type) {
+    switch (tile->type()) {
       case TileType::Grow1:
         tile->Grow(tileHeight);
         break;
@@ -108,7 +108,7 @@ void LevelController::Beat(int32_t beatIndex, float) {
   if (beatIndex == ballController->LaneChangingIndex()) return;
   if (Tile* tile = level_->GetTile(c, h)) JumpedOnTile(tile);
   auto carrier = [&](int32_t row, TileType type) {
-    if (Tile* t = level_->GetTile(c, row); t && t->data->type == type) JumpedOnTile(t);
+    if (Tile* t = level_->GetTile(c, row); t && t->type() == type) JumpedOnTile(t);
   };
   carrier(h - 1, TileType::Grow1);
   carrier(h - 2, TileType::Grow2);
@@ -139,8 +139,10 @@ void LevelController::JumpedOnTile(Tile* tile) {
             : b < 3 * n ? core::ColorType::TileHard
                         : core::ColorType::TileBonus;
   }
-  tile->Colorize(color);
-  tile->Glow(true, color);
+  const engine::Color tint =
+      core::Database::Instance() ? core::Database::Instance()->GetColor(color) : engine::Color::White();
+  tile->Colorize(tint);
+  tile->Glow(true, tint);
   tile->Boing();
   onJumpedOnTile.Raise(tile);
 }

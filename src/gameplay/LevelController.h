@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "gameplay/IBeatListener.h"
-#include "gameplay/Level.h"
+#include "gameplay/view/Level.h"
 
 namespace gameplay {
 
@@ -26,7 +26,6 @@ class LevelController : public engine::Component, public IBeatListener {
   engine::Event<> onGlassTileCrackEvent;
   std::unordered_set<Tile*> tilesThatDoneTheirAction;
   core::LevelConfig levelConfig;
-  bool drawTiles = false;  // give tiles shapes on screen
 
   void BuildLevel(std::shared_ptr<core::LevelData> levelData);
   void BuildLevel(Level* persistentLevel);

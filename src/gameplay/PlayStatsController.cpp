@@ -8,13 +8,13 @@
 #include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunSave.h"
 #include "gameplay/RunServices.h"
+#include "gameplay/view/Ball.h"
 #include "platform/AnalyticsManager.h"
 
 namespace gameplay {

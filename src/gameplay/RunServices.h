@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,15 @@ struct RunServices {
   // The audio tables' sing sections of a song, which the ball's face reads; the audio folder
   // fills it when its tables exist. Empty: no song sings.
   static inline std::function<std::vector<SingSpan>(core::MusicType)> singSections;
+  // The localisation tables (a key's text in the current language, none for a missing key) and
+  // the current language's code; empty: the stage banner's own English texts, and "en".
+  static inline std::function<std::optional<std::string>(const std::string& key)> localizedText;
+  static inline std::function<std::string()> languageCode;
+  // The Java bridge's channel lock ("1": the one-shield pack is free); empty: no lock.
+  static inline std::function<std::string()> adLock;
+  // The game display's not-enough-coins popup, opened with the missing amount (the screens mark
+  // it open and show it); empty: nothing opens.
+  static inline std::function<void(int32_t difference)> openNotEnoughCoinsPopup;
 
   // The set-up's music step: the sound director starts the run's audio with the selected music.
   static engine::Event<GameController&, core::MusicType>& onInitializeGameAudio();

@@ -47,7 +47,7 @@ class MenuRoadTest : public ::testing::Test {
     core::RegisterCoreLayoutKinds();
     screens::Install();
     meta::Install();
-    app::RunLauncher::RegisterScenes({.draw = true, .autoplay = true, .startAtOnce = true});
+    app::RunLauncher::RegisterScenes({.autoplay = true, .startAtOnce = true});
     // A player who has done the tutorial.
     auto* holder = engine::GameObject::Create("Setup");
     auto* store = holder->AddComponent<core::SaveDatabase>();

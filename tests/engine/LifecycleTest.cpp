@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -141,6 +142,33 @@ TEST_F(LifecycleTest, AHeldLoadActivatesWhenReleasedAndAnnouncesItselfOnceBefore
   EXPECT_EQ(g_calls[1], "new.OnEnable");
   EXPECT_EQ(g_calls[2], "loaded:Two");
   EXPECT_EQ(g_calls[3], "new.Start");
+}
+
+class Plain : public engine::Component {};
+class Ticker : public engine::Component {
+ public:
+  int ticks = 0;
+
+ protected:
+  void Update() override { ++ticks; }
+};
+class Inheritor : public Ticker {};
+
+TEST_F(LifecycleTest, EachPhaseVisitsOnlyTheComponentsWithItsHandler) {
+  auto& registry = engine::ObjectRegistry::Get();
+  const size_t updates = registry.PhaseCount(engine::Component::kUpdate);
+  const size_t lates = registry.PhaseCount(engine::Component::kLateUpdate);
+  auto* go = engine::GameObject::Create("o");
+  for (int i = 0; i < 100; ++i) go->AddComponent<Plain>();
+  auto* ticker = go->AddComponent<Ticker>();
+  auto* inheritor = go->AddComponent<Inheritor>();  // the handler of its base counts
+  EXPECT_EQ(registry.PhaseCount(engine::Component::kUpdate), updates + 2);
+  EXPECT_EQ(registry.PhaseCount(engine::Component::kLateUpdate), lates);
+  engine_.StepFrames(2);
+  EXPECT_EQ(ticker->ticks, 2);
+  EXPECT_EQ(inheritor->ticks, 2);
+  engine::GameObject::DestroyImmediate(go);
+  EXPECT_EQ(registry.PhaseCount(engine::Component::kUpdate), updates);
 }
 
 TEST(EventTest, HandlesUnsubscribeAndRaisingToleratesChanges) {

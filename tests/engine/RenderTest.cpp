@@ -4,7 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Shapes.h"
 #include "support/TempFolder.h"
 
@@ -47,3 +50,46 @@ TEST(HeadlessRender, AScreenshotShowsTheSceneAndIsNotBlank) {
 }
 
 }  // namespace
+
+// Counts its draws.
+class DrawCounter : public engine::Renderable {
+ public:
+  int draws = 0;
+  void Draw(engine::Renderer&, const engine::Camera*) override { ++draws; }
+};
+
+class Quitter : public engine::Component {
+ public:
+  int64_t atFrame = 0;
+  bool sawPointer = false;  // the headless loop said a pointer could be there
+
+ protected:
+  void Update() override {
+    sawPointer = sawPointer || !engine::Input::pointerless();
+    if (engine::Time::frameCount() == atFrame) engine::Engine::Quit(0);
+  }
+};
+
+TEST(HeadlessRender, TheLoopDrawsOnlyTheFrameItKeeps) {
+  testsupport::TempFolder folder;
+  engine::Engine engine({.headless = true, .width = 64, .height = 36});
+  engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  auto* counter = engine::GameObject::Create("counter")->AddComponent<DrawCounter>();
+  engine.Run(40);
+  EXPECT_EQ(counter->draws, 0);  // nobody looks
+  engine.Run(40, folder / "a.png");
+  EXPECT_EQ(counter->draws, 1);  // the last frame, as the screenshot
+  EXPECT_TRUE(std::filesystem::exists(folder / "a.png"));
+  // Stepping by hand (what tests of pictures do) draws every frame.
+  engine.StepFrames(3);
+  EXPECT_EQ(counter->draws, 4);
+  // A run that ends before its frame count still keeps its last frame.
+  auto* quitter = engine::GameObject::Create("quitter")->AddComponent<Quitter>();
+  quitter->atFrame = engine::Time::frameCount() + 5;
+  engine.Run(1000, folder / "b.png");
+  EXPECT_EQ(counter->draws, 5);
+  EXPECT_TRUE(std::filesystem::exists(folder / "b.png"));
+  // Nothing points at a headless screen: the event system is spared its search.
+  EXPECT_FALSE(quitter->sawPointer);
+  EXPECT_FALSE(engine::Input::pointerless());
+}

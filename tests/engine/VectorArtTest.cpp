@@ -29,9 +29,8 @@ uint32_t PixelAt(engine::Renderer& renderer, const engine::TexturePtr& tex, int 
 
 TEST(VectorArt, IsRasterisedAtTheAskedSizeAndCachedPerSize) {
   engine::Engine engine({.headless = true, .width = 64, .height = 64});
-  WriteAsset("art/test/square.svg",
-             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
-             R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)");
+  WriteAsset("art/test/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                                    R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)");
   auto& r = *engine.renderer();
   auto small = r.LoadVectorTexture("art/test/square", 20, 20);
   auto large = r.LoadVectorTexture("art/test/square", 200, 200);

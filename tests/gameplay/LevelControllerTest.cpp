@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "core/registries/Database.h"
 #include "gameplay/LevelController.h"
 
 namespace {
 
 using gameplay::Tile;
+
+// How far a tile stands above (or below) its place on the grid.
+float Rise(const Tile* tile) {
+  return tile->transform().localPosition().y - tile->originalLocalPosition.y;
+}
 
 TEST(LevelControllerTest, SpecialTilesActOnceWhenTheBallComesNearInItsLane) {
   // A grow tile at column 4 in the ball's lane, one at column 4 in the next lane (row 9), and a
@@ -30,12 +36,14 @@ TEST(LevelControllerTest, SpecialTilesActOnceWhenTheBallComesNearInItsLane) {
   run.Play();
   // Beat 2: the ball stands on column 2, the grow tile enters the window of columns 2 to 4.
   while (run.clock().currentTime < 2 * run.clock().Timeline().GetBeatLength()) run.Step();
-  EXPECT_FLOAT_EQ(near->growOffset, 90.0f);
-  EXPECT_EQ(glass->cracked, false);
+  run.Step(8);  // the rise takes 0.12 s
+  EXPECT_FLOAT_EQ(Rise(near), 90.0f);
+  EXPECT_FLOAT_EQ(near->cylinderSize().y, 45.0f + 90.0f);  // its column grows with it
+  EXPECT_FALSE(glass->cracked());
   ASSERT_TRUE(run.RunToEnd());
-  EXPECT_FLOAT_EQ(near->growOffset, 90.0f);  // once
-  EXPECT_FLOAT_EQ(far->growOffset, 0.0f);
-  EXPECT_TRUE(glass->cracked);
+  EXPECT_FLOAT_EQ(Rise(near), 90.0f);  // once
+  EXPECT_FLOAT_EQ(Rise(far), 0.0f);
+  EXPECT_TRUE(glass->cracked());
   EXPECT_EQ(cracks, 1);
 }
 
@@ -52,14 +60,19 @@ TEST(LevelControllerTest, LandingsColourTheTileAndTheCourseFallsApartAtTheEnd) {
   ASSERT_GE(landed.size(), 3u);
   for (int32_t beat = 0; beat < 3; ++beat) EXPECT_EQ(landed[beat], core::Position(beat, 0));  // one per beat
   auto* level = controller.level();
-  EXPECT_EQ(level->GetTile(5, 0)->color, core::ColorType::TileEasy);
-  EXPECT_TRUE(level->GetTile(5, 0)->glowVisible);
-  // Six columns behind to ten ahead of the ball fall; the rest stays.
+  EXPECT_EQ(level->GetTile(5, 0)->color(), core::Database::Instance()->GetColor(core::ColorType::TileEasy));
+  EXPECT_TRUE(level->GetTile(5, 0)->glowVisible());
+  // The shown tiles from six columns behind to ten ahead of the ball fall (within 0.2 s + 0.5 s);
+  // the rest stays. (Six behind is already out of the camera's view on a 16:9 screen.)
   const int32_t c = run.ball().currentPosition.index;
-  EXPECT_TRUE(level->GetTile(c - 6, 0)->fallen);
-  EXPECT_FALSE(level->GetTile(c - 7, 0)->fallen);
+  ASSERT_TRUE(level->GetTile(c - 5, 0)->shown());
+  run.engine().StepFrames(45);
+  EXPECT_LT(Rise(level->GetTile(c - 5, 0)), -300.0f);
+  EXPECT_LT(Rise(level->GetTile(c + 3, 0)), -300.0f);
+  EXPECT_FLOAT_EQ(Rise(level->GetTile(c - 6, 0)), 0.0f);
+  EXPECT_FLOAT_EQ(Rise(level->GetTile(c - 7, 0)), 0.0f);
   EXPECT_TRUE(level->gameObject()->activeSelf());
-  run.engine().StepFrames(60);  // 0.9 s later the level is switched off
+  run.engine().StepFrames(15);  // 0.9 s after the end the level is switched off
   EXPECT_FALSE(level->gameObject()->activeSelf());
 }
 

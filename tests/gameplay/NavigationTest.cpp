@@ -134,7 +134,7 @@ TEST(NavigationTest, NextStageAndNextSection) {
 }
 
 TEST(NavigationTest, TheKeptCourseMovesTwentyTilesAFrame) {
-  runtest::RunHarness run({.draw = true});
+  runtest::RunHarness run;
   run.AddLevel("long", {"S" + std::string(43, '#') + "E"});  // 45 tiles
   ASSERT_TRUE(run.LoadStage("long"));
   auto* old = run.game().levelController->level()->gameObject();

@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "gameplay/LevelController.h"
-#include "gameplay/RunStage.h"
+#include "gameplay/view/StartMachine.h"
 
 namespace {
 

@@ -25,10 +25,14 @@ std::shared_ptr<core::LevelData> Course(const std::vector<std::string>& rows) {
   return level;
 }
 
-RunHarness::RunHarness(gameplay::GameSceneOptions options, double fixedStep)
+RunHarness::RunHarness(gameplay::GameSceneOptions options, double fixedStep, bool draw)
     : savedData_(engine::AppPaths::DataFolder()),
       savedRoots_(engine::AppPaths::AssetRoots()),
-      engine_(engine::EngineOptions{.render = false, .fixedStep = fixedStep}) {
+      engine_(engine::EngineOptions{.headless = true,
+                                    .render = draw,
+                                    .width = draw ? kDrawWidth : 1280,
+                                    .height = draw ? kDrawHeight : 720,
+                                    .fixedStep = fixedStep}) {
   engine::AppPaths::SetDataFolder(data_.path());
   engine::Settings::Reload();
   auto roots = savedRoots_;

@@ -1,5 +1,5 @@
 #pragma once
-// Plays small courses in a real game scene without drawing: courses drawn as text and written
+// Plays small courses in a real game scene (without drawing, unless asked): courses drawn as text and written
 // as level files into a private asset root, the scene loaded with a hand-off, taps pressed
 // through the engine's input at chosen beats, and the run's events recorded in order.
 #include <gtest/gtest.h>
@@ -21,12 +21,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "gameplay/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/PlayStatsController.h"
+#include "gameplay/view/Ball.h"
 #include "support/TempFolder.h"
 
 namespace runtest {
@@ -39,7 +39,10 @@ std::shared_ptr<core::LevelData> Course(const std::vector<std::string>& rowsTopF
 
 class RunHarness {
  public:
-  explicit RunHarness(gameplay::GameSceneOptions options = {}, double fixedStep = 1.0 / 60.0);
+  // Drawn (`draw`), the scene renders headless into a 640 x 360 picture.
+  explicit RunHarness(gameplay::GameSceneOptions options = {}, double fixedStep = 1.0 / 60.0,
+                      bool draw = false);
+  static constexpr int kDrawWidth = 640, kDrawHeight = 360;
   ~RunHarness();
 
   void AddLevel(const std::string& name, const core::LevelData& level);

@@ -1,7 +1,7 @@
 // The tutorial: the popup that freezes game time until OK, perfect and miss labels, and section 1
 // ending with success on its fifth perfect jump.
 #include "engine/Settings.h"
-#include "gameplay/Ball.h"
+#include "gameplay/view/Ball.h"
 #include "gameplay/RunConfig.h"
 #include "screens/GameScreensFixture.h"
 #include "screens/tutorial/TutorialController.h"

@@ -274,6 +274,8 @@ void Write(GameObject* o, AnimatedProperty p, float v) {
         sh->color.a = v;
       else if (auto* tx = o->GetComponent<TextRenderer>())
         tx->color.a = v;
+      else if (auto* r = o->GetComponent<Renderable>())
+        r->SetAnimatedAlpha(v);
       break;
   }
 }

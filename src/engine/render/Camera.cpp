@@ -1,14 +1,32 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
-#include "engine/ObjectRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
+namespace {
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> list;
+  return list;
+}
+}  // namespace
+
+Camera::Camera() {
+  Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+  std::erase(Cameras(), this);
+}
+
 Camera* Camera::main() {
-  return ObjectRegistry::Get().FindFirst<Camera>(false);
+  for (Camera* c : Cameras())
+    if (c->isActiveAndEnabled()) return c;
+  return nullptr;
 }
 
 float Camera::pixelsPerUnit() const {

@@ -1,7 +1,7 @@
 #pragma once
 // An orthographic camera: its object's position is the world point at the screen's centre and
-// `orthographicSize` is half the visible height in world units. The first enabled camera is the
-// main one.
+// `orthographicSize` is half the visible height in world units. The first enabled camera on an
+// active object (in creation order) is the main one.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -9,6 +9,11 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   float orthographicSize = 5;
   Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
-#include "engine/ObjectRegistry.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
@@ -25,12 +25,11 @@ SDL_Color ToSdlColor(Color c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
-std::vector<Renderable*> Collect(bool worldOnly) {
-  std::vector<Renderable*> items;
-  ObjectRegistry::Get().ForEachLive([&](Component* c) {
-    if (auto* r = dynamic_cast<Renderable*>(c); r && (!worldOnly || r->space == RenderSpace::World))
-      items.push_back(r);
-  });
+// The live renderables in drawing order, into a list kept from frame to frame.
+const std::vector<Renderable*>& Collect(std::vector<Renderable*>& items, bool worldOnly) {
+  items.clear();
+  for (Renderable* r : Renderable::All())
+    if (r->isActiveAndEnabled() && (!worldOnly || r->space == RenderSpace::World)) items.push_back(r);
   std::stable_sort(items.begin(), items.end(), [](const Renderable* a, const Renderable* b) {
     if (a->space != b->space) return a->space < b->space;
     return a->sortingOrder < b->sortingOrder;
@@ -124,13 +123,14 @@ void Renderer::Draw() {
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
   Clear({bg.r, bg.g, bg.b, 1});
-  for (Renderable* item : Collect(false)) item->Draw(*this, camera);
+  for (Renderable* item : Collect(drawList_, false)) item->Draw(*this, camera);
   SetClip(std::nullopt);
 }
 
 void Renderer::RenderCamera(const Camera& camera, bool clear) {
   if (clear) Clear(camera.backgroundColor);
-  for (Renderable* item : Collect(true)) item->Draw(*this, &camera);
+  // Its own list: a capture may run while the frame's list is being drawn.
+  for (Renderable* item : Collect(captureList_, true)) item->Draw(*this, &camera);
 }
 
 TTF_Font* Renderer::Font(int pixelSize) {
@@ -239,52 +239,121 @@ TexturePtr Renderer::LoadTexture(const std::string& name) {
   return tex;
 }
 
+namespace {
+std::string TintKey(Color tint) {
+  if (tint == Color::White()) return "";
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", Color::ToByte(tint.r), Color::ToByte(tint.g),
+                Color::ToByte(tint.b), Color::ToByte(tint.a));
+  return text;
+}
+
+// Multiplies every pixel by the tint (the surface is 32-bit).
+void TintSurface(SDL_Surface* s, Color tint) {
+  if (tint == Color::White() || SDL_LockSurface(s) != 0) return;
+  const uint32_t r = Color::ToByte(tint.r), g = Color::ToByte(tint.g), b = Color::ToByte(tint.b),
+                 a = Color::ToByte(tint.a);
+  for (int y = 0; y < s->h; ++y) {
+    auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint8_t pr, pg, pb, pa;
+      SDL_GetRGBA(px[x], s->format, &pr, &pg, &pb, &pa);
+      px[x] = SDL_MapRGBA(
+          s->format, static_cast<uint8_t>((pr * r + 127) / 255), static_cast<uint8_t>((pg * g + 127) / 255),
+          static_cast<uint8_t>((pb * b + 127) / 255), static_cast<uint8_t>((pa * a + 127) / 255));
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+}  // namespace
+
 TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height) {
-  width = std::clamp(width, 1, 8192);
-  height = std::clamp(height, 1, 8192);
-  const std::string key = "svg:" + name + "@" + std::to_string(width) + "x" + std::to_string(height);
+  return LoadVectorTexture(name, width, height, Color::White());
+}
+
+namespace {
+std::string SizeKey(int width, int height) {
+  char text[32];
+  std::snprintf(text, sizeof text, "@%dx%d", std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+  return text;
+}
+}  // namespace
+
+TexturePtr Renderer::LoadVectorTexture(const std::string& name, int width, int height, Color tint) {
+  const std::string key = "svg:" + name + SizeKey(width, height) + TintKey(tint);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  return TextureOf(key, LoadVectorSurface(name, width, height), tint);
+}
+
+TexturePtr Renderer::RasterizeSvg(const std::string& key, const std::string& svg, int width, int height,
+                                  Color tint) {
+  const std::string full = "svg:" + key + SizeKey(width, height) + TintKey(tint);
+  if (auto it = textures_.find(full); it != textures_.end()) return it->second;
+  return TextureOf(full, RasterizeSvgSurface(key, svg, width, height), tint);
+}
+
+SurfacePtr Renderer::LoadVectorSurface(const std::string& name, int width, int height) {
+  const std::string key = "svg:" + name + SizeKey(width, height);
+  if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
   std::optional<std::string> bytes;
   if (auto path = Resources::Find(name.ends_with(".svg") ? name : name + ".svg"))
     bytes = AtomicFile::Read(*path);
-  std::string problem = bytes ? "" : "not found";
-  TexturePtr tex = bytes ? RasteriseSvg(*bytes, width, height, problem) : nullptr;
-  if (!tex) {
-    if (reportedVectors_.insert(name).second)
-      EngineLog::Warning("vector picture " + name + " " + problem + " (showing a placeholder)");
-    tex = Placeholder();
+  return Rasterize(key, name, bytes ? &*bytes : nullptr, width, height);
+}
+
+SurfacePtr Renderer::RasterizeSvgSurface(const std::string& key, const std::string& svg, int width,
+                                         int height) {
+  const std::string full = "svg:" + key + SizeKey(width, height);
+  if (auto it = surfaces_.find(full); it != surfaces_.end()) return it->second;
+  return Rasterize(full, key, &svg, width, height);
+}
+
+SurfacePtr Renderer::Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
+                               int width, int height) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  SurfacePtr surface;
+  std::string problem = svg ? "" : "not found";
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (rgba)
+      surface = SurfacePtr(rgba, SDL_FreeSurface);
+    else
+      problem = std::string("cannot be rasterised: ") + IMG_GetError();
   }
+  if (!surface && reportedVectors_.insert(reportName).second)
+    EngineLog::Warning("vector picture " + reportName + " " + problem + " (showing a placeholder)");
+  surfaces_[key] = surface;
+  return surface;
+}
+
+TexturePtr Renderer::TextureOf(const std::string& key, const SurfacePtr& surface, Color tint) {
+  TexturePtr tex;
+  if (surface && tint == Color::White()) {
+    tex = CreateTexture(surface.get());
+  } else if (surface) {
+    if (SDL_Surface* copy = SDL_DuplicateSurface(surface.get())) {
+      TintSurface(copy, tint);
+      tex = CreateTexture(copy);
+      SDL_FreeSurface(copy);
+    }
+  }
+  if (!tex) tex = Placeholder();
   textures_[key] = tex;
   return tex;
 }
 
-TexturePtr Renderer::LoadSvgText(const std::string& key, const std::string& svg, int width, int height) {
-  width = std::clamp(width, 1, 8192);
-  height = std::clamp(height, 1, 8192);
-  const std::string cacheKey = "svgtext:" + key + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = textures_.find(cacheKey); it != textures_.end()) return it->second;
-  std::string problem;
-  TexturePtr tex = RasteriseSvg(svg, width, height, problem);
-  if (!tex) {
-    if (reportedVectors_.insert(key).second)
-      EngineLog::Warning("vector picture " + key + " " + problem + " (showing a placeholder)");
-    tex = Placeholder();
-  }
-  textures_[cacheKey] = tex;
-  return tex;
+void Renderer::ForgetVectorTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.first.starts_with("svg:"); });
+  surfaces_.clear();
 }
 
-TexturePtr Renderer::RasteriseSvg(const std::string& bytes, int width, int height, std::string& problem) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!s) {
-    problem = std::string("cannot be rasterised: ") + IMG_GetError();
-    return nullptr;
-  }
-  TexturePtr tex = CreateTexture(s);
-  SDL_FreeSurface(s);
-  return tex;
+TexturePtr Renderer::LoadSvgText(const std::string& key, const std::string& svg, int width, int height) {
+  return RasterizeSvg(key, svg, width, height);
 }
 
 TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {
@@ -311,6 +380,8 @@ void Renderer::HandleResize() {
   if (!window_ || !renderer_) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  // Pictures rasterised for the old size are drawn at new sizes from now on: let them go.
+  if (w != width_ || h != height_) ForgetVectorTextures();
   width_ = w;
   height_ = h;
   if (!target_) {

@@ -27,6 +27,8 @@ namespace engine {
 
 class Camera;
 
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+
 struct RendererOptions {
   bool headless = true;
   int width = 1280;
@@ -86,6 +88,21 @@ class Renderer {
   // at any screen size and costs one texture draw per frame. A missing or malformed file gives
   // the placeholder and one log line per name.
   TexturePtr LoadVectorTexture(const std::string& name, int width, int height);
+  // The same, with every pixel's colour multiplied by `tint` once, when it is rasterised: art
+  // drawn in white and greys takes the tint without the slow per-draw colour modulation of the
+  // software renderer.
+  TexturePtr LoadVectorTexture(const std::string& name, int width, int height, Color tint);
+  // SVG text made by the program (a face composed from a table), rasterised and tinted the same
+  // way and cached under `key` and the size; the placeholder (one log line per key) when the
+  // text is not a picture.
+  TexturePtr RasterizeSvg(const std::string& key, const std::string& svg, int width, int height,
+                          Color tint = Color::White());
+  // The rasterised pixels (RGBA32, untinted) behind the two above, kept per size, for art made
+  // from a raster (a turned face, a tint); none when the picture is unusable (logged once).
+  SurfacePtr LoadVectorSurface(const std::string& name, int width, int height);
+  SurfacePtr RasterizeSvgSurface(const std::string& key, const std::string& svg, int width, int height);
+  // Forgets every rasterised vector picture (the screen's size changed, so new sizes are drawn).
+  void ForgetVectorTextures();
   // An SVG document made by the program (UI shapes), rasterised at width x height and cached
   // per key and size; the key names the document, so equal keys must mean equal documents.
   TexturePtr LoadSvgText(const std::string& key, const std::string& svg, int width, int height);
@@ -131,7 +148,9 @@ class Renderer {
  private:
   Renderer() = default;
   SDL_FRect ToSdl(const Rect& r) const;
-  TexturePtr RasteriseSvg(const std::string& bytes, int width, int height, std::string& problem);
+  SurfacePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
+                       int width, int height);
+  TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
@@ -143,8 +162,10 @@ class Renderer {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, TexturePtr> textures_;
-  std::set<std::string> reportedVectors_;  // vector names already reported as unusable
+  std::map<std::string, SurfacePtr> surfaces_;  // rasterised vector pictures, untinted
+  std::set<std::string> reportedVectors_;       // vector names already reported as unusable
   TexturePtr placeholder_;
+  std::vector<class Renderable*> drawList_, captureList_;  // reused by every frame
 };
 
 }  // namespace engine

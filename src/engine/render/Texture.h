@@ -24,6 +24,8 @@ class Texture {
   SDL_Texture* sdl() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // False once the renderer that made it has gone (and with it the picture).
+  bool alive() const { return !owned_ || !renderer_.expired(); }
 
  private:
   SDL_Texture* texture_;

@@ -95,11 +95,26 @@ void Canvas::Draw(Renderer& renderer, const Camera*) {
   if (clipped) renderer.SetClip(std::nullopt);
 }
 
+namespace {
+std::vector<Canvas*>& Canvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+Canvas::Canvas() {
+  space = RenderSpace::Screen;
+  Canvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+  std::erase(Canvases(), this);
+}
+
 std::vector<Canvas*> Canvas::AllInDrawOrder() {
   std::vector<Canvas*> out;
-  ObjectRegistry::Get().ForEachLive([&](Component* c) {
-    if (auto* canvas = dynamic_cast<Canvas*>(c)) out.push_back(canvas);
-  });
+  for (Canvas* canvas : Canvases())
+    if (canvas->isActiveAndEnabled()) out.push_back(canvas);
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;

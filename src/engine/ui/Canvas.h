@@ -17,7 +17,8 @@ class GameObject;
 
 class Canvas : public Renderable {
  public:
-  Canvas() { space = RenderSpace::Screen; }
+  Canvas();
+  ~Canvas() override;
 
   // What the tree walk knows at one graphic.
   struct WalkState {

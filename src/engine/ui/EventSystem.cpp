@@ -101,6 +101,7 @@ void EventSystem::ProcessHover(GameObject* hit) {
 }
 
 void EventSystem::ProcessPointer() {
+  if (Input::pointerless()) return;
   PointerEventData& d = pointer_;
   const Vector2 pos = Input::mousePosition();
   d.delta = pos - lastPosition_;

@@ -19,7 +19,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "gameplay/Ball.h"
+#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayStatsController.h"

@@ -12,7 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "gameplay/Ball.h"
+#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/InputController.h"

@@ -1,10 +1,18 @@
 #pragma once
-// The ball of a run as far as the rules need it: the cell it stands on and the landing cell of
-// its hop, the hop's progress on the beat clock, and the pending death, pickup and checkpoint
-// that the hop carries out at the fractions the jump rules set. Its drawn position is a plain
-// arc between the two cells; the curved motion and the face are the ball view's.
+// The ball of a run. It moves along the hop the jump rules chose: the straight line from the
+// start cell to the landing cell, bent by the curve of the move (BallCurves), a step blended
+// into a late jump, the drawn point half a frame behind the computed one. While the run plays it
+// squashes on each hop and turns; in the music's sing sections its face sings; it blinks and
+// pulls faces. At the fractions of the hop the jump rules set it carries out the pending death,
+// pickup and checkpoint. It also plays its death splash and its finish.
+//
+// Its template ("Ball" in the content registry) holds, under the ball's object: "BallImage"
+// (the face picture, its BallSpriteAnimation and the ball's animator, with the states "appear",
+// "play", "kill", "finish" and, on a layer of its own, "Glow"), and "Curves". The ball's
+// object sits at the bottom of the body, so a squash keeps the ball on the ground.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/levels/Position.h"
 #include "core/levels/TileData.h"
@@ -13,11 +21,22 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "gameplay/BallAction.h"
+#include "gameplay/RunServices.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
 
 namespace gameplay {
 
+class BallCurves;
+class BallSpriteAnimation;
 class BeatController;
+class FaceImage;
+class SplashController;
 
 class Ball : public engine::Component {
  public:
@@ -26,13 +45,23 @@ class Ball : public engine::Component {
     float curveMultiplier = 1;
     engine::Vector2 startCoords;
     engine::Vector2 endCoords;
+    // "BallParams action: {0}, startCoords: {1}, endCoords {2}"
+    std::string ToString() const;
+  };
+  struct BallMovement {
+    float lineX = 0, lineY = 0, curveY = 0;
   };
 
+  std::string curvesPrefab = "BallCurves";
+  std::string splashPrefab = "BallSplash";
+  float splashEndAnimationDistance = 100;
+  float splashEndAnimationTime = 10;
   float stepJumpLerpTime = 0.15f;  // seconds over which a started step blends into a late jump
   engine::Event<> onBallBlink;
   float lineX = 0, lineY = 0;  // the drawn horizontal position (the camera follows it) and line height
   core::Position currentPosition;
   core::Position nextPosition;
+  engine::Ref<BallCurves> curves;
   float beatLength = 0, startTime = 0;
   bool stepJumpLerpNeeded = false;
   float stepJumpLerpStartTime = 0;
@@ -45,10 +74,15 @@ class Ball : public engine::Component {
   float pickupAtT = 0;
   std::shared_ptr<core::TileData> willCheckpoint;
   float checkpointAtT = 0;
+  engine::Ref<FaceImage> ballSprite;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<BallSpriteAnimation> spriteAnimation;
+  std::vector<SingSpan> singSections;
 
-  // World units per column and row, and the vertical offsets of the ball's rest and bounce.
+  // World units per column and row, and the ball's offsets at rest and bouncing.
   float tileWidth = 100, tileHeight = 90;
   float restVerticalOffset = 12, bouncingVerticalOffset = 25;
+  static constexpr float kTurnSpeed = 80;  // degrees a second while playing
 
   void Initialize(core::CharacterId characterId, const core::Position& initialPosition,
                   BeatController* clock);
@@ -59,34 +93,44 @@ class Ball : public engine::Component {
   void SetWillBeKilled(bool kill, int32_t atIndex, float atT);
   void PickUpNow();
   void CheckpointNow();
-  void Appear() { appeared_ = true; }
-  void StartPlaying() { playing_ = true; }
+  void Appear();
+  void StartPlaying();
   void Kill();
   void Finish();
   void Increment() { currentPosition = nextPosition; }
   core::Position GetPosition() const { return currentPosition; }
   bool WillBeKilled() const { return willBeKilled; }
-  void OnShieldUsed() {}
+  void OnShieldUsed();
   bool appeared() const { return appeared_; }
   bool moving() const { return moving_; }
   core::CharacterId characterId() const { return characterId_; }
+  engine::Ref<SplashController> splash() const { return splash_; }
 
   // The hop's progress now, 0 to 1.
   float HopFraction() const;
+  // The straight-line point and the curve's height of the current step (or jump) at t.
+  BallMovement MovementOf(const BallParams& params, float t) const;
   // The per-frame motion; public so a simulation can drive it without the main loop.
   void Tick();
 
  protected:
+  void Awake() override;
   void Update() override { Tick(); }
+  void OnDestroy() override;
 
  private:
-  engine::Vector2 PointOf(const BallParams& params, float t, float offset) const;
+  engine::Vector2 PointOf(const BallParams& params, float t, float offset, float* lineY) const;
+  bool Playing() const;
+  engine::Task BlinkLoop();
+  engine::Task SlideSplash(engine::Ref<engine::GameObject> mainSplash);
 
   engine::Ref<BeatController> clock_;
   core::CharacterId characterId_ = core::CharacterId::Blob;
   bool appeared_ = false;
   bool playing_ = false;
   bool moving_ = true;
+  engine::Ref<SplashController> splash_;
+  engine::Subscription shieldUsed_, splashEnded_;
 };
 
 }  // namespace gameplay
