@@ -6,10 +6,10 @@
 #include "core/levels/FileManager.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
+#include "core/scenes/MenuController.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/UiColors.h"
-#include "engine/SceneManager.h"
 #include "platform/Plugin_Fenwo.h"
 
 namespace core {
@@ -36,9 +36,9 @@ void CloudBridgeHost::ReLoadArchives() {
   if (SaveManager* save = SaveManager::Instance()) save->ReLoadArchives();
 }
 
-// The main menu's scene root does not exist yet in this build: a login waits for it.
 bool CloudBridgeHost::IsMainMenuReady() {
-  return false;
+  MenuController* menu = MenuController::Instance();
+  return menu && menu->engineStart;
 }
 
 void CloudBridgeHost::ResetTansStatus() {
@@ -56,7 +56,9 @@ void CloudBridgeHost::ShowUploadFailed() {
 bool CloudBridgeHost::ShowPopupMessage(int icon, const std::string& message,
                                        const std::vector<std::string>& buttons,
                                        std::function<void(int)> pressed) {
-  MenuSystem* menu = engine::SceneManager::FindObjectOfType<MenuSystem>();
+  // The bridge's dialogs belong to the main menu: without its scene root they are not shown.
+  MenuController* root = MenuController::Instance();
+  MenuSystem* menu = root ? root->GetMenuSystem() : nullptr;
   if (!menu || !menu->popupLayer) return false;
   const std::vector<engine::Color> colors(buttons.size(), UiColor(ColorType::ButtonGreen));
   engine::Ref<MenuSystem> kept(menu);

@@ -11,6 +11,7 @@
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveSerializer.h"
+#include "core/scenes/MenuController.h"
 #include "core/ui/MenuFixture.h"
 #include "core/ui/MessagePopup.h"
 #include "engine/AtomicFile.h"
@@ -45,8 +46,14 @@ class CloudSaveGuiTest : public menutest::MenuFixture {
     facade_->Init(&*store_, nullptr);
     bridge_ = Plugin_Fenwo::CreateObject()->GetComponent<Plugin_Fenwo>();
     layer_ = std::dynamic_pointer_cast<DesktopPublisherActivity>(platform::PublisherActivity::getInstance());
+    // The main menu's scene root as far as the bridge looks at it: its menu system, and whether
+    // it has made its managers yet.
+    auto* rootObject = engine::GameObject::Create("MenuController");
+    rootObject->SetActive(false);
+    menuRoot_ = rootObject->AddComponent<core::MenuController>();
     engine_.StepFrames(DesktopPublisherActivity::loginFrames + 2);  // the layer's own login
     ASSERT_EQ(bridge_->uid, "alice");
+    EXPECT_TRUE(bridge_->hasDelayEvent) << "the main menu was not ready";
 
     nlohmann::ordered_json rig = {{"template", "rigs/MenuRoot"}};
     rig["patch"]["GuiCanvas/GuiLayer"]["components"] = nlohmann::ordered_json::array(
@@ -56,6 +63,8 @@ class CloudSaveGuiTest : public menutest::MenuFixture {
     root_ = engine::Layouts::Build(rig, nullptr, "cloud menu");
     ASSERT_NE(root_, nullptr);
     menu_ = root_->GetComponent<core::MenuSystem>();
+    menuRoot_->menuSystem = menu_;
+    menuRoot_->engineStart = true;
     engine_.Step();
     gui_ = dynamic_cast<CloudSaveGui*>(Gui().InstanceOf("panels/CloudSaveGui"));
     ASSERT_NE(gui_, nullptr);
@@ -115,6 +124,7 @@ class CloudSaveGuiTest : public menutest::MenuFixture {
   Plugin_Fenwo* bridge_ = nullptr;
   std::shared_ptr<DesktopPublisherActivity> layer_;
   CloudSaveGui* gui_ = nullptr;
+  core::MenuController* menuRoot_ = nullptr;
 };
 
 TEST_F(CloudSaveGuiTest, WithoutAnAccountBothButtonsShowTheLoginFailure) {
@@ -227,6 +237,14 @@ TEST_F(CloudSaveGuiTest, OpeningAndClosingResetTheTransfer) {
   EXPECT_FALSE(gui_->LoadFillImg->isFlashing) << "a closed screen's flashing ended with it";
   gui_->LoadFillImg->FlashMode();
   EXPECT_TRUE(gui_->LoadFillImg->isFlashing) << "and starts again";
+}
+
+TEST_F(CloudSaveGuiTest, ALoginWithTheMainMenuReadyDownloadsAtOnce) {
+  testsupport::LogCapture log;
+  bridge_->CloudLoginKorvuCallBack("");
+  EXPECT_FALSE(bridge_->hasDelayEvent);
+  EXPECT_TRUE(bridge_->isPassiveLoad);
+  EXPECT_TRUE(log.Contains("DoAndroidCloudLoad"));
 }
 
 TEST_F(CloudSaveGuiTest, TheConflictPopupSetsTheTwoSavesSideBySideAndAnswersOnce) {
