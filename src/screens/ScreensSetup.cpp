@@ -1,8 +1,11 @@
 #include "screens/ScreensSetup.h"
 
+#include "core/language/LocalizedText.h"
 #include "engine/Layouts.h"
+#include "engine/Localization.h"
 #include "engine/Settings.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/RunServices.h"
 #include "screens/DifficultyChangeButton.h"
 #include "screens/DifficutlySelectGui.h"
 #include "screens/GameScreens.h"
@@ -23,6 +26,18 @@ void Install() {
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
   GameScreens::Register();
+  // The run view's texts (the stage caption) in the current language, and the bridge's switch that
+  // makes the one-shield pack free.
+  gameplay::RunServices::localizedText = [](const std::string& key) -> std::optional<std::string> {
+    if (!engine::Localization::HasKey(key)) return std::nullopt;
+    return core::Localized::Text(key);
+  };
+  gameplay::RunServices::languageCode = [] { return core::Localized::CurrentCode(); };
+  gameplay::RunServices::adLock = [] { return MenuServices::AdLock(); };
+  // The shield pack a player cannot pay asks the game scene for its not-enough-coins popup.
+  gameplay::RunServices::openNotEnoughCoinsPopup = [](int32_t difference) {
+    if (auto* root = GameGuiController::Instance()) root->OpenNotEnoughCoinsPopup(difference);
+  };
   MenuServices::showGameBackground = [](bool show, float delay) {
     if (auto* root = GameGuiController::Instance()) root->SetBackground(show, delay);
   };
