@@ -3,7 +3,8 @@
 // BM_MixerCallback mixes one 10 ms device buffer (480 frames at 48 kHz) with three music layers
 // (stereo, looping) and 16 sounds playing (mono, at pitches that need resampling): "us/callback"
 // is the wall time of one callback, "realtime_%" its share of the 10 ms it fills (the aim is
-// under 2 %).
+// under 2 %). BM_MixerCallback/1 is the same mix made loud enough that the master limiter works
+// on every buffer.
 // BM_StageStartToFirstSound opens the first stage headless on the sound-pool path, as the game
 // does from the command line, and steps frames until the mixer produces its first audible sample
 // and until the music's first cut sounds after the play button: "first_sound_ms" and
@@ -47,7 +48,8 @@ void BM_MixerCallback(benchmark::State& state) {
   engine::AudioMixer mixer;
   const auto song = Tone(2, 2.71, 220);
   const auto sound = Tone(1, 0.5, 880);
-  for (int i = 0; i < 3; ++i) mixer.Start({.clip = song, .volume = i == 0 ? 1.0f : 0.0f, .loop = true});
+  const float songVolume = state.range(0) ? 30.0f : 1.0f;  // 30: peaks of 1.5
+  for (int i = 0; i < 3; ++i) mixer.Start({.clip = song, .volume = i == 0 ? songVolume : 0.0f, .loop = true});
   for (int i = 0; i < 16; ++i)
     mixer.Start({.clip = sound, .volume = 0.5f, .pitch = 1.0f + 0.03f * static_cast<float>(i), .loop = true});
   constexpr int kFrames = 480;
@@ -63,7 +65,7 @@ void BM_MixerCallback(benchmark::State& state) {
   state.counters["us/callback"] = perCallback * 1e6;
   state.counters["realtime_%"] = perCallback / 0.010 * 100.0;
 }
-BENCHMARK(BM_MixerCallback);
+BENCHMARK(BM_MixerCallback)->Arg(0)->Arg(1);
 
 void BM_StageStartToFirstSound(benchmark::State& state) {
   engine::EngineLog::SetEchoToStderr(false);

@@ -11,7 +11,9 @@
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/StartupScenes.h"
+#include "app/VoicemakerScene.h"
 #include "audio/AudioTemplates.h"
+#include "audio/voicemaker/VoicemakerLayoutKinds.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
   core::RegistryTemplates::Register();
   audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
+  audio::RegisterVoicemakerLayoutKinds();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
       core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
@@ -89,6 +92,11 @@ int main(int argc, char** argv) {
   app::RegisterStartupScenes();
   app::InstallCoreHooks();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
+  if (cl.voicemaker) {
+    app::VoicemakerScene::Register();
+    engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);

@@ -9,10 +9,10 @@
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/registries/QualityManager.h"
-#include "core/registries/RegistryTemplates.h"
 #include "core/registries/SectionDatabase.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveManager.h"
+#include "core/scenes/SceneServices.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -54,20 +54,6 @@ void Instantiate(const char* name, engine::GameObject* parent) {
   if (engine::Templates::Has(name)) engine::Templates::Instantiate(name, parent);
 }
 
-// A core service: from its registered template, else made here (a registry with its packaged
-// data).
-template <class T>
-T* Make(engine::GameObject* parent, const char* name) {
-  if (engine::Templates::Has(name)) {
-    auto* object = engine::Templates::Instantiate(name, parent);
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-  if constexpr (requires { T::kTemplateName; }) {
-    return core::RegistryTemplates::Create<T>(parent);
-  } else {
-    return engine::GameObject::Create(name, parent)->AddComponent<T>();
-  }
-}
 }  // namespace
 
 GameController::GameController() {
@@ -95,11 +81,12 @@ int32_t GameController::StageNumber() const {
 void GameController::Awake() {
   // The data services of this scene, in this order; the sound director comes after the save
   // facade, whose volume event it subscribes to.
-  Make<core::Database>(gameObject(), "Database");
-  auto* config = Make<core::ConfigDatabase>(gameObject(), "ConfigDatabase");
-  auto* store = Make<core::SaveDatabase>(gameObject(), "SaveDatabase");
-  Make<core::SectionDatabase>(gameObject(), "SectionDatabase");
-  if (auto* save = Make<core::SaveManager>(gameObject(), "SaveManager")) save->Init(store, config);
+  core::MakeSceneService<core::Database>("Database", gameObject());
+  auto* config = core::MakeSceneService<core::ConfigDatabase>("ConfigDatabase", gameObject());
+  auto* store = core::MakeSceneService<core::SaveDatabase>("SaveDatabase", gameObject());
+  core::MakeSceneService<core::SectionDatabase>("SectionDatabase", gameObject());
+  if (auto* save = core::MakeSceneService<core::SaveManager>("SaveManager", gameObject()))
+    save->Init(store, config);
   core::SaveManager::isDailyChallengeRun = [] {
     auto* game = Instance();
     return game && game->IsDailyChallenge();
@@ -118,7 +105,7 @@ void GameController::Awake() {
     auto* object = engine::GameObject::Create("AchievementController", gameObject());
     achievementController = object->AddComponent<AchievementController>();
   }
-  Make<core::QualityManager>(gameObject(), "QualityManager");
+  core::MakeSceneService<core::QualityManager>("QualityManager", gameObject());
   Instantiate("DailyEventController", gameObject());
   if (inputController) inputController->AddInputListener(this);
   onInitialized.Add([this] {

@@ -3,6 +3,7 @@
 # sounds the run is heard from its start to its end. With the stage's song replaced by cuts that
 # click on every beat, the clicks in the file lie exactly one beat apart, to the sample, on both
 # back ends: the ring of cuts on the sound-pool stand-in and the whole song on the engine's mixer.
+# The game's own sound never reaches full scale: the sounds over the music do not clip.
 # Usage: audio_out_test.sh BRELLOQ_BINARY
 set -u
 game="$1"
@@ -40,9 +41,13 @@ for start in range(0, frames * 2 - window * 2, window * 2):
     quiet = quiet + 1 if rms < 0.003 else 0
     longest = max(longest, quiet)
 total = math.sqrt(sum(x * x for x in a[::7]) / len(a[::7])) / 32768
-print(f"own sound: {frames / rate:.1f} s, rms {total:.3f}, longest quiet stretch {longest / 10:.1f} s")
+peak = max(max(a), -min(a))
+print(f"own sound: {frames / rate:.1f} s, rms {total:.3f}, peak {peak}, longest quiet stretch {longest / 10:.1f} s")
 if frames < rate * 20 or total < 0.02 or longest > 15:
     print("FAIL: the run's sound is missing or has long silences")
+    sys.exit(1)
+if peak >= 32700:
+    print("FAIL: the run's sound reaches full scale (it clips)")
     sys.exit(1)
 PY
 

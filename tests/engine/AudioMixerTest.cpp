@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -175,6 +176,50 @@ TEST(AudioMixerTest, LoopPauseResumeSeekAndStop) {
   EXPECT_EQ(m.busyVoices(), 0);
   m.Stop(id);  // a stale handle addresses nothing
   EXPECT_EQ(m.Start({.clip = Constant(0, 0)}), 0u) << "an empty clip is not started";
+}
+
+std::shared_ptr<engine::ClipSamples> Sine(int64_t frames, float amplitude, double hz) {
+  auto c = std::make_shared<engine::ClipSamples>();
+  for (int64_t i = 0; i < frames; ++i)
+    c->data.push_back(amplitude *
+                      static_cast<float>(std::sin(static_cast<double>(i) * hz * 6.283185307 / 48000)));
+  return c;
+}
+
+// Sounds over loud music: the master bus never reaches full scale, holds a steady level through a
+// sustained over (no pumping from cycle to cycle), and passes a quiet mix bit for bit, also once
+// it has recovered from a loud passage.
+TEST(AudioMixerTest, TheMasterLimiterKeepsLoudMixesUnderTheCeilingAndQuietOnesExact) {
+  const auto music = Sine(48000 * 2, 0.5f, 220), sound = Sine(48000 / 5, 0.39f, 220);
+  AudioMixer quiet;
+  quiet.Start({.clip = music});
+  quiet.Start({.clip = sound});
+  const auto together = Left(quiet, 48000 / 5);
+  for (size_t i = 0; i < together.size(); ++i)
+    ASSERT_EQ(together[i], (0.0f + music->data[i]) + sound->data[i])
+        << "a peak of 0.89 passes untouched, frame " << i;
+
+  AudioMixer loud;
+  loud.Start({.clip = music, .volume = 2.6f});  // a sustained over of 3.3 dB
+  loud.Start({.clip = Constant(48000 * 3, 0.125f), .startSample = 48000});
+  const auto out = Left(loud, 48000 * 3);
+  float highest = 0;
+  for (float v : out) highest = std::max(highest, std::abs(v));
+  EXPECT_LT(highest, AudioMixer::kLimiterCeiling);
+  EXPECT_GT(highest, AudioMixer::kLimiterKnee) << "limited, not squashed";
+  // The peaks of the 220 Hz cycles after the first 50 ms keep one level.
+  constexpr int kCycle = 48000 / 220 + 1;
+  float lowestPeak = 1, highestPeak = 0;
+  for (int start = 2400; start + kCycle < 48000; start += kCycle) {
+    float peak = 0;
+    for (int i = start; i < start + kCycle; ++i) peak = std::max(peak, std::abs(out[static_cast<size_t>(i)]));
+    lowestPeak = std::min(lowestPeak, peak);
+    highestPeak = std::max(highestPeak, peak);
+  }
+  EXPECT_GT(lowestPeak, highestPeak * 0.995f) << "the level stays steady";
+  // The loud song ended after 2 s; 0.9 s later the quiet voice that goes on passes exactly.
+  for (size_t i = 48000 * 2 + 43200; i < out.size(); ++i) ASSERT_EQ(out[i], 0.125f) << "frame " << i;
+  EXPECT_LT(out[48000 * 2 + 10], 0.125f) << "just after the over the gain is still coming back";
 }
 
 TEST(AudioMixerTest, MixingAllocatesNothingWithEveryVoiceBusy) {

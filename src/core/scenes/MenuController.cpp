@@ -5,9 +5,9 @@
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/registries/QualityManager.h"
-#include "core/registries/RegistryTemplates.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveManager.h"
+#include "core/scenes/SceneServices.h"
 #include "core/scenes/ScreenTransition.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
@@ -30,20 +30,6 @@ engine::GameObject* Make(const std::string& name, engine::GameObject* parent) {
   }
   return engine::Templates::Instantiate(name, parent);
 }
-
-// A core service: its template when one is registered, else made here.
-template <class T>
-T* MakeCore(const std::string& name, engine::GameObject* parent) {
-  if (engine::Templates::Has(name)) {
-    auto* object = engine::Templates::Instantiate(name, parent);
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-  if constexpr (requires { T::kTemplateName; }) {
-    return RegistryTemplates::Create<T>(parent);
-  } else {
-    return engine::GameObject::Create(name, parent)->AddComponent<T>();
-  }
-}
 }  // namespace
 
 MenuController::MenuController() {
@@ -61,15 +47,15 @@ void MenuController::Awake() {
   g_instance = this;
   if (!menuSystem) menuSystem = engine::SceneManager::FindObjectOfType<MenuSystem>(true);
   engine::GameObject* here = gameObject();
-  database = MakeCore<Database>(databasePrefab, here);
+  database = MakeSceneService<Database>(databasePrefab, here);
   inputController = Make(inputControllerPrefab, here);
-  saveDatabase = MakeCore<SaveDatabase>(saveDatabasePrefab, here);
-  configDatabase = MakeCore<ConfigDatabase>(configDatabasePrefab, here);
-  saveManager = MakeCore<SaveManager>(saveManagerPrefab, here);
+  saveDatabase = MakeSceneService<SaveDatabase>(saveDatabasePrefab, here);
+  configDatabase = MakeSceneService<ConfigDatabase>(configDatabasePrefab, here);
+  saveManager = MakeSceneService<SaveManager>(saveManagerPrefab, here);
   // After the save facade: the sound director subscribes to its volume event when it wakes.
   audioController = Make(audioControllerPrefab, here);
   if (audioController) audioController->SetName(AudioControllerObjectName);
-  qualityManager = MakeCore<QualityManager>(qualityManagerPrefab, here);
+  qualityManager = MakeSceneService<QualityManager>(qualityManagerPrefab, here);
   dailyEventController = Make(dailyEventControllerPrefab, here);
   if (saveManager) saveManager->Init(saveDatabase.get(), configDatabase.get());
   engineStart = true;

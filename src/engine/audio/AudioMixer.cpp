@@ -184,6 +184,7 @@ void AudioMixer::Reset() {
     positions_[i].store(0, std::memory_order_relaxed);
   }
   mixed_.store(0, std::memory_order_release);
+  limiterCut_ = 0;
   dropped_ = 0;
 }
 
@@ -308,6 +309,33 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
   if (ended) Finish(slot);
 }
 
+void AudioMixer::Limit(float* out, int frames) {
+  constexpr float kRange = kLimiterCeiling - kLimiterKnee;
+  // The cut (1 - gain) decays by this factor a sample: e^(-1 / release), near enough.
+  constexpr float kRelease = static_cast<float>(1.0 - 1.0 / (kLimiterReleaseSeconds * kSampleRate));
+  // A cut smaller than this ends at once (a step of -80 dB, inaudible), so the mix is exact again.
+  constexpr float kNoCut = 1e-4f;
+  float cut = limiterCut_;
+  for (int f = 0; f < frames; ++f) {
+    float* s = out + 2 * f;
+    const float peak = std::max(std::abs(s[0]), std::abs(s[1]));
+    if (cut == 0.0f && peak <= kLimiterKnee) continue;  // the quiet mix, untouched
+    cut *= kRelease;
+    if (cut < kNoCut) cut = 0.0f;
+    float gain = 1.0f - cut;
+    if (peak * gain > kLimiterKnee) {
+      // Above the knee the level bends towards the ceiling with the slope still 1 at the knee:
+      // knee + range * u / (1 + u), u the excess in units of the range.
+      const float u = (peak - kLimiterKnee) / kRange;
+      gain = std::min(gain, (kLimiterKnee + kRange * u / (1.0f + u)) / peak);
+      cut = 1.0f - gain;
+    }
+    s[0] = std::clamp(s[0] * gain, -1.0f, 1.0f);
+    s[1] = std::clamp(s[1] * gain, -1.0f, 1.0f);
+  }
+  limiterCut_ = cut;
+}
+
 void AudioMixer::Mix(float* out, int frames) {
   std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
   while (auto c = commands_.Pop()) Apply(*c);
@@ -323,7 +351,7 @@ void AudioMixer::Mix(float* out, int frames) {
                                          : VoiceState::Scheduled;
     published_[i].store(Pack(v.generation, state), std::memory_order_release);
   }
-  for (int i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  Limit(out, frames);
   mixed_.store(bufferStart + frames, std::memory_order_release);
 }
 

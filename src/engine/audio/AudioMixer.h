@@ -15,6 +15,10 @@
 //     (voice states, positions, the sample count) it publishes in atomics.
 //   - A command the full queue cannot take is dropped and reported once by the main thread.
 //   - Reset may be called only while no Mix can run (device closed, or lockstep).
+//
+// The master bus ends in a limiter, so that sounds over loud music never clip: below the knee the
+// mix passes bit for bit; a louder sample lowers the gain at once, along a soft knee that never
+// reaches the ceiling, and the gain then glides back with a smooth release.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -49,6 +53,10 @@ class AudioMixer {
   static constexpr int kSampleRate = 48000;
   static constexpr int kChannels = 2;
   static constexpr int kMaxVoices = 128;
+  // The limiter: -1 dBFS, where it begins to work, and -0.1 dBFS, which no output reaches.
+  static constexpr float kLimiterKnee = 0.891f;
+  static constexpr float kLimiterCeiling = 0.989f;
+  static constexpr double kLimiterReleaseSeconds = 0.1;
 
   AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
@@ -132,6 +140,7 @@ class AudioMixer {
   void Apply(const Command& c);
   void Finish(uint16_t slot);
   void MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64_t bufferStart);
+  void Limit(float* out, int frames);
 
   SpscQueue<Command> commands_{4096};
   SpscQueue<Ended> ended_{kMaxVoices * 2};
@@ -140,6 +149,7 @@ class AudioMixer {
   std::array<std::atomic<uint64_t>, kMaxVoices> published_{};  // generation << 8 | state
   std::array<std::atomic<double>, kMaxVoices> positions_{};
   std::atomic<int64_t> mixed_{0};
+  float limiterCut_ = 0;  // 1 - the limiter's gain; mixing thread
   int nextSlot_ = 0;
   int dropped_ = 0;
 };
