@@ -239,6 +239,71 @@ TEST(AudioMixerTest, MixingAllocatesNothingWithEveryVoiceBusy) {
   EXPECT_EQ(g_allocations, 0);
 }
 
+// Headless without a recording nobody hears the mix, and the mixer only moves its voices on.
+// Everything it tells must then be what mixing would have told: the same commands, sent at the
+// same points to a mixer that mixes and to one that advances, give equal states, positions (to
+// the bit), ends and clocks after every buffer.
+TEST(AudioMixerTest, AdvancingWithoutSamplesTellsExactlyWhatMixingTells) {
+  AudioMixer mixed, advanced;
+  std::vector<engine::VoiceId> ids;
+  auto both = [&](auto&& command) {
+    const auto a = command(mixed);
+    const auto b = command(advanced);
+    EXPECT_EQ(a, b);
+    return a;
+  };
+  auto start = [&](const VoiceStart& s) {
+    ids.push_back(both([&](AudioMixer& m) { return m.Start(s); }));
+    return ids.back();
+  };
+  auto each = [&](engine::VoiceId id, auto&& f) {
+    both([&](AudioMixer& m) {
+      f(m, id);
+      return 0;
+    });
+  };
+  const auto shortClip = Constant(700, 0.1f), song = Constant(48000, 0.05f, 2),
+             slow = Constant(3000, 0.1f, 1, 44100);
+  start({.clip = shortClip});                                           // ends inside a buffer
+  start({.clip = shortClip, .startSample = 1234});                      // starts inside one
+  start({.clip = song, .loop = true});                                  // loops forever
+  start({.clip = shortClip, .loop = true, .loopCount = 2});             // three passes, then ends
+  start({.clip = slow, .pitch = 1.37f, .loop = true, .loopCount = 5});  // resampled steps
+  start({.clip = shortClip, .pitch = 0.5f});
+  const auto late =
+      start({.clip = song, .startSample = 0, .offsetFrames = 1.0 / 3, .keepTimeWhenLate = true});
+  const auto held = start({.clip = song, .startSample = 5000, .paused = true});
+  std::vector<float> buffer(2 * 1024);
+  const int blocks[] = {800, 800, 1, 333, 1024, 800, 799, 800, 512, 800, 800, 800};
+  for (int round = 0; round < 40; ++round) {
+    const int n = blocks[round % std::size(blocks)];
+    mixed.Mix(buffer.data(), n);
+    advanced.Advance(n);
+    ASSERT_EQ(mixed.mixedSamples(), advanced.mixedSamples());
+    mixed.Collect();
+    advanced.Collect();
+    ASSERT_EQ(mixed.busyVoices(), advanced.busyVoices()) << "round " << round;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      ASSERT_EQ(mixed.State(ids[i]), advanced.State(ids[i])) << "voice " << i << ", round " << round;
+      ASSERT_EQ(mixed.Position(ids[i]), advanced.Position(ids[i])) << "voice " << i << ", round " << round;
+    }
+    if (round == 3) each(late, [](AudioMixer& m, engine::VoiceId id) { m.Seek(id, 100.5); });
+    if (round == 5) each(held, [](AudioMixer& m, engine::VoiceId id) { m.Resume(id); });
+    if (round == 7) each(late, [](AudioMixer& m, engine::VoiceId id) { m.SetPitch(id, 1.0f); });
+    if (round == 9) each(ids[2], [](AudioMixer& m, engine::VoiceId id) { m.Pause(id); });
+    if (round == 11) each(ids[2], [](AudioMixer& m, engine::VoiceId id) { m.Resume(id); });
+    if (round == 13) each(ids[2], [](AudioMixer& m, engine::VoiceId id) { m.Seek(id, 47999); });
+    if (round == 15) each(ids[4], [](AudioMixer& m, engine::VoiceId id) { m.SetLoop(id, false); });
+    if (round == 17) {
+      each(held, [](AudioMixer& m, engine::VoiceId id) { m.Stop(id); });
+      start({.clip = shortClip, .startSample = mixed.mixedSamples() - 300, .keepTimeWhenLate = true});
+      start({.clip = song, .startSample = mixed.mixedSamples() + 2000});
+    }
+  }
+  EXPECT_EQ(mixed.State(ids[0]), VoiceState::None);
+  EXPECT_EQ(mixed.State(ids[2]), VoiceState::Playing) << "the looping song still plays";
+}
+
 TEST(AudioMixerTest, HeadlessEngineMixesEightHundredFramesAStep) {
   engine::Engine e{engine::EngineOptions{.render = false}};
   EXPECT_FALSE(engine::Audio::Device().open);

@@ -168,11 +168,17 @@ void Audio::Pull(int frames) {
   State& s = S();
   if (s.device.open) return;
   static float buffer[1024 * AudioMixer::kChannels];
+  // Without a recording or a tap nobody hears the samples: the mixer only moves its voices on.
+  const bool heard = s.recordingOn.load(std::memory_order_relaxed) || s.tap;
   while (frames > 0) {
     const int n = std::min(frames, 1024);
-    s.mixer.Mix(buffer, n);
-    if (s.recordingOn.load(std::memory_order_relaxed)) s.recording.Write(buffer, n);
-    if (s.tap) s.tap(buffer, n);
+    if (!heard) {
+      s.mixer.Advance(n);
+    } else {
+      s.mixer.Mix(buffer, n);
+      if (s.recordingOn.load(std::memory_order_relaxed)) s.recording.Write(buffer, n);
+      if (s.tap) s.tap(buffer, n);
+    }
     frames -= n;
   }
 }

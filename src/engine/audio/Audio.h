@@ -43,7 +43,8 @@ class Audio {
   // real time (lockstep mixing and silent running pull the mixer here).
   static void BeginFrame(double gameTime);
   static void EndFrame(double unscaledDelta);
-  // Mixes frames at once without a device (tests, lockstep).
+  // Mixes frames at once without a device (tests, lockstep). Without a recording or a tap the
+  // samples are not worked out, only everything they would have told (AudioMixer::Advance).
   static void Pull(int frames);
 
   // The mixer sample at which something due at this game time is heard, kScheduleLead ahead of

@@ -272,6 +272,11 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
     v.volume = v.targetVolume;
     return;
   }
+  if (!out) {
+    v.volume = v.targetVolume;
+    if (MoveOn(v, n, step, begin, frames)) Finish(slot);
+    return;
+  }
   const float* d = clip.data.data();
   const int ch = clip.channels;
   const int right = ch > 1 ? 1 : 0;
@@ -309,6 +314,34 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
   if (ended) Finish(slot);
 }
 
+bool AudioMixer::MoveOn(Voice& v, int64_t n, double step, int begin, int frames) {
+  double pos = v.position;
+  // At the clip's own rate from a whole frame, each step adds exactly 1 to a whole number, so a
+  // run of steps is one addition with the same result; otherwise the steps are taken one by one,
+  // rounding as the mixing loop rounds.
+  const bool whole = step == 1.0 && pos == std::floor(pos) && pos < 0x1p52;
+  for (int f = begin; f < frames;) {
+    if (pos >= static_cast<double>(n)) {
+      if (!v.loop || v.loopsLeft == 0) {
+        v.position = pos;
+        return true;
+      }
+      if (v.loopsLeft > 0) --v.loopsLeft;
+      pos = std::fmod(pos, static_cast<double>(n));
+    }
+    if (whole) {
+      const int64_t run = std::min<int64_t>(frames - f, n - static_cast<int64_t>(pos));
+      pos += static_cast<double>(run);
+      f += static_cast<int>(run);
+    } else {
+      pos += step;
+      ++f;
+    }
+  }
+  v.position = pos;
+  return false;
+}
+
 void AudioMixer::Limit(float* out, int frames) {
   constexpr float kRange = kLimiterCeiling - kLimiterKnee;
   // The cut (1 - gain) decays by this factor a sample: e^(-1 / release), near enough.
@@ -338,6 +371,16 @@ void AudioMixer::Limit(float* out, int frames) {
 
 void AudioMixer::Mix(float* out, int frames) {
   std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
+  Run(out, frames);
+}
+
+void AudioMixer::Advance(int frames) {
+  // What the limiter would do is heard only in samples; a mix that follows starts it afresh.
+  limiterCut_ = 0;
+  Run(nullptr, frames);
+}
+
+void AudioMixer::Run(float* out, int frames) {
   while (auto c = commands_.Pop()) Apply(*c);
   const int64_t bufferStart = mixed_.load(std::memory_order_relaxed);
   for (uint16_t i = 0; i < kMaxVoices; ++i) {
@@ -351,7 +394,7 @@ void AudioMixer::Mix(float* out, int frames) {
                                          : VoiceState::Scheduled;
     published_[i].store(Pack(v.generation, state), std::memory_order_release);
   }
-  Limit(out, frames);
+  if (out) Limit(out, frames);
   mixed_.store(bufferStart + frames, std::memory_order_release);
 }
 

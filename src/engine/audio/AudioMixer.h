@@ -89,6 +89,10 @@ class AudioMixer {
   // ---- mixing thread ----
   // Fills `frames` stereo frames (interleaved) at `out`.
   void Mix(float* out, int frames);
+  // Runs `frames` frames as Mix would, for when nobody listens: every voice's start, position,
+  // loops, end and state, and the clock, come out exactly as if mixed; only the samples (and
+  // with them the limiter, which acts on samples alone) are not worked out.
+  void Advance(int frames);
 
   // Back to no voices and sample 0.
   void Reset();
@@ -139,7 +143,12 @@ class AudioMixer {
   void Send(VoiceId id, Command command);
   void Apply(const Command& c);
   void Finish(uint16_t slot);
+  // Out null: the voice only moves on (Advance).
   void MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64_t bufferStart);
+  // What MixVoice's loop does to the position over frames [begin, frames) without the samples;
+  // true when the voice ended.
+  static bool MoveOn(Voice& v, int64_t clipFrames, double step, int begin, int frames);
+  void Run(float* out, int frames);
   void Limit(float* out, int frames);
 
   SpscQueue<Command> commands_{4096};
