@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "engine/AppPaths.h"
@@ -54,6 +55,45 @@ TEST(AudioClipTest, DecodesWavAndOggVorbis) {
   EXPECT_NEAR(static_cast<double>(ogg->samples()), 4800, 1);
 }
 
+// Samples always lie in [-1, 1]: float files are held to it (what is not a number is silence);
+// whole-number files are scaled into it by the decoder, up to their extremes. A file read from
+// disk decodes to what its bytes decode to.
+TEST(AudioClipTest, SamplesStayWithinFullScaleFromFileOrBytes) {
+  testsupport::TempFolder dir;
+  auto write = [&](const char* name, int format, auto samples) {
+    SF_INFO info{.samplerate = 48000, .channels = 1, .format = SF_FORMAT_WAV | format};
+    SNDFILE* f = sf_open((dir / name).c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+    sf_command(f, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+    if constexpr (std::is_same_v<typename decltype(samples)::value_type, float>)
+      sf_writef_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+    else
+      sf_writef_int(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(f);
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  write("float.wav", SF_FORMAT_FLOAT, std::vector<float>{2.0f, -3.0f, NAN, inf, 0.25f});
+  write("pcm16.wav", SF_FORMAT_PCM_16, std::vector<int>{INT32_MIN, INT32_MAX, 0});
+  write("pcm32.wav", SF_FORMAT_PCM_32, std::vector<int>{INT32_MIN, INT32_MAX, 0});
+  struct Case {
+    const char* file;
+    std::vector<float> expected;
+  };
+  for (const Case& c : {Case{"float.wav", {1, -1, 0, 0, 0.25f}}, Case{"pcm16.wav", {-1, 32767.0f / 32768, 0}},
+                        Case{"pcm32.wav", {-1, 1, 0}}}) {
+    std::string error;
+    const auto fromFile = engine::AudioClip::LoadFile(dir / c.file, &error);
+    ASSERT_TRUE(fromFile) << c.file << ": " << error;
+    const auto fromBytes = engine::AudioClip::Decode("x", ReadAll(dir / c.file));
+    ASSERT_TRUE(fromBytes) << c.file;
+    EXPECT_EQ(fromFile->buffer()->data, fromBytes->buffer()->data) << c.file;
+    const auto& got = fromFile->buffer()->data;
+    ASSERT_EQ(got.size(), c.expected.size()) << c.file;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_FLOAT_EQ(got[i], c.expected[i]) << c.file << " [" << i << "]";
+  }
+}
+
 TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
   testsupport::TempFolder dir;
   WriteSine(dir / "whole.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000);
@@ -78,6 +118,10 @@ TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
     std::string error;
     EXPECT_EQ(engine::AudioClip::Decode("x", c.bytes, &error), nullptr) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    std::ofstream(dir / "bad.wav", std::ios::binary) << c.bytes;
+    error.clear();
+    EXPECT_EQ(engine::AudioClip::LoadFile(dir / "bad.wav", &error), nullptr) << c.what << " in a file";
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << " in a file: " << error;
   }
 }
 

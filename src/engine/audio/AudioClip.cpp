@@ -36,11 +36,43 @@ sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
   f->position += n;
   return n;
 }
-sf_count_t MemWrite(const void*, sf_count_t, void*) {
+sf_count_t NoWrite(const void*, sf_count_t, void*) {
   return 0;
 }
 sf_count_t MemTell(void* user) {
   return static_cast<MemoryFile*>(user)->position;
+}
+
+// A file is read the same way, piece by piece as the decoder asks, rather than whole first. The
+// position is kept here: the decoder asks for it often, and the C library would ask the system.
+struct DiskFile {
+  FILE* file = nullptr;
+  sf_count_t size = 0;
+  sf_count_t position = 0;
+};
+
+sf_count_t DiskLength(void* user) {
+  return static_cast<DiskFile*>(user)->size;
+}
+sf_count_t DiskSeek(sf_count_t offset, int whence, void* user) {
+  auto* f = static_cast<DiskFile*>(user);
+  sf_count_t target = offset;
+  if (whence == SEEK_CUR) target = f->position + offset;
+  if (whence == SEEK_END) target = f->size + offset;
+  if (target < 0 || target > f->size || std::fseek(f->file, static_cast<long>(target), SEEK_SET) != 0)
+    return -1;
+  f->position = target;
+  return target;
+}
+sf_count_t DiskRead(void* ptr, sf_count_t count, void* user) {
+  auto* f = static_cast<DiskFile*>(user);
+  const auto n = static_cast<sf_count_t>(
+      std::fread(ptr, 1, static_cast<size_t>(std::max<sf_count_t>(0, count)), f->file));
+  f->position += n;
+  return n;
+}
+sf_count_t DiskTell(void* user) {
+  return static_cast<DiskFile*>(user)->position;
 }
 
 bool IsAllowedFormat(int format) {
@@ -66,31 +98,19 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-}  // namespace
-
-AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
-
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, int channels, int frequency) {
-  auto s = std::make_shared<ClipSamples>();
-  s->channels = std::max(1, channels);
-  s->frequency = std::max(1, frequency);
-  s->data.assign(static_cast<size_t>(std::max<int64_t>(1, frames) * s->channels), 0.0f);
-  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+// Only WAV and Ogg reach the decoder, which would otherwise try every format it knows.
+bool CheckMagic(std::string_view head, std::string* error) {
+  const bool wav = head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WAVE";
+  const bool ogg = head.size() >= 4 && head.substr(0, 4) == "OggS";
+  if (!wav && !ogg) SetError(error, "not a readable audio file (neither WAV nor Ogg)");
+  return wav || ogg;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
-  // Only WAV and Ogg reach the decoder, which would otherwise try every format it knows.
-  const bool wav = bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
-  const bool ogg = bytes.size() >= 4 && bytes.substr(0, 4) == "OggS";
-  if (!wav && !ogg) {
-    SetError(error, "not a readable audio file (neither WAV nor Ogg)");
-    return nullptr;
-  }
-  MemoryFile file{bytes, 0};
-  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+// Decodes what the callbacks read, `sourceBytes` long.
+std::shared_ptr<AudioClip> DecodeFrom(SF_VIRTUAL_IO& io, void* user, sf_count_t sourceBytes, std::string name,
+                                      std::string* error) {
   SF_INFO info{};
-  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, user);
   if (!sf) {
     SetError(error, std::string("not a readable audio file (") + sf_strerror(nullptr) + ")");
     return nullptr;
@@ -111,21 +131,32 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
     SetError(error, "the file is cut short");
     return nullptr;
   }
-  if (info.frames < 1 || info.frames > kMaxDecodedFrames) {
+  if (info.frames < 1 || info.frames > AudioClip::kMaxDecodedFrames) {
     SetError(error, info.frames < 1 ? "no samples" : "longer than a clip may be");
     return nullptr;
   }
   auto s = std::make_shared<ClipSamples>();
   s->channels = info.channels;
   s->frequency = info.samplerate;
-  // Read in blocks rather than trusting the header's length for one large allocation.
+  // Room for the whole clip at once, but never for more samples than two for each byte read (what
+  // a WAV file holds at most); beyond that, as for a compressed file, the buffer grows as read.
+  const sf_count_t claimed = info.frames * info.channels;
+  s->data.reserve(static_cast<size_t>(std::min(claimed, sourceBytes * 2)));
+  // Whole-number samples come out scaled into [-1, 1] already; others are held to it.
+  const int subtype = info.format & SF_FORMAT_SUBMASK;
+  const bool integerSamples = subtype == SF_FORMAT_PCM_S8 || subtype == SF_FORMAT_PCM_U8 ||
+                              subtype == SF_FORMAT_PCM_16 || subtype == SF_FORMAT_PCM_24 ||
+                              subtype == SF_FORMAT_PCM_32;
   constexpr sf_count_t kBlock = 16384;
   std::vector<float> block(static_cast<size_t>(kBlock * info.channels));
   sf_count_t total = 0;
   while (total < info.frames) {
     const sf_count_t got = sf_readf_float(sf, block.data(), std::min(kBlock, info.frames - total));
     if (got <= 0) break;
-    s->data.insert(s->data.end(), block.begin(), block.begin() + got * info.channels);
+    const auto end = block.begin() + got * info.channels;
+    if (!integerSamples)
+      for (auto v = block.begin(); v != end; ++v) *v = std::isfinite(*v) ? std::clamp(*v, -1.0f, 1.0f) : 0.0f;
+    s->data.insert(s->data.end(), block.begin(), end);
     total += got;
   }
   if (sf_error(sf) != SF_ERR_NO_ERROR) {
@@ -137,8 +168,27 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
                         " frames)");
     return nullptr;
   }
-  for (float& v : s->data) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
   return std::make_shared<AudioClip>(std::move(name), std::move(s));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, int channels, int frequency) {
+  auto s = std::make_shared<ClipSamples>();
+  s->channels = std::max(1, channels);
+  s->frequency = std::max(1, frequency);
+  s->data.assign(static_cast<size_t>(std::max<int64_t>(1, frames) * s->channels), 0.0f);
+  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
+  if (!CheckMagic(bytes, error)) return nullptr;
+  MemoryFile file{bytes, 0};
+  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, NoWrite, MemTell};
+  return DecodeFrom(io, &file, static_cast<sf_count_t>(bytes.size()), std::move(name), error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string* error) {
@@ -152,16 +202,21 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     SetError(error, "too large: " + path.string());
     return nullptr;
   }
-  std::string bytes(static_cast<size_t>(size), '\0');
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     SetError(error, "cannot open " + path.string());
     return nullptr;
   }
-  const size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  bytes.resize(read);
-  return Decode(path.stem().string(), bytes, error);
+  struct Closer {
+    FILE* f;
+    ~Closer() { std::fclose(f); }
+  } closer{f};
+  char head[12];
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  if (!CheckMagic(std::string_view(head, got), error) || std::fseek(f, 0, SEEK_SET) != 0) return nullptr;
+  DiskFile file{f, static_cast<sf_count_t>(size)};
+  SF_VIRTUAL_IO io{DiskLength, DiskSeek, DiskRead, NoWrite, DiskTell};
+  return DecodeFrom(io, &file, file.size, path.stem().string(), error);
 }
 
 bool AudioClip::GetData(std::span<float> out, int64_t offsetFrames) const {
