@@ -1,9 +1,16 @@
 #include "engine/Component.h"
 
+#include <atomic>
+
 #include "engine/GameObject.h"
 #include "engine/ObjectRegistry.h"
 
 namespace engine {
+
+uint16_t Component::NextTypeNumber() {
+  static std::atomic<uint16_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Component::~Component() {
   ObjectRegistry::Get().StopTasks(this);

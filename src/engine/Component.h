@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -79,6 +81,16 @@ class Component : public Object {
   }
   uint8_t phases() const { return phases_; }
 
+  // Which concrete type the component is, numbered as types are first added (kNoType for one made
+  // outside AddComponent).
+  static constexpr uint16_t kNoType = 0xFFFF;
+  uint16_t typeNumber() const { return typeNumber_; }
+  template <class T>
+  static uint16_t TypeNumberOf() {
+    static const uint16_t number = NextTypeNumber();
+    return number;
+  }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -112,7 +124,33 @@ class Component : public Object {
   bool live_ = false;
   bool destroyed_ = false;
   uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
+  uint16_t typeNumber_ = kNoType;
+  static uint16_t NextTypeNumber();
   std::map<std::string, std::function<void(const std::any&)>> messages_;
 };
+
+// The component as a T, or nothing: what dynamic_cast answers. dynamic_cast walks the type's
+// bases comparing their names as strings, which made it the dearest part of the lookups done every
+// frame; whether a component type is a T never changes, so it is asked once per type and then
+// remembered (per thread, as the casts themselves may come from any).
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    const uint16_t type = c ? c->typeNumber() : Component::kNoType;
+    if (type == Component::kNoType) return dynamic_cast<T*>(c);
+    thread_local std::vector<uint8_t> known;  // by type number: 0 not asked yet, 1 not a T, 2 a T
+    if (type >= known.size()) known.resize(type + 1u, 0);
+    uint8_t& answer = known[type];
+    if (answer == 0) answer = dynamic_cast<T*>(c) ? 2 : 1;
+    if (answer == 1) return nullptr;
+    // Down from Component the cast is a fixed offset; across to an interface it needs the walk.
+    if constexpr (requires(Component * p) { static_cast<T*>(p); })
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
+}
 
 }  // namespace engine

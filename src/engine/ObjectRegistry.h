@@ -38,7 +38,7 @@ class ObjectRegistry {
   template <class T>
   T* FindFirst(bool includeInactive) {
     for (auto* c : components_)
-      if (auto* t = dynamic_cast<T*>(c);
+      if (auto* t = ComponentCast<T>(c);
           t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
         return t;
     return nullptr;
@@ -47,7 +47,7 @@ class ObjectRegistry {
   std::vector<T*> FindAll(bool includeInactive) {
     std::vector<T*> out;
     for (auto* c : components_)
-      if (auto* t = dynamic_cast<T*>(c);
+      if (auto* t = ComponentCast<T>(c);
           t && !t->destroyed_ && (includeInactive || c->gameObject()->activeInHierarchy()))
         out.push_back(t);
     return out;

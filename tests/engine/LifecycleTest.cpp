@@ -171,6 +171,40 @@ TEST_F(LifecycleTest, EachPhaseVisitsOnlyTheComponentsWithItsHandler) {
   EXPECT_EQ(registry.PhaseCount(engine::Component::kUpdate), updates);
 }
 
+// Lookups by type answer what dynamic_cast answers, however often and in whatever order they
+// are asked: the type itself, a base, an interface beside Component, and an unrelated type.
+struct Greeter {
+  virtual ~Greeter() = default;
+  virtual int Greet() const = 0;
+};
+class Talker : public Inheritor, public Greeter {
+ public:
+  int Greet() const override { return 7; }
+};
+
+TEST_F(LifecycleTest, LookupsByTypeFindBasesAndInterfacesAsACastWould) {
+  auto* go = engine::GameObject::Create("o");
+  auto* plain = go->AddComponent<Plain>();
+  auto* talker = go->AddComponent<Talker>();
+  auto* ticker = go->AddComponent<Ticker>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(go->GetComponent<Talker>(), talker);
+    EXPECT_EQ(go->GetComponent<Inheritor>(), talker);
+    EXPECT_EQ(go->GetComponent<Ticker>(), static_cast<Ticker*>(talker)) << "the first Ticker is the Talker";
+    ASSERT_NE(go->GetComponent<Greeter>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Greeter>()->Greet(), 7);
+    EXPECT_EQ(go->GetComponent<Greeter>(), dynamic_cast<Greeter*>(static_cast<engine::Component*>(talker)));
+    EXPECT_EQ(go->GetComponents<Ticker>(), (std::vector<Ticker*>{talker, ticker}));
+    EXPECT_EQ(go->GetComponent<Plain>(), plain);
+    EXPECT_EQ(go->GetComponent<engine::Component>(), plain);
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 0u);
+  }
+  engine::GameObject::DestroyImmediate(talker);
+  EXPECT_EQ(go->GetComponent<Ticker>(), ticker);
+  EXPECT_EQ(go->GetComponent<Greeter>(), nullptr);
+  engine::GameObject::DestroyImmediate(go);
+}
+
 TEST(EventTest, HandlesUnsubscribeAndRaisingToleratesChanges) {
   engine::Event<int> onValue;
   int sum = 0;
