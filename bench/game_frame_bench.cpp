@@ -19,9 +19,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/AppInstall.h"
 #include "app/RunLauncher.h"
 #include "core/logging/Logger.h"
-#include "core/registries/RegistryTemplates.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
@@ -56,7 +56,7 @@ double PeakResidentMb() {
 
 // The longest stage in the game scene, played by the perfect player.
 void OpenLongestStage() {
-  core::RegistryTemplates::Register();
+  app::InstallServices();
   app::RunLauncher::RegisterScenes({.autoplay = true});
   core::HandOffTable table;
   table[gameplay::GameController::StageDataKey] = gameplay::StageData("brq3_009", 2, 8);

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppInstall.h"
 #include "app/CommandLine.h"
 #include "app/RunLauncher.h"
 #include "core/logging/Logger.h"
-#include "core/registries/RegistryTemplates.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -66,7 +66,7 @@ void BM_ShippedHeadlessRun(benchmark::State& state) {
   for (auto _ : state) {
     const auto begin = Clock::now();
     engine::Engine engine({.headless = true});
-    core::RegistryTemplates::Register();
+    app::InstallServices();
     Clock::time_point ready;
     int64_t readyFrame = 0;
     engine::Subscription initialized;

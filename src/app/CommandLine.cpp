@@ -89,6 +89,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       cl.daily = *v;
+    } else if (a == "--voicemaker") {
+      cl.voicemaker = true;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
     } else if (a == "--help" || a == "-h") {
@@ -100,6 +102,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   }
   if (cl.error.empty() && (cl.stage ? 1 : 0) + (cl.tutorial ? 1 : 0) + (cl.daily ? 1 : 0) > 1)
     cl.error = "--stage, --tutorial and --daily name one run; give only one of them";
+  if (cl.error.empty() && cl.voicemaker && (cl.stage || cl.tutorial || cl.daily))
+    cl.error = "--voicemaker opens the voice maker, not a run";
   if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
     cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
   return cl;
@@ -113,6 +117,7 @@ std::string CommandLine::Usage() {
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
+         "  --voicemaker        open the voice maker\n"
          "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"

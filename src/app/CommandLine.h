@@ -23,7 +23,8 @@ struct CommandLine {
   std::optional<std::pair<int32_t, int32_t>> stage;
   std::optional<int32_t> tutorial;
   std::optional<std::string> daily;
-  bool autoplay = false;  // a perfect player taps
+  bool autoplay = false;    // a perfect player taps
+  bool voicemaker = false;  // open the voice maker on a screen of its own
   bool help = false;
   std::string error;  // non-empty: the line could not be understood
 

@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AppInstall.h"
 #include "app/CommandLine.h"
-#include "app/CoreHooks.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
-#include "app/StartupScenes.h"
-#include "audio/AudioTemplates.h"
-#include "core/cloud/CloudBridgeHost.h"
-#include "core/registries/Database.h"
-#include "core/registries/RegistryTemplates.h"
+#include "app/VoicemakerScene.h"
 #include "core/save/SaveDump.h"
-#include "core/ui/CoreLayoutKinds.h"
 #include "core/ui/MenuSystem.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
@@ -24,10 +19,6 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
-#include "meta/MetaSetup.h"
-#include "platform/PlatformChecker.h"
-#include "platform/Plugin_Fenwo.h"
-#include "screens/ScreensSetup.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -68,27 +59,19 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: cannot write " << *cl.audioOut << "\n";
     return 1;
   }
-  core::RegistryTemplates::Register();
-  audio::AudioTemplates::Register();
-  core::RegisterCoreLayoutKinds();
+  app::InstallServices();
   // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
   engine::Subscription storePage =
       core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
         engine::EngineLog::Info("store page: " + address);
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
-  screens::Install();
-  meta::Install();
-  // The bridge to the publisher's layer lives for the whole run of the app.
-  core::CloudBridgeHost::Install();
-  platform::Plugin_Fenwo::CreateObject();
-  core::Database::platformType = []() -> std::optional<int32_t> {
-    if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
-    return std::nullopt;
-  };
-  app::RegisterStartupScenes();
-  app::InstallCoreHooks();
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
+  if (cl.voicemaker) {
+    app::VoicemakerScene::Register();
+    engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);

@@ -15,6 +15,7 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_TRUE(app::CommandLine::Parse({"--save-dump"}).saveDump);
   EXPECT_EQ(app::CommandLine::Parse({"--audio-out", "run.wav"}).audioOut, "run.wav");
   EXPECT_EQ(app::CommandLine::Parse({"--mic-file", "voice.wav"}).micFile, "voice.wav");
+  EXPECT_TRUE(app::CommandLine::Parse({"--voicemaker"}).voicemaker);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "0"},
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
                                                                {"--screenshot"},
                                                                {"--audio-out"},
                                                                {"--mic-file"},
+                                                               {"--voicemaker", "--stage", "0", "0"},
                                                                {"--bogus"}}) {
     EXPECT_FALSE(app::CommandLine::Parse(bad).error.empty()) << bad[0];
   }

@@ -214,6 +214,25 @@ TEST_F(ResultsGuiTest, ABridgeRevivalIsGrantedOnlyWhileItsVideoIsAwaitedAndOnce)
   screens::MenuServices::bridge.reset();
 }
 
+TEST_F(ResultsGuiTest, AVideoThatCannotLoadOrIsStillLoadingSaysSoInItsPopup) {
+  ASSERT_TRUE(DieAfterTheCheckpoint());
+  auto* results = Results();
+  auto* popups = results->GetMenuSystem()->popupLayer.get();
+  // No bridge is reachable: the revival video cannot load, and nothing revives later.
+  Press(results, "ButtonCheckpointRewardVideo");
+  ASSERT_TRUE(
+      StepUntil([&] { return popups->CurrentlyOpen() == popups->InstanceOf("popups/LoadAdFailed"); }));
+  EXPECT_NE(popups->CurrentlyOpen(), nullptr);
+  results->GoOn();
+  Step(5);
+  EXPECT_FALSE(game().IsRestarted());
+  popups->CloseCurrent();
+  Step(60);
+  results->NoAd();
+  ASSERT_TRUE(StepUntil([&] { return popups->CurrentlyOpen() == popups->InstanceOf("popups/WaitLoadAd"); }));
+  EXPECT_NE(popups->CurrentlyOpen(), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 #include "core/ui/MessagePopup.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/WaitingBlocker.h"
+#include "core/widgets/HintController.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -45,6 +46,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<WaitingBlockerPopup>("WaitingBlockerPopup");
   Layouts::Register<WatiGui>("WatiGui");
   Layouts::Register<ComingSoonPopup>("ComingSoonPopup");
+  Layouts::Register<WaitAdBlocker>("WaitAdBlocker");
   Layouts::Register<ButtonController>("ButtonController");
   Layouts::Register<ToggleController>("ToggleController");
   Layouts::Register<BackButtonController>("BackButtonController");
@@ -52,6 +54,7 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<ScreenTransition>("ScreenTransition");
   Layouts::Register<FontManager>("FontManager");
   Layouts::Register<SelectedAnimation>("SelectedAnimation");
+  Layouts::Register<HintController>("HintController");
   Layouts::Register<SelectionForwarder>("SelectionForwarder");
   Layouts::Register<ScrollRectSnap>("ScrollRectSnap");
   Layouts::Register<gridsnap>("gridsnap");

@@ -1,7 +1,7 @@
 #pragma once
 // Registers core's component types with the layouts (engine/Layouts.h), under their class names:
 // MenuPanel, PanelManager, MenuSystem, MessagePopup, PopupButton, WaitingBlocker,
-// WaitingBlockerPopup, WatiGui, ComingSoonPopup, ButtonController, ToggleController,
+// WaitingBlockerPopup, WatiGui, ComingSoonPopup, WaitAdBlocker, ButtonController, ToggleController,
 // BackButtonController, OnClick (ClickActions), ScreenTransition, FontManager, LocalizedText,
 // LocalizedFont, Label, the widgets (SelectedAnimation, SelectionForwarder, ScrollRectSnap,
 // gridsnap, ScrollPlus, CreditsController, ToggleButton, ScrollViewGradient, UIGradient,

@@ -41,6 +41,10 @@ class WaitingBlocker : public engine::Component {
 // The blocker's overlay: a panel shown and hidden by activation, not through a layer.
 class WaitingBlockerPopup : public MenuPanel {};
 
+// The menu system's two ad popups (a video that failed to load, a video still loading): the
+// content is the layout's, opening and closing the base panel's.
+class WaitAdBlocker : public MenuPanel {};
+
 // A waiting screen with a way back to the main menu.
 class WatiGui : public MenuPanel {
  public:
