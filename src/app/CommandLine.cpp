@@ -93,6 +93,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.voicemaker = true;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--autoplay-stop") {
+      auto v = value("a beat number");
+      if (!v) break;
+      auto n = count(*v);
+      if (!n) {
+        cl.error = "--autoplay-stop needs a beat number from 0, not \"" + *v + "\"";
+        break;
+      }
+      cl.autoplayStop = *n;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
@@ -106,6 +115,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cl.error = "--voicemaker opens the voice maker, not a run";
   if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
     cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
+  if (cl.error.empty() && cl.autoplayStop && !cl.autoplay) cl.error = "--autoplay-stop goes with --autoplay";
   return cl;
 }
 
@@ -124,7 +134,8 @@ std::string CommandLine::Usage() {
          "  --tutorial N        play tutorial section N\n"
          "  --daily YYYY-MM-DD  play the daily challenge of that day, at the saved difficulty\n"
          "  --autoplay          a perfect player taps; with --headless the run is played to its end,\n"
-         "                      one line tells the outcome, and the exit code is 0 (finished) or 1 (died)\n";
+         "                      one line tells the outcome, and the exit code is 0 (finished) or 1 (died)\n"
+         "  --autoplay-stop BEAT  the perfect player taps no more from that beat on (to reach a death)\n";
 }
 
 }  // namespace app

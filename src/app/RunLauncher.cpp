@@ -83,7 +83,7 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
   if (!gameplay::RunServices::adverts)
     gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
-  RegisterScenes({.autoplay = cl.autoplay});
+  RegisterScenes({.autoplay = cl.autoplay, .autoplayStopBeat = cl.autoplayStop.value_or(-1)});
   std::string error;
   auto table = HandOffFor(cl, error);
   if (!table) {

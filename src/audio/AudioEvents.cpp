@@ -15,13 +15,15 @@
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunServices.h"
+#include "gameplay/view/Ball.h"
+#include "gameplay/view/Firework.h"
+#include "gameplay/view/StartMachineAnimationController.h"
 #include "platform/AdvertEvents.h"
 
 namespace audio {
@@ -43,6 +45,17 @@ core::CharacterId UsedCharacter() {
 }
 bool IsJumpVoice(VoiceType type) {
   return Name(type).find("Jump") != std::string::npos;
+}
+
+// The bursts have one handler at a time: a later director's replaces an earlier one's.
+struct FireworkHandler {
+  engine::Subscription subscription;
+  const AudioEvents* owner = nullptr;
+};
+FireworkHandler& TheFireworkHandler() {
+  gameplay::Firework::onExplode();  // made first, so it outlives the handler at exit
+  static FireworkHandler handler;
+  return handler;
 }
 }  // namespace
 
@@ -75,6 +88,10 @@ void AudioEvents::Initialize() {
 }
 
 void AudioEvents::Release() {
+  if (auto& handler = TheFireworkHandler(); handler.owner == this) {
+    handler.subscription.Reset();
+    handler.owner = nullptr;
+  }
   staticEvents_.clear();
   menuEvents_.clear();
   runEvents_.clear();
@@ -130,10 +147,12 @@ void AudioEvents::SubscribeStaticEvents() {
   SubscribeMenuEvents();
 }
 
-// The menu's button and panel sounds. StartMachineAnimationController::onFortyogas (the start
-// prop's bubbles) is subscribed here once the run's view has it, with: unless
-// IsActiveSlotMachinePanel(), Game_Bubbles_01, native.
+// The menu's button and panel sounds, and the start prop's bubbles.
 void AudioEvents::SubscribeMenuEvents() {
+  staticEvents_.push_back(gameplay::StartMachineAnimationController::onFortyogas().Subscribe([this] {
+    if (IsActiveSlotMachinePanel()) return;
+    if (auto* p = Player()) p->Play(SoundType::Game_Bubbles_01, kNative, kKeepPitch);
+  }));
   staticEvents_.push_back(core::ButtonController::onPlayClickSoundEvent.Subscribe(
       [this](SoundType type) { OnPlayClickSound(type); }));
   staticEvents_.push_back(core::MenuPanel::OnOpenedEventForSound.Subscribe(
@@ -204,8 +223,13 @@ void AudioEvents::SubscribeRunEvents() {
     add(levels->onGlassTileCrackEvent.Subscribe([this] {
       if (auto* p = Player()) p->Play(SoundType::Game_Glass_Platform_01, kNative, kKeepPitch);
     }));
-  // The fireworks' burst handler (Firework::onExplode, set to OnFireworkExplode, replacing the
-  // handler it held) is set here once the run's effects have it.
+  SetFireworkHandler();
+}
+
+void AudioEvents::SetFireworkHandler() {
+  auto& handler = TheFireworkHandler();
+  handler.subscription = gameplay::Firework::onExplode().Subscribe([this] { OnFireworkExplode(); });
+  handler.owner = this;
 }
 
 // ---- the run ----

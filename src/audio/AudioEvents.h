@@ -97,12 +97,12 @@ class AudioEvents : public engine::Component {
   engine::Task MarkStarted();
   engine::Task CoinCountUp(int32_t amount);
   void LoadRunMusic();
+  void SetFireworkHandler();
   gameplay::GameController* Game() const;
   NativeSourceManager* Player() const { return player.get(); }
 
   std::vector<engine::Subscription> staticEvents_, runEvents_, menuEvents_;
   engine::Subscription gameAudio_;
-  bool fireworkHandlerIsOurs_ = false;
 };
 
 }  // namespace audio

@@ -87,11 +87,13 @@ bool KeyButton(SDL_Keycode key, Button& out) {
   }
 }
 
+// A pad's A is the jump in a run and the submit in the menus, as Space and Enter are on a keyboard.
+void PadA(bool down) {
+  for (Button b : {Button::Jump, Button::Submit}) down ? Press(b) : Release(b);
+}
+
 bool PadButton(uint8_t button, Button& out) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      out = Button::Jump;
-      return true;
     case SDL_CONTROLLER_BUTTON_B:
       out = Button::Back;
       return true;
@@ -265,11 +267,14 @@ void Input::HandleEvent(const SDL_Event& e, int screenWidth, int screenHeight) {
       Release(Button::Jump);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (PadButton(e.cbutton.button, b)) Press(b);
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+        PadA(down);
+      else if (PadButton(e.cbutton.button, b))
+        down ? Press(b) : Release(b);
       break;
-    case SDL_CONTROLLERBUTTONUP:
-      if (PadButton(e.cbutton.button, b)) Release(b);
-      break;
+    }
     default:
       break;
   }

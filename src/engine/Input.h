@@ -1,6 +1,7 @@
 #pragma once
 // Virtual buttons and the pointer. "Jump": Space, the left mouse button, a touch, gamepad A.
-// "Back": Escape, Backspace, the Android back key, gamepad B. Button states change once per
+// "Back": Escape, Backspace, the Android back key, gamepad B. "Submit": Enter, gamepad A. Up,
+// Down, Left, Right: the arrow keys and the d-pad. Button states change once per
 // frame, when the main loop hands over the frame's events; tests inject presses instead.
 // Pointer positions are in screen pixels with the origin at the bottom left.
 #include <SDL_events.h>

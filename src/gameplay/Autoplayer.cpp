@@ -71,6 +71,7 @@ void Autoplayer::Update() {
   const int32_t k = nextBeat_++;
   const size_t i = static_cast<size_t>(k - firstBeat_);
   if (!plannable_ || i >= taps_.size()) return;
+  if (stopAtBeat >= 0 && k >= stopAtBeat) return;
   // Half a beat before the beat the ball counts on its landing cell; off the plan, plan again.
   if (k > 0 && balls->ball()->currentPosition != cells_[i]) {
     MakePlan(k, balls->ball()->currentPosition);

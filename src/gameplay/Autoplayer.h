@@ -15,6 +15,8 @@ class Autoplayer : public engine::Component {
  public:
   float pressLead = 0.04f;     // seconds before the beat the press lands
   float releaseAfter = 0.03f;  // seconds after the beat the button is let go
+  // From this beat on no more taps, so the run ends at the next jump it needed (-1: never).
+  int32_t stopAtBeat = -1;
 
   bool planned() const { return planned_; }
   bool plannable() const { return plannable_; }

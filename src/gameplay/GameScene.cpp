@@ -69,7 +69,8 @@ void GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
 
   auto* director = scene.CreateObject("RunDirector")->AddComponent<RunDirector>();
   director->startAtOnce = options.startAtOnce || options.autoplay;
-  if (options.autoplay) scene.CreateObject("Autoplayer")->AddComponent<Autoplayer>();
+  if (options.autoplay)
+    scene.CreateObject("Autoplayer")->AddComponent<Autoplayer>()->stopAtBeat = options.autoplayStopBeat;
 }
 
 }  // namespace gameplay

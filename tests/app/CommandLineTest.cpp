@@ -16,16 +16,21 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(app::CommandLine::Parse({"--audio-out", "run.wav"}).audioOut, "run.wav");
   EXPECT_EQ(app::CommandLine::Parse({"--mic-file", "voice.wav"}).micFile, "voice.wav");
   EXPECT_TRUE(app::CommandLine::Parse({"--voicemaker"}).voicemaker);
+  EXPECT_EQ(
+      app::CommandLine::Parse({"--stage", "0", "1", "--autoplay", "--autoplay-stop", "12"}).autoplayStop, 12);
 
-  for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
-                                                               {"--frames", "0"},
-                                                               {"--frames", "12x"},
-                                                               {"--frames", "-4"},
-                                                               {"--screenshot"},
-                                                               {"--audio-out"},
-                                                               {"--mic-file"},
-                                                               {"--voicemaker", "--stage", "0", "0"},
-                                                               {"--bogus"}}) {
+  for (const auto& bad :
+       std::vector<std::vector<std::string>>{{"--frames"},
+                                             {"--frames", "0"},
+                                             {"--frames", "12x"},
+                                             {"--frames", "-4"},
+                                             {"--screenshot"},
+                                             {"--audio-out"},
+                                             {"--mic-file"},
+                                             {"--voicemaker", "--stage", "0", "0"},
+                                             {"--stage", "0", "0", "--autoplay-stop", "3"},
+                                             {"--stage", "0", "0", "--autoplay", "--autoplay-stop", "x"},
+                                             {"--bogus"}}) {
     EXPECT_FALSE(app::CommandLine::Parse(bad).error.empty()) << bad[0];
   }
 }

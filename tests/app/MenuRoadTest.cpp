@@ -20,6 +20,7 @@
 #include "engine/Localization.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
 #include "meta/DailyEventController.h"
@@ -31,6 +32,7 @@
 #include "screens/ScreensSetup.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/results/ResultsGui.h"
+#include "support/InputSteps.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -93,20 +95,10 @@ class MenuRoadTest : public ::testing::Test {
     Hub()->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
     return buttons.at(static_cast<size_t>(level));
   }
-  void Tap(engine::GameObject* o) {
-    const auto r = engine::RectTransform::Of(o)->worldRect();
-    const engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-    engine::Input::InjectPointer(p, true);
-    engine_.Step();
-    engine::Input::InjectPointer(p, false);
-    engine_.Step();
-  }
-  void PressBack() {
-    engine::Input::InjectPress(engine::Button::Back);
-    engine_.Step();
-    engine::Input::InjectRelease(engine::Button::Back);
-    engine_.Step();
-  }
+  void Tap(engine::GameObject* o) { testsupport::Tap(engine_, o); }
+  void Press(engine::Button b) { testsupport::PressKey(engine_, b); }
+  void PressBack() { Press(engine::Button::Back); }
+  static engine::GameObject* Focused() { return engine::EventSystem::current()->currentSelectedGameObject(); }
   static bool InScene(int index) { return engine::SceneManager::ActiveScene().buildIndex() == index; }
   // Back on the results screen, once it stands open after the run (a first Back may close a reward
   // popup over it).
@@ -192,6 +184,43 @@ TEST_F(MenuRoadTest, FromTheLaunchThroughTheMenuIntoAStageAndBack) {
   ASSERT_TRUE(StepUntil([&] { return InScene(2) && MenuReady(); }, 60 * 8));
   EXPECT_FALSE(core::MenuController::Instance()->levelToSelect) << "pack -1 is no stage";
   EXPECT_EQ(Hub()->levelSelectGui->levelNumber, 1);
+}
+
+// The same road with the keys alone, as a keyboard or pad player walks it on the desktop (where
+// taps leave nothing selected): the first arrow focuses the stage select's play button, the
+// arrows move the focus away and back, Enter presses it; in the game scene the focus stands on
+// the play button, which Enter presses to start the run; in the run the arrows find nothing.
+TEST_F(MenuRoadTest, TheKeysAloneWalkFromTheMenuIntoAStartedStage) {
+  app::RunLauncher::RegisterScenes({});
+  engine::SceneManager::LoadScene(0);
+  ASSERT_TRUE(StepUntil([&] { return MenuReady(); }, 60 * 16));
+  engine_.StepFrames(5);
+  EXPECT_EQ(Focused(), nullptr);
+  engine::GameObject* play = Hub()->gameObject()->FindChild("LevelSelect")->FindChild("Play");
+  Press(engine::Button::Down);
+  EXPECT_EQ(Focused(), play) << "the first arrow focuses the screen's first element";
+  Press(engine::Button::Up);
+  EXPECT_EQ(Focused(), Stage(0)->gameObject());
+  Press(engine::Button::Down);
+  EXPECT_NE(Focused(), nullptr);
+  Press(engine::Button::Right);
+  EXPECT_EQ(Focused(), play);
+
+  Press(engine::Button::Submit);
+  ASSERT_TRUE(StepUntil([] { return InScene(4); }, 240)) << "Enter on play starts the stage";
+  auto* game = gameplay::GameController::Instance();
+  ASSERT_TRUE(game && game->stageData);
+  EXPECT_EQ(game->stageData->levelResource, "brq1_001");
+  ASSERT_TRUE(StepUntil([&] { return game->state == gameplay::GameState::BallAppeared && Focused(); }, 600))
+      << "the in-game display opens focused, the keys still steering";
+  EXPECT_EQ(Focused()->name(), "PlayButton");
+  Press(engine::Button::Submit);
+  ASSERT_TRUE(StepUntil([&] { return game->state == gameplay::GameState::Playing; }, 60));
+  engine_.StepFrames(30);
+  for (auto b : {engine::Button::Up, engine::Button::Down, engine::Button::Left, engine::Button::Right}) {
+    Press(b);
+    EXPECT_EQ(Focused(), nullptr) << "the faded-out buttons of the run take no focus";
+  }
 }
 
 }  // namespace

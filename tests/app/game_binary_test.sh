@@ -28,6 +28,13 @@ echo 'garbage{{' >"$tmp/assets/LevelSaveFiles/brq1_001.txt"
 touch "$tmp/file"
 expect 2 "brelloq: the run cannot start: $tmp/assets/LevelSaveFiles/brq1_001.txt: the text is not JSON" \
   --headless --autoplay --assets "$tmp/assets" --data-dir "$tmp/data" --stage 0 0
+# The perfect player told to stop tapping reaches a death: exit 1 and the outcome line.
+out="$(cd "$tmp/cwd" && timeout 60 "$game" --headless --autoplay --autoplay-stop 20 --stage 0 0 --data-dir "$tmp/data" 2>/dev/null)"
+rc=$?
+if [ "$rc" != 1 ] || ! grep -q "^died " <<<"$out"; then
+  echo "FAIL: --autoplay-stop 20 exited $rc with \"$out\" (wanted 1 and a died line)"
+  fail=1
+fi
 expect 2 "brelloq: --data-dir needs a folder, not an empty name" --headless --frames 1 --data-dir ""
 expect 2 "brelloq: the data folder $tmp/file/below cannot be used" --headless --frames 1 --data-dir "$tmp/file/below"
 expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --frames 1 --assets "$tmp/none" \

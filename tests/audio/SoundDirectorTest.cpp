@@ -10,6 +10,8 @@
 #include "core/ui/ButtonController.h"
 #include "core/ui/MenuPanel.h"
 #include "engine/Random.h"
+#include "gameplay/view/Firework.h"
+#include "gameplay/view/StartMachineAnimationController.h"
 #include "platform/AdvertEvents.h"
 #include "platform/PlatformChecker.h"
 
@@ -173,12 +175,15 @@ TEST_F(SoundDirectorTest, ButtonsClickAndOpeningPanelsRevealTheirButtonsOnEngine
   EXPECT_EQ(count(SoundType::GUI_Reveal), 3u);
 }
 
-TEST_F(SoundDirectorTest, FireworksUseAllFourSoundsAndTheAdvertMutesEverything) {
+TEST_F(SoundDirectorTest, FireworksAndTheStartPropsBubblesAreHeardAndTheAdvertMutesEverything) {
   ASSERT_TRUE(Load());
+  run.Step(120);  // the sounds are loaded one after another
+  gameplay::StartMachineAnimationController::onFortyogas().Raise();
+  EXPECT_GT(Stream(SoundType::Game_Bubbles_01), 0);
   engine::Random::InitState(3);
   std::set<SoundType> heard;
   for (int i = 0; i < 40; ++i) {
-    director->OnFireworkExplode();
+    gameplay::Firework::onExplode().Raise();
     run.Step(9);
     for (const auto& s : player().soundSourceList)
       if (s->type >= SoundType::Firework_01 && s->type <= SoundType::Firework_04) heard.insert(s->type);

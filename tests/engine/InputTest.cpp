@@ -58,6 +58,23 @@ TEST(Input, KeysMouseAndTouchMapToTheVirtualButtons) {
   EXPECT_EQ(engine::Input::touchCount(), 1);
   EXPECT_TRUE(engine::Input::GetButton("Jump"));
   EXPECT_EQ(engine::Input::mousePosition(), engine::Vector2(100, 75));
+
+  // A pad's A jumps and submits; its d-pad steers.
+  engine.Step();
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  engine::Input::HandleEvent(pad, 100, 100);
+  EXPECT_TRUE(engine::Input::GetButtonDown(engine::Button::Submit));
+  EXPECT_TRUE(engine::Input::GetButton("Jump"));
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+  engine::Input::HandleEvent(pad, 100, 100);
+  EXPECT_TRUE(engine::Input::GetButtonDown(engine::Button::Left));
+  pad.type = SDL_CONTROLLERBUTTONUP;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  engine::Input::HandleEvent(pad, 100, 100);
+  EXPECT_TRUE(engine::Input::GetButtonUp(engine::Button::Submit));
+  EXPECT_FALSE(engine::Input::GetButton(engine::Button::Submit));
 }
 
 }  // namespace

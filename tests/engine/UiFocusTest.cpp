@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -77,6 +78,69 @@ TEST_F(UiFocusTest, ArrowsFollowExplicitNeighboursOrTheNearestControlAndEnterSub
   middle->Select();
   Key(Button::Right);
   EXPECT_EQ(Selected(), middle->gameObject());
+}
+
+TEST_F(UiFocusTest, ADirectionWithoutFocusAsksForOneAndAPointerPressEndsTheKeys) {
+  auto* a = Make("a", {0, 0, 100, 100});
+  auto* b = Make("b", {200, 0, 100, 100});
+  auto* events = engine::EventSystem::Ensure();
+  int asked = 0;
+  auto sub = events->onNavigateWithoutFocus.Subscribe([&] {
+    ++asked;
+    a->Select();
+  });
+  Key(Button::Submit);  // Enter alone neither asks nor starts key navigation
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(events->keyNavigation());
+  Key(Button::Right);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Selected(), a->gameObject()) << "the first direction only focuses, it does not move";
+  EXPECT_TRUE(events->keyNavigation());
+  Key(Button::Right);
+  EXPECT_EQ(Selected(), b->gameObject());
+  b->gameObject()->SetActive(false);  // a focus that is gone counts as none
+  Key(Button::Left);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Selected(), a->gameObject());
+
+  // A press on the focused element itself starts that element's focus afresh, from the pointer.
+  log_.clear();
+  Click({50, 50});
+  EXPECT_FALSE(events->keyNavigation());
+  EXPECT_EQ(Selected(), a->gameObject());
+  EXPECT_EQ(log_, (std::vector<std::string>{"-a", "+a"}));
+}
+
+TEST_F(UiFocusTest, TheKeysReachOnlyWhatAPressCould) {
+  auto* a = Make("a", {0, 0, 100, 100});
+  auto* covered = Make("covered", {200, 0, 100, 100});
+  auto* faded = Make("faded", {0, 200, 100, 100});
+  auto* c = Make("c", {400, 0, 100, 100});
+  int pressed = 0;
+  covered->onClick.Add([&] { ++pressed; });
+  Box("blocker", nullptr, {150, -50, 200, 200})->gameObject()->AddComponent<engine::Image>();
+  faded->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
+  EXPECT_TRUE(engine::EventSystem::Reachable(a->gameObject()));
+  EXPECT_FALSE(engine::EventSystem::Reachable(covered->gameObject()));
+  EXPECT_FALSE(engine::EventSystem::Reachable(faded->gameObject()));
+
+  a->Select();
+  Key(Button::Right);
+  EXPECT_EQ(Selected(), c->gameObject()) << "past the covered one";
+  Key(Button::Left);
+  Key(Button::Up);
+  EXPECT_EQ(Selected(), a->gameObject()) << "nothing shows above";
+
+  // A focus that something has come over is not pressed, and a direction lets go of it.
+  auto* events = engine::EventSystem::Ensure();
+  int asked = 0;
+  auto sub = events->onNavigateWithoutFocus.Subscribe([&] { ++asked; });
+  covered->Select();
+  Key(Button::Submit);
+  EXPECT_EQ(pressed, 0);
+  Key(Button::Down);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Selected(), nullptr);
 }
 
 TEST_F(UiFocusTest, TheTintFollowsTheStateUnlessTransitionsAreOff) {

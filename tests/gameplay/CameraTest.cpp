@@ -78,6 +78,27 @@ TEST(CameraTest, CullingShowsWhatIsInViewAndNothingFarAway) {
   check();
 }
 
+// A column taller than the screen is drawn from its top tile: it shows while its body crosses
+// the view, though its top is far above it.
+TEST(CameraTest, AColumnTallerThanTheScreenShowsWhileItsBodyIsInView) {
+  runtest::RunHarness run;
+  const int height = 30;
+  std::vector<std::string> rows(height, std::string(40, '.'));
+  rows[height - 1] = "S######################################E";
+  for (int r = 1; r < 25; ++r) rows[height - 1 - r][6] = '#';
+  run.AddLevel("tower", rows);
+  ASSERT_TRUE(run.LoadStage("tower"));
+  auto* level = run.game().levelController->level();
+  auto* top = level->GetTile(6, 24);
+  ASSERT_NE(top, nullptr);
+  ASSERT_FALSE(top->hiddenByBeautify);
+  const auto* cam = run.game().cameraController->gameCamera.get();
+  ASSERT_GT(top->transform().position().y, cam->transform().position().y + cam->orthographicSize + 90)
+      << "the top is out of view";
+  EXPECT_TRUE(top->gameObject()->activeSelf()) << "the column's body crosses the view";
+  EXPECT_FALSE(level->GetTile(6, 3)->gameObject()->activeSelf()) << "merged into the column";
+}
+
 TEST(CameraTest, MusicSelectionShiftsTheViewOnUnscaledTimeAndAnEndedRunFreezesIt) {
   runtest::RunHarness run;
   run.AddLevel("flat", {"S###^##########E"});

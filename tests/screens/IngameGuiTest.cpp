@@ -34,6 +34,9 @@ TEST_F(IngameGuiTest, APreviewedPackTakesNoCoinsAndIsPaidOnlyWhenPlayStarts) {
   EXPECT_EQ(game().state, gameplay::GameState::Playing);
   EXPECT_EQ(Shields(), 3);
   EXPECT_EQ(save().GetTotalCollectedCoins(), 10);
+  // The play button pressed again in the run (it stays where it faded out): nothing is paid twice.
+  Press(gui, "ButtonPlayGame");
+  EXPECT_EQ(save().GetTotalCollectedCoins(), 10);
 }
 
 TEST_F(IngameGuiTest, APackSwitchedOffBeforePlayTakesNothing) {

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/InputSteps.h"
 
 namespace testsupport {
 
@@ -53,12 +54,7 @@ class UiFixture : public ::testing::Test {
     Press(p);
     Release(p);
   }
-  void Key(engine::Button b) {
-    engine::Input::InjectPress(b);
-    engine_.Step();
-    engine::Input::InjectRelease(b);
-    engine_.Step();
-  }
+  void Key(engine::Button b) { PressKey(engine_, b); }
   engine::GameObject* Selected() { return engine::EventSystem::current()->currentSelectedGameObject(); }
 
   engine::Engine engine_{engine::EngineOptions{.render = false}};

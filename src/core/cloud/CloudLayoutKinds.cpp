@@ -24,7 +24,7 @@ void RegisterCloudLayoutKinds() {
                                                  return o->AddComponent<CloudSaveIndicator>();
                                                },
                                                [](engine::Component* c, const engine::LayoutFields& f) {
-                                                 if (auto* image = f.Get<engine::Image>("image"))
+                                                 if (auto* image = f.Get<engine::Graphic>("image"))
                                                    static_cast<CloudSaveIndicator*>(c)->image = image;
                                                }});
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The small sync light beside a sync request: its image turns red (auto-sync off, or the sync
+// The small sync light beside a sync request: its light (an image or a drawn shape) turns red (auto-sync off, or the sync
 // failed), cyan (a sync is running) or green (the sync succeeded). The screens that ask the save
 // facade to sync set it around their request. Main thread.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace core {
 
@@ -16,7 +16,7 @@ class CloudSaveIndicator : public engine::Component {
   static constexpr engine::Color progressColor{0, 1, 1, 1};
   static constexpr engine::Color successColor{0, 1, 0, 1};
 
-  engine::Ref<engine::Image> image;  // set by the template; this object's image when left empty
+  engine::Ref<engine::Graphic> image;  // set by the template; this object's graphic when left empty
 
   void IndicateError() { Show(errorColor); }
   void IndicateProgress() { Show(progressColor); }
@@ -24,8 +24,8 @@ class CloudSaveIndicator : public engine::Component {
 
  private:
   void Show(engine::Color color) {
-    if (!image) image = GetComponent<engine::Image>();
-    if (engine::Image* shown = image.get()) shown->color = color;
+    if (!image) image = GetComponent<engine::Graphic>();
+    if (engine::Graphic* shown = image.get()) shown->color = color;
   }
 };
 

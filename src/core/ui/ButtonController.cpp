@@ -1,18 +1,13 @@
 #include "core/ui/ButtonController.h"
 
+#include "core/ui/KeyFocus.h"
 #include "core/ui/MenuPanel.h"
 #include "core/widgets/SelectedAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/PlatformChecker.h"
 
 namespace core {
 namespace detail {
-namespace {
-bool OnTv() {
-  return platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV;
-}
-}  // namespace
 
 template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::Awake() {
@@ -56,8 +51,9 @@ void ClickControllerBase<Derived, Control>::OnClosedPanel() {
 
 template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::OnSelect() {
-  if (OnTv()) {
-    if (!atvSelectedAnimation) atvSelectedAnimation = gameObject()->template AddComponent<SelectedAnimation>();
+  if (FocusFollowsKeys()) {
+    if (!atvSelectedAnimation)
+      atvSelectedAnimation = gameObject()->template AddComponent<SelectedAnimation>();
     atvSelectedAnimation->Activated();
   } else if (isActiveAndEnabled()) {
     StartTask(ClearFocusNextFrame());
@@ -67,7 +63,8 @@ void ClickControllerBase<Derived, Control>::OnSelect() {
 template <class Derived, class Control>
 engine::Task ClickControllerBase<Derived, Control>::ClearFocusNextFrame() {
   co_await engine::Frames(1);
-  // Tapped buttons must not stay selected on touch screens.
+  // Tapped buttons must not stay selected on touch screens; a key pressed meanwhile keeps it.
+  if (FocusFollowsKeys()) co_return;
   if (auto* es = engine::EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
     es->SetSelectedGameObject(nullptr);
 }
@@ -76,7 +73,7 @@ template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::OnDeselect() {
   doAnimate = true;
   scale = engine::Vector2{1, 1} * 0.8f;
-  if (OnTv() && atvSelectedAnimation) atvSelectedAnimation->Deactivated();
+  if (atvSelectedAnimation) atvSelectedAnimation->Deactivated();
 }
 
 template <class Derived, class Control>

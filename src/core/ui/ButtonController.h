@@ -1,5 +1,6 @@
 #pragma once
-// The common feel of menu buttons and toggles: the tap sound, the TV focus pulse, the shrink
+// The common feel of menu buttons and toggles: the tap sound, the focus pulse where the focus
+// follows keys (KeyFocus.h; elsewhere a selected button is let go a frame later), the shrink
 // while not selected, and the click lock. A click on a button marked switchOtherPanel locks
 // every button of the scene (they stop being interactable) until a panel layer reports that its
 // open or close has finished (onClickEvent(false)), so that a second tap cannot start a second

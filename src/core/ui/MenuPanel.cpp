@@ -1,10 +1,10 @@
 #include "core/ui/MenuPanel.h"
 
+#include "core/ui/KeyFocus.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/PlatformChecker.h"
 
 namespace core {
 
@@ -73,7 +73,7 @@ void MenuPanel::Configure(const engine::LayoutFields& fields) {
 }
 
 void MenuPanel::OnApplicationFocus(bool focus) {
-  if (!focus || platform::PlatformChecker::PlatformType() != platform::PlatformTypes::ANDROID_TV) return;
+  if (!focus || !FocusFollowsKeys()) return;
   auto* es = engine::EventSystem::current();
   if (es && !es->currentSelectedGameObject())
     if (auto* first = InitiallySelected()) es->SetSelectedGameObject(first);

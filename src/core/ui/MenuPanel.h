@@ -5,7 +5,7 @@
 // layer and only activated and deactivated afterwards.
 //
 // Layout entry ("type": "MenuPanel", or a derived kind): "initiallySelected" (paths, first active
-// one takes the TV focus), "buttonAnimatonNumber", "buttonAnimatonDelay", "buttonAnimationFirst".
+// one takes the focus of the keys), "buttonAnimatonNumber", "buttonAnimatonDelay", "buttonAnimationFirst".
 #include <cstdint>
 #include <optional>
 #include <string>

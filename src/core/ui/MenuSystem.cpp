@@ -3,6 +3,7 @@
 #include "core/language/LocalizedText.h"
 #include "core/logging/Logger.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/KeyFocus.h"
 #include "core/ui/MenuPanel.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/UiColors.h"
@@ -11,14 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/PlatformChecker.h"
 
 namespace core {
 namespace {
-bool OnTv() {
-  return platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV;
-}
-
 engine::EventSystem* Events() {
   return engine::EventSystem::current();
 }
@@ -60,12 +56,23 @@ void MenuSystem::Start() {
   }
   if (popupLayer) popupLayer->InitPopupLayer();
   SetupUiInput();
+  if (auto* es = engine::EventSystem::Ensure())
+    subscriptions_.push_back(es->onNavigateWithoutFocus.Subscribe([this] { FocusFirstElement(); }));
 }
 
 void MenuSystem::SetupUiInput() {
-  // The arrow keys of a remote move the focus only where there is a remote; a phone (and the
-  // desktop playing one) is driven by the pointer.
-  if (auto* es = engine::EventSystem::Ensure()) es->sendNavigationEvents = OnTv();
+  // A remote's arrow keys, a keyboard's and a pad's d-pad all move the focus; the pointer works
+  // alongside them.
+  if (auto* es = engine::EventSystem::Ensure()) es->sendNavigationEvents = true;
+}
+
+void MenuSystem::FocusFirstElement() {
+  // The waiting blocker stands over everything: the keys must not reach what lies below it.
+  if (auto* blocker = WaitingBlocker::Instance(); blocker && blocker->IsWaiting()) return;
+  MenuPanel* top = popupLayer ? popupLayer->CurrentlyOpen() : nullptr;
+  if (!top && guiLayer) top = guiLayer->CurrentlyOpen();
+  engine::GameObject* first = top ? top->InitiallySelected() : nullptr;
+  if (first && engine::EventSystem::Reachable(first)) Focus(first);
 }
 
 void MenuSystem::ShowPopupMessage(MessagePopup::IconType icon, const std::string& message, int32_t maxButtons,
@@ -137,7 +144,7 @@ void MenuSystem::WaitLoadAd() {
 }
 
 void MenuSystem::GuiPanelOpened(MenuPanel* panel) {
-  if (!OnTv() || !panel) return;
+  if (!FocusFollowsKeys() || !panel) return;
   engine::GameObject* first = panel->InitiallySelected();
   Logger::Log("panel: " + NameOf(first));
   Focus(first);
@@ -149,11 +156,11 @@ void MenuSystem::GuiPanelWillClose(MenuPanel*) {
 
 void MenuSystem::PopupPanelOpened(MenuPanel* panel) {
   selectedBeforePopup = Focused();
-  if (OnTv() && panel) Focus(panel->InitiallySelected());
+  if (FocusFollowsKeys() && panel) Focus(panel->InitiallySelected());
 }
 
 void MenuSystem::PopupPanelWillClose(MenuPanel*) {
-  if (!OnTv()) return;
+  if (!FocusFollowsKeys()) return;
   Focus(nullptr);
   Focus(selectedBeforePopup.get());
   if (isActiveAndEnabled()) StartTask(RefocusAfterPopup());
@@ -172,7 +179,7 @@ void MenuSystem::OnWaitingBlockerShow() {
 }
 
 void MenuSystem::OnWaitingBlockerHide() {
-  if (OnTv()) Focus(selectedBeforeWaitingBlocker.get());
+  if (FocusFollowsKeys()) Focus(selectedBeforeWaitingBlocker.get());
 }
 
 void MenuSystem::OnApplicationFocus(bool focus) {
@@ -184,7 +191,7 @@ void MenuSystem::OnApplicationFocus(bool focus) {
     Logger::Log("Focus Lost, saved selected: " + NameOf(selectedBeforeFocusLost.get()));
   } else {
     SetupUiInput();
-    if (OnTv()) Focus(selectedBeforeFocusLost.get());
+    if (FocusFollowsKeys()) Focus(selectedBeforeFocusLost.get());
     Logger::Log("Focus Gained, restore selected: " + NameOf(selectedBeforeFocusLost.get()));
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The navigation root of a scene's menus: a screen layer (guiLayer) and a popup layer
 // (popupLayer), so one popup can stand over one screen; the generic message popup and a few
-// ready-made popups; and, on Android TV, the remote's focus kept on a sensible element while
-// screens, popups and the waiting blocker come and go (on phones the focus is only ever cleared).
+// ready-made popups; and, where the focus follows keys (Android TV's remote always, elsewhere
+// while the player navigates with arrows or a d-pad), the focus kept on a sensible element while
+// screens, popups and the waiting blocker come and go (on a tapped phone it is only ever cleared).
+// A direction key pressed while nothing is focused focuses the top panel's first element.
 //
 // Layout entry: "guiLayer", "popupLayer" (paths of PanelManagers), and the popup templates
 // "messgePopupPrefab", "getCoins", "loadAdFailed", "waitLoadAd" (names in the popup layer).
@@ -65,6 +67,7 @@ class MenuSystem : public engine::Component {
   void OnWaitingBlockerShow();
   void OnWaitingBlockerHide();
   void SetupUiInput();
+  void FocusFirstElement();
   engine::Task RefocusAfterPopup();
   void ClosePopup();
 

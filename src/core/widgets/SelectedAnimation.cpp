@@ -2,12 +2,19 @@
 
 #include <vector>
 
+#include "core/ui/KeyFocus.h"
 #include "engine/GameObject.h"
+#include "engine/Layouts.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/PlatformChecker.h"
+#include "engine/ui/VectorGraphics.h"
 
 namespace core {
+namespace {
+constexpr engine::Color kRingFallback{1.0f, 0.788f, 0.235f, 1.0f};  // the palette's gold
+constexpr float kRingMargin = 14;        // design units outside the control's rectangle
+constexpr float kRingThickness = 0.06f;  // of the ring's shorter side
+}  // namespace
 
 void SelectedAnimation::Awake() {
   engine::RectTransform* only = nullptr;
@@ -24,6 +31,25 @@ void SelectedAnimation::Awake() {
   }
   root_ = rt->gameObject();
   if (auto loaded = engine::AnimationCurve::Load(curveResource)) curve = *loaded;
+  if (!gameObject()->FindChild(blobObjectName)) MakeRing();
+}
+
+void SelectedAnimation::MakeRing() {
+  // The focus is shown by a ring around the control in the control's own shape.
+  auto* rt = engine::RectTransform::Create(blobObjectName, gameObject());
+  rt->Stretch();
+  rt->SetOffsets({-kRingMargin, -kRingMargin}, {kRingMargin, kRingMargin});
+  auto* ring = rt->gameObject()->AddComponent<engine::RoundedBox>();
+  if (const auto* own = gameObject()->GetComponent<engine::RoundedBox>()) {
+    ring->shape = own->shape;
+    ring->radius = own->radius;
+  }
+  ring->ring = true;
+  ring->outline = kRingThickness;
+  ring->color = engine::Layouts::ParseColor("gold", kRingFallback);
+  ring->raycastTarget = false;
+  rt->gameObject()->SetActive(false);
+  ring_ = rt->gameObject();
 }
 
 void SelectedAnimation::Activated() {
@@ -34,6 +60,7 @@ engine::Task SelectedAnimation::ActivateNextFrame() {
   co_await engine::Frames(1);
   if (SelectedAnimation* other = selectedAnimation_.get(); other && other != this) other->Deactivated();
   selectedAnimation_ = this;
+  if (ring_) ring_->SetActive(true);
   if (root_) MoveChildren(gameObject(), root_.get(), true);
   timer = static_cast<float>(engine::Time::unscaledTime());
   selected = true;
@@ -46,16 +73,20 @@ void SelectedAnimation::MoveChildren(engine::GameObject* from, engine::GameObjec
   engine::GameObject* blob = nullptr;
   for (auto* child : moving) {
     const engine::Vector2 scale = child->transform().localScale();
-    child->SetParent(to);
+    // Under Root or back, a child stays where it is on the screen.
+    if (auto* rt = child->GetComponent<engine::RectTransform>())
+      rt->SetParentKeepingCorners(to);
+    else
+      child->SetParent(to);
     child->transform().SetLocalScale(scale);
-    if (child->name() == "Blob") blob = child;
+    if (child->name() == blobObjectName) blob = child;
   }
   if (blob) blob->SetAsLastSibling();
 }
 
 void SelectedAnimation::Update() {
   if (!selected) return;
-  if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV && root_) {
+  if (FocusFollowsKeys() && root_) {
     const float now = static_cast<float>(engine::Time::unscaledTime());
     const float e = now - timer;
     const float s = 1 + curve.Evaluate(e);
@@ -71,6 +102,7 @@ void SelectedAnimation::Deactivated() {
     root_->transform().SetLocalScale({1, 1});
     MoveChildren(root_.get(), gameObject(), false);
   }
+  if (ring_) ring_->SetActive(false);
   // Only its own mark: a late deactivation must not stop the widget that pulses now.
   if (selectedAnimation_.get() == this) selectedAnimation_.reset();
 }

@@ -1,13 +1,12 @@
 #include "core/widgets/SelectionForwarder.h"
 
+#include "core/ui/KeyFocus.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/PlatformChecker.h"
 
 namespace core {
 
 void SelectionForwarder::OnSelect() {
-  if (platform::PlatformChecker::PlatformType() != platform::PlatformTypes::ANDROID_TV || !forwardToObject)
-    return;
+  if (!FocusFollowsKeys() || !forwardToObject) return;
   if (isActiveAndEnabled()) StartTask(ForwardNextFrame());
 }
 

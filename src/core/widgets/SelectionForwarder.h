@@ -1,6 +1,6 @@
 #pragma once
-// On Android TV, hands the remote's focus on: when the focus enters this object it moves, a
-// frame later, to forwardToObject. Elsewhere it does nothing.
+// Where the focus follows keys (Android TV, or arrows and a d-pad elsewhere), hands it on: when
+// the focus enters this object it moves, a frame later, to forwardToObject. A tapped focus stays.
 //
 // Layout entry: "forwardToObject" (path).
 #include "engine/Component.h"

@@ -7,6 +7,7 @@
 #include "engine/ObjectRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -31,8 +32,10 @@ void EventSystem::OnDestroy() {
   if (g_current.get() == this) g_current.reset();
 }
 
-GameObject* EventSystem::RaycastTop(Vector2 p) {
-  GameObject* top = nullptr;
+namespace {
+// Calls f(graphic, state) for every graphic under the point that catches the pointer, bottom first.
+template <class F>
+void ForEachHit(Vector2 p, F&& f) {
   for (Canvas* canvas : Canvas::AllInDrawOrder()) {
     canvas->Layout();
     canvas->Walk([&](Graphic& g, const Canvas::WalkState& state) {
@@ -40,26 +43,41 @@ GameObject* EventSystem::RaycastTop(Vector2 p) {
       if (state.clip && !(p.x >= state.clip->x && p.x <= state.clip->x + state.clip->width &&
                           p.y >= state.clip->y && p.y <= state.clip->y + state.clip->height))
         return;
-      if (g.Raycast(p)) top = g.gameObject();
+      if (g.Raycast(p)) f(g, state);
     });
   }
+}
+}  // namespace
+
+GameObject* EventSystem::RaycastTop(Vector2 p) {
+  GameObject* top = nullptr;
+  ForEachHit(p, [&](Graphic& g, const Canvas::WalkState&) { top = g.gameObject(); });
   return top;
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
   std::vector<GameObject*> hits;
-  for (Canvas* canvas : Canvas::AllInDrawOrder()) {
-    canvas->Layout();
-    canvas->Walk([&](Graphic& g, const Canvas::WalkState& state) {
-      if (!g.raycastTarget || !state.blocksRaycasts) return;
-      if (state.clip && !(p.x >= state.clip->x && p.x <= state.clip->x + state.clip->width &&
-                          p.y >= state.clip->y && p.y <= state.clip->y + state.clip->height))
-        return;
-      if (g.Raycast(p)) hits.push_back(g.gameObject());
-    });
-  }
+  ForEachHit(p, [&](Graphic& g, const Canvas::WalkState&) { hits.push_back(g.gameObject()); });
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+bool EventSystem::Reachable(GameObject* object) {
+  if (!object) return false;
+  const auto* rt = object->GetComponent<RectTransform>();
+  if (!rt) return true;
+  const Rect r = rt->worldRect();
+  GameObject* top = nullptr;
+  float alpha = 0;
+  ForEachHit({r.x + r.width / 2, r.y + r.height / 2}, [&](Graphic& g, const Canvas::WalkState& state) {
+    top = g.gameObject();
+    alpha = state.alpha;
+  });
+  // A control faded out to nothing is not there for the keys, though a finger may still find it.
+  if (alpha <= 0) return false;
+  for (GameObject* o = top; o; o = o->parent())
+    if (o == object) return true;
+  return false;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -118,6 +136,11 @@ void EventSystem::ProcessPointer() {
     d.eligibleForClick = true;
     d.used = false;
     pressing_ = true;
+    if (keyNavigation_) {
+      // The pointer takes over: what the keys focused is let go, so a tap leaves nothing behind.
+      keyNavigation_ = false;
+      SetSelectedGameObject(nullptr);
+    }
     // A press outside the focused element takes the focus away, unless it selects something.
     GameObject* selectHandler = GetEventHandler<ISelectHandler>(hit);
     if (selectHandler != selected_.get()) SetSelectedGameObject(nullptr);
@@ -167,12 +190,6 @@ void EventSystem::ProcessPointer() {
 }
 
 void EventSystem::ProcessNavigation() {
-  GameObject* selected = selected_.get();
-  if (!selected) return;
-  if (Input::GetButtonDown(Button::Submit)) {
-    Execute<ISubmitHandler>(selected, [](ISubmitHandler& h) { h.OnSubmit(); });
-    return;
-  }
   AxisEventData axis;
   if (Input::GetButtonDown(Button::Up))
     axis.moveDir = MoveDirection::Up;
@@ -182,6 +199,21 @@ void EventSystem::ProcessNavigation() {
     axis.moveDir = MoveDirection::Left;
   else if (Input::GetButtonDown(Button::Right))
     axis.moveDir = MoveDirection::Right;
+  const bool submit = Input::GetButtonDown(Button::Submit);
+  if (axis.moveDir == MoveDirection::None && !submit) return;
+  if (axis.moveDir != MoveDirection::None) keyNavigation_ = true;
+
+  GameObject* selected = selected_.get();
+  if (!selected || !selected->activeInHierarchy() || !Reachable(selected)) {
+    if (axis.moveDir == MoveDirection::None) return;
+    if (selected) SetSelectedGameObject(nullptr);
+    onNavigateWithoutFocus.Raise();
+    return;
+  }
+  if (submit) {
+    Execute<ISubmitHandler>(selected, [](ISubmitHandler& h) { h.OnSubmit(); });
+    return;
+  }
   if (axis.moveDir != MoveDirection::None)
     Execute<IMoveHandler>(selected, [&](IMoveHandler& h) { h.OnMove(axis); });
 }

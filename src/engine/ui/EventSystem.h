@@ -6,11 +6,16 @@
 //   without a click.
 // - the focus: one selected element; a press on a selectable selects it, a press elsewhere
 //   clears it. The arrow keys move the focus (explicit neighbours, else the nearest element in
-//   that direction); Enter submits the selected element.
+//   that direction, among the reachable ones); Enter submits the selected element. A focus that
+//   is gone or covered counts as none: Enter does nothing, and a direction asks the owner of the
+//   screens for a first element (onNavigateWithoutFocus).
+// - key navigation: from the first direction key until the next pointer press the player steers
+//   with keys; that press also lets go of the focus the keys left.
 // There is one event system for the whole app: the first canvas makes it, kept across scenes.
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -32,9 +37,17 @@ class EventSystem : public Component {
   // Deselects the old focus and selects the new one (nullptr: none).
   void SetSelectedGameObject(GameObject* object);
   bool alreadySelecting() const { return selecting_; }
+  // Whether the player steers the focus with keys (see above).
+  bool keyNavigation() const { return keyNavigation_; }
+  // A direction key found nothing focused (or only an element that is gone).
+  Event<> onNavigateWithoutFocus;
   // Whether the pointer is over an element that catches it.
   bool IsPointerOverGameObject() const { return static_cast<bool>(hovered_); }
 
+  // Whether a press at the element's centre would reach it, and it shows there (not faded out
+  // to nothing). The keys honour what stops the pointer (a popup's ground, an input blocker, the
+  // waiting screen), so they never press what a finger could not.
+  static bool Reachable(GameObject* object);
   // The topmost element under a screen point, or nothing; all of them, topmost first.
   static GameObject* RaycastTop(Vector2 screenPoint);
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
@@ -70,6 +83,7 @@ class EventSystem : public Component {
 
   Ref<GameObject> selected_;
   bool selecting_ = false;
+  bool keyNavigation_ = false;
   PointerEventData pointer_;
   Vector2 lastPosition_;
   bool pressing_ = false;

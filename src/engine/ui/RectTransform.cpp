@@ -124,6 +124,28 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
   ApplyTree();
 }
 
+void RectTransform::SetParentKeepingCorners(GameObject* parent) {
+  GameObject* self = gameObject();
+  GameObject* old = self->parent();
+  const auto* from = old ? old->GetComponent<RectTransform>() : nullptr;
+  const auto* to = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!from || !to) {
+    self->SetParent(parent);
+    return;
+  }
+  // The corners of the anchors' span plus the offsets, in one parent's space and then the other's.
+  auto corner = [](const Rect& r, Vector2 anchor, Vector2 offset) {
+    return Vector2{r.x, r.y} + Vector2{r.width, r.height}.Scale(anchor) + offset;
+  };
+  const Rect fromRect = from->rect();
+  const Vector2 low = old->transform().TransformPoint(corner(fromRect, anchorMin_, offsetMin()));
+  const Vector2 high = old->transform().TransformPoint(corner(fromRect, anchorMax_, offsetMax()));
+  self->SetParent(parent);
+  const Rect toRect = to->rect();
+  SetOffsets(parent->transform().InverseTransformPoint(low) - corner(toRect, anchorMin_, {0, 0}),
+             parent->transform().InverseTransformPoint(high) - corner(toRect, anchorMax_, {0, 0}));
+}
+
 void RectTransform::Stretch() {
   Sync();
   anchorMin_ = {0, 0};

@@ -40,6 +40,9 @@ class RectTransform : public Component {
   void Stretch();
   // Sets the size whatever the anchors (the size delta absorbs the anchors' span).
   void SetSize(Vector2 size);
+  // Moves the element under another UI parent with its corners staying where they are on the
+  // screen: the anchors are kept and the offsets take up the difference between the parents.
+  void SetParentKeepingCorners(GameObject* parent);
 
   // The rectangle in the element's own space (relative to its pivot).
   Rect rect() const;

@@ -135,7 +135,7 @@ Selectable* Selectable::FindSelectable(Vector2 dir) {
     if (dot <= 0) continue;
     // Favour what lies straight ahead and near: the dot product over the squared distance.
     const float score = dot / (v.x * v.x + v.y * v.y);
-    if (score > bestScore) {
+    if (score > bestScore && EventSystem::Reachable(s->gameObject())) {
       bestScore = score;
       best = s;
     }

@@ -58,7 +58,8 @@ class Selectable : public Component,
   Selectable* FindSelectableOnDown();
   Selectable* FindSelectableOnLeft();
   Selectable* FindSelectableOnRight();
-  // The nearest focusable control in a screen direction, or nothing.
+  // The nearest focusable control in a screen direction that a press could reach (nothing that
+  // stops the pointer covers it), or nothing.
   Selectable* FindSelectable(Vector2 direction);
 
   void OnPointerDown(PointerEventData& data) override;

@@ -72,6 +72,18 @@ void VectorImage::OnDraw(Renderer& renderer, Color color) {
 
 std::string RoundedBox::Svg(int width, int height) const {
   const float W = static_cast<float>(width), H = static_cast<float>(height);
+  auto document = [&](const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
+           std::to_string(height) + "' viewBox='0 0 " + std::to_string(width) + " " + std::to_string(height) +
+           "'>" + body + "</svg>";
+  };
+  if (ring) {
+    const float rw = std::max(1.0f, outline * std::min(W, H));
+    const std::string stroke = "fill='none' stroke='#FFFFFF' stroke-width='" + Num(rw) + "'";
+    if (shape == Shape::Circle) return document(Ellipse(rw / 2, rw / 2, W - rw, H - rw, stroke));
+    const float r = (shape == Shape::Pill ? H / 2 : radius * std::min(W, H)) - rw / 2;
+    return document(RoundRect(rw / 2, rw / 2, W - rw, H - rw, std::max(0.0f, r), stroke));
+  }
   const float bodyH = shadow ? H / 1.06f : H;
   const float shorter = std::min(W, bodyH);
   const float ow = outline > 0 ? std::max(1.0f, outline * shorter) : 0;
@@ -104,9 +116,7 @@ std::string RoundedBox::Svg(int width, int height) const {
       body += RoundRect(ow / 2, ow / 2, W - ow, bodyH - ow, r, stroke);
     }
   }
-  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
-         std::to_string(height) + "' viewBox='0 0 " + std::to_string(width) + " " + std::to_string(height) +
-         "'>" + body + "</svg>";
+  return document(body);
 }
 
 void RoundedBox::OnDraw(Renderer& renderer, Color color) {
@@ -115,7 +125,7 @@ void RoundedBox::OnDraw(Renderer& renderer, Color color) {
   const float scale = PixelScaleOf(gameObject());
   const int w = Pixels(r.width, scale), h = Pixels(r.height, scale);
   const std::string key = "box" + std::to_string(static_cast<int>(shape)) + ":" + Num(radius) + ":" +
-                          Num(outline) + ":" + Num(lip) + ":" + (shadow ? "s" : "");
+                          Num(outline) + ":" + Num(lip) + ":" + (shadow ? "s" : "") + (ring ? "r" : "");
   if (!cached_ || key != cachedKey_ || w != cachedW_ || h != cachedH_) {
     cached_ = renderer.LoadSvgText(key, Svg(w, h), w, h);
     cachedKey_ = key;

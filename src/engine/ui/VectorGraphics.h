@@ -41,6 +41,8 @@ class RoundedBox : public Graphic {
   float outline = 0.035f;  // ink outline as a share of the shorter side; 0: none
   float lip = 0.1f;        // lower lip in the shade as a share of the height; 0: flat
   bool shadow = false;     // ink at 25 % below the shape, 6 % of its height
+  // Only the outline, in white so the colour carries it (a focus ring); no face, lip or shadow.
+  bool ring = false;
 
   // The SVG document of the shape at a pixel size (tests read it).
   std::string Svg(int width, int height) const;

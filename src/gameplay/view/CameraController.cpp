@@ -38,6 +38,9 @@ void CameraController::Initialize() {
       if (position.index >= 0 && position.index < gridWidth_ && position.height >= 0 &&
           position.height < gridHeight_)
         tiles_[static_cast<size_t>(position.index) * gridHeight_ + position.height] = tile;
+      columnRows_ = std::max(
+          columnRows_, static_cast<int32_t>(std::ceil(tile->ColumnDepth() /
+                                                      static_cast<float>(RunConfig::Level().tileHeight))));
     }
     CullLevel();
   }
@@ -104,13 +107,14 @@ void CameraController::CullLevel() {
   const engine::Vector2 origin = flat ? levelFrame->position() : engine::Vector2();
   const engine::Vector2 scale = flat ? levelFrame->lossyScale() : engine::Vector2(1, 1);
   for (int32_t c = std::max(c0, 0); c <= std::min(c1, gridWidth_ - 1); ++c) {
-    for (int32_t r = std::max(r0, 0); r <= std::min(r1, gridHeight_ - 1); ++r) {
+    for (int32_t r = std::max(r0, 0); r <= std::min(r1 + columnRows_, gridHeight_ - 1); ++r) {
       Tile* tile = tiles_[static_cast<size_t>(c) * gridHeight_ + r].get();
       if (!tile) continue;
       const engine::Vector2 p = flat && tile->transform().parent() == levelFrame
                                     ? origin + tile->transform().localPosition().Scale(scale)
                                     : tile->transform().position();
-      const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+      // A column hangs below its top tile: it shows while any of it is in view.
+      const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y - tile->ColumnDepth() <= top;
       tile->gameObject()->SetActive(inside && !tile->hiddenByBeautify);
     }
   }

@@ -60,6 +60,7 @@ class CameraController : public engine::Component {
  private:
   std::vector<engine::Ref<Tile>> tiles_;  // column-major, gridHeight_ rows each
   int32_t gridWidth_ = 0, gridHeight_ = 0;
+  int32_t columnRows_ = 0;  // the deepest column, in rows: its top may stand that far above the view
   engine::Ref<engine::GameObject> levelObject_;
   engine::Subscription beginMusicSelect_, musicSelected_;
 };

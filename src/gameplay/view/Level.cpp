@@ -62,7 +62,13 @@ Tile* Level::CreateTile(const core::TileData& tileData) {
   if (tileData.type == TileType::Empty) return nullptr;
   auto* db = core::Database::Instance();
   const std::string name = db ? db->GetTilePrefab(tileData.type) : "";
-  if (name.empty() || !engine::Templates::Has(name)) return nullptr;
+  if (name.empty() || !engine::Templates::Has(name)) {
+    if (missingTemplates_.insert(tileData.type).second)
+      core::Logger::LogWarning("no tile template for the tile type " +
+                               std::to_string(static_cast<int>(tileData.type)) +
+                               (name.empty() ? "" : " (\"" + name + "\")") + ": its tiles are not drawn");
+    return nullptr;
+  }
   DestroyTileAtPosition(tileData.position);
   auto* object = engine::Templates::Instantiate(name, gameObject());
   Tile* tile = object ? object->GetComponent<Tile>() : nullptr;

@@ -11,6 +11,7 @@
 // only of the tiles that have one running.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,7 @@ class Level : public engine::Component {
   void LateUpdate() override;
 
  private:
+  std::set<core::TileType> missingTemplates_;  // each said once
   engine::Color EndColor(int32_t row) const;
   engine::Task FadeInEndShine();
   engine::Task Wiggle();

@@ -1,5 +1,8 @@
 #include "gameplay/view/Shields.h"
 
+#include <utility>
+
+#include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -92,10 +95,13 @@ void ShieldCounter::OnDestroy() {
 }
 
 void ShieldCounter::OnShieldUsed() {
-  if (shieldBreakPrefab.empty()) return;
+  auto noBurst = [this](const std::string& why) {
+    if (!std::exchange(saidNoBurst_, true)) core::Logger::LogWarning("a spent shield shows no burst: " + why);
+  };
+  if (shieldBreakPrefab.empty()) return noBurst("the burst list is empty");
   const std::string& name = shieldBreakPrefab[static_cast<size_t>(
       engine::Random::Range(0, static_cast<int>(shieldBreakPrefab.size())))];
-  if (!engine::Templates::Has(name)) return;
+  if (!engine::Templates::Has(name)) return noBurst("no template \"" + name + "\"");
   if (auto* burst = engine::Templates::Instantiate(name, gameObject())) burst->SetSiblingIndex(0);
 }
 

@@ -69,6 +69,7 @@ class ShieldCounter : public engine::Component {
 
  private:
   engine::Subscription shieldUsed_;
+  bool saidNoBurst_ = false;
 };
 
 class ShieldBreak : public engine::Component {

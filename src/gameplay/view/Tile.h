@@ -83,6 +83,8 @@ class Tile : public engine::Renderable, public WarmableArt {
   void Colorize(engine::Color color);
   void Glow(bool visible, engine::Color color = engine::Color::White());
   void SetCylinderSize(float width, float height);
+  // How far below the tile's place its column is drawn (0 without one).
+  float ColumnDepth() const { return hasCylinder ? cylinderSprite.size.y : 0.0f; }
   void MoveTo(float offset);
   void Grow(float offset);
   void Boing();

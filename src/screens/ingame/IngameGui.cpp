@@ -13,13 +13,13 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/InputController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunSave.h"
+#include "gameplay/view/Ball.h"
 #include "platform/PlatformChecker.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
@@ -284,6 +284,9 @@ void IngameGui::PayForShields() {
 void IngameGui::ButtonPlayGame() {
   auto* game = GameController::Instance();
   if (!game) return;
+  // The button only fades out and is unlocked with the others: pressed again in the run (a tap
+  // on its place, Enter), it must not charge the shields a second time.
+  if (game->state != GameState::Initialized && game->state != GameState::BallAppeared) return;
   if (game->IsNormalStage() && RunViewHooks::isStartPropSliding && RunViewHooks::isStartPropSliding()) return;
   if (GameScreenServices::NotEnoughCoinsOpen()) return;
   Show(inputBlockerForShields, true);

@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/PlatformChecker.h"
+#include "support/InputSteps.h"
 
 namespace menutest {
 
@@ -158,23 +159,8 @@ class MenuFixture : public ::testing::Test {
     }
     return o;
   }
-  engine::Vector2 CentreOf(engine::GameObject* o) {
-    auto r = engine::RectTransform::Of(o)->worldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
-  void Click(engine::GameObject* o) {
-    const auto p = CentreOf(o);
-    engine::Input::InjectPointer(p, true);
-    engine_.Step();
-    engine::Input::InjectPointer(p, false);
-    engine_.Step();
-  }
-  void PressBack() {
-    engine::Input::InjectPress(engine::Button::Back);
-    engine_.Step();
-    engine::Input::InjectRelease(engine::Button::Back);
-    engine_.Step();
-  }
+  void Click(engine::GameObject* o) { testsupport::Tap(engine_, o); }
+  void PressBack() { testsupport::PressKey(engine_, engine::Button::Back); }
 
   engine::Engine engine_{engine::EngineOptions{.render = false}};
   engine::GameObject* root_ = nullptr;

@@ -131,18 +131,53 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   a->Activated();
   engine_.StepFrames(2);
   EXPECT_TRUE(a->selected);
-  EXPECT_EQ(a->root()->children().size(), 1u) << "the face moved under Root";
+  auto* faceA = a->root()->FindChild("Face");
+  ASSERT_NE(faceA, nullptr) << "the face moved under Root";
+  EXPECT_TRUE(a->root()->FindChild("Blob")->activeSelf()) << "the ring shows, on top";
+  EXPECT_EQ(a->root()->children().back()->name(), "Blob");
   b->Activated();
   engine_.StepFrames(2);
   EXPECT_FALSE(a->selected);
   EXPECT_TRUE(b->selected);
   EXPECT_EQ(core::SelectedAnimation::Current(), b);
   EXPECT_TRUE(a->root()->children().empty()) << "A's face went back";
+  EXPECT_FALSE(a->gameObject()->FindChild("Blob")->activeSelf());
   EXPECT_EQ(a->root()->transform().localScale(), (engine::Vector2{1, 1}));
   engine_.StepFrames(30);
   EXPECT_GT(b->root()->transform().localScale().x, 1.0f) << "pulsing";
   b->Deactivated();
   EXPECT_EQ(core::SelectedAnimation::Current(), nullptr);
+}
+
+TEST_F(WidgetsTest, TheFocusPulseLeavesEveryChildWhereItWas) {
+  // A round icon button: one child stretched with uneven margins, and a label beside it.
+  auto* button = engine::RectTransform::Create("Button", canvas_->gameObject());
+  button->SetSizeDelta({120, 120});
+  button->SetAnchoredPosition({300, 200});
+  auto* icon = engine::RectTransform::Create("Icon", button->gameObject());
+  icon->Stretch();
+  icon->SetOffsets({26, 32}, {-26, -20});
+  auto* pulse = button->gameObject()->AddComponent<core::SelectedAnimation>();
+  auto* label = engine::RectTransform::Create("Label", button->gameObject());
+  label->SetAnchors({0.5f, 0}, {0.5f, 0});
+  label->SetSizeDelta({200, 40});
+  auto rectOf = [](engine::RectTransform* rt) { return rt->worldRect(); };
+  const engine::Rect iconBefore = rectOf(icon), labelBefore = rectOf(label);
+  auto expectSame = [](engine::Rect a, engine::Rect b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.01f) << what;
+    EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+    EXPECT_NEAR(a.width, b.width, 0.01f) << what;
+    EXPECT_NEAR(a.height, b.height, 0.01f) << what;
+  };
+  pulse->Activated();
+  engine_.StepFrames(2);
+  ASSERT_EQ(icon->gameObject()->parent(), pulse->root());
+  expectSame(rectOf(icon), iconBefore, "the icon under Root");
+  expectSame(rectOf(label), labelBefore, "the label under Root");
+  pulse->Deactivated();
+  ASSERT_EQ(icon->gameObject()->parent(), button->gameObject());
+  expectSame(rectOf(icon), iconBefore, "the icon back");
+  expectSame(rectOf(label), labelBefore, "the label back");
 }
 
 TEST_F(WidgetsTest, CreditsRunToTheBottomStartAgainAndResumeWhereTheFingerLeft) {
