@@ -132,9 +132,11 @@ Canvas* Canvas::Of(const GameObject* object) {
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+  // Every control asks this every frame: the components are looked through in place.
   for (const GameObject* o = object; o; o = o->parent()) {
-    for (auto* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    for (const auto& c : o->components()) {
+      auto* g = ComponentCast<CanvasGroup>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
       if (!g->interactable) return false;
       if (g->ignoreParentGroups) return true;
     }

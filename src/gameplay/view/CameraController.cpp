@@ -1,5 +1,6 @@
 #include "gameplay/view/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -32,16 +33,30 @@ void CameraController::Initialize() {
     levelObject_ = level->gameObject();
     gridWidth_ = level->data->width();
     gridHeight_ = level->data->height();
-    tiles_.assign(static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_), engine::Ref<Tile>());
+    struct Placed {
+      int32_t column, row;
+      Tile* tile;
+    };
+    std::vector<Placed> placed;
     for (auto& [position, tile] : level->tiles) {
       tile->gameObject()->SetActive(false);
       if (position.index >= 0 && position.index < gridWidth_ && position.height >= 0 &&
           position.height < gridHeight_)
-        tiles_[static_cast<size_t>(position.index) * gridHeight_ + position.height] = tile;
+        placed.push_back({position.index, position.height, tile});
       columnRows_ = std::max(
           columnRows_, static_cast<int32_t>(std::ceil(tile->ColumnDepth() /
                                                       static_cast<float>(RunConfig::Level().tileHeight))));
     }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+      return a.column != b.column ? a.column < b.column : a.row < b.row;
+    });
+    cells_.clear();
+    columnStart_.assign(static_cast<size_t>(gridWidth_) + 1, 0);
+    for (const Placed& p : placed) {
+      cells_.push_back({p.row, p.tile});
+      ++columnStart_[static_cast<size_t>(p.column) + 1];
+    }
+    for (size_t c = 1; c < columnStart_.size(); ++c) columnStart_[c] += columnStart_[c - 1];
     CullLevel();
   }
   WarmArt(level);
@@ -68,8 +83,12 @@ void CameraController::WarmArt(Level* level) {
 }
 
 Tile* CameraController::GridTile(int32_t column, int32_t row) const {
-  if (column < 0 || row < 0 || column >= gridWidth_ || row >= gridHeight_) return nullptr;
-  return tiles_[static_cast<size_t>(column) * gridHeight_ + row].get();
+  if (column < 0 || row < 0 || column >= gridWidth_ || row >= gridHeight_ || columnStart_.empty())
+    return nullptr;
+  const auto begin = cells_.begin() + columnStart_[static_cast<size_t>(column)];
+  const auto end = cells_.begin() + columnStart_[static_cast<size_t>(column) + 1];
+  const auto it = std::lower_bound(begin, end, row, [](const Cell& cell, int32_t r) { return cell.row < r; });
+  return it != end && it->row == row ? it->tile.get() : nullptr;
 }
 
 void CameraController::PositionCamera() {
@@ -89,7 +108,7 @@ void CameraController::PositionCamera() {
 }
 
 void CameraController::CullLevel() {
-  if (!gameCamera || tiles_.empty()) return;
+  if (!gameCamera || columnStart_.empty()) return;
   const auto& config = RunConfig::Level();
   const float w = static_cast<float>(config.tileWidth), h = static_cast<float>(config.tileHeight);
   const float s = gameCamera->orthographicSize, a = gameCamera->aspect();
@@ -106,9 +125,14 @@ void CameraController::CullLevel() {
   const bool flat = levelFrame && levelFrame->rotation() == 0;
   const engine::Vector2 origin = flat ? levelFrame->position() : engine::Vector2();
   const engine::Vector2 scale = flat ? levelFrame->lossyScale() : engine::Vector2(1, 1);
+  const int32_t lowest = std::max(r0, 0), highest = std::min(r1 + columnRows_, gridHeight_ - 1);
   for (int32_t c = std::max(c0, 0); c <= std::min(c1, gridWidth_ - 1); ++c) {
-    for (int32_t r = std::max(r0, 0); r <= std::min(r1 + columnRows_, gridHeight_ - 1); ++r) {
-      Tile* tile = tiles_[static_cast<size_t>(c) * gridHeight_ + r].get();
+    const int32_t end = columnStart_[static_cast<size_t>(c) + 1];
+    for (int32_t i = columnStart_[static_cast<size_t>(c)]; i < end; ++i) {
+      const Cell& cell = cells_[static_cast<size_t>(i)];
+      if (cell.row < lowest) continue;
+      if (cell.row > highest) break;
+      Tile* tile = cell.tile.get();
       if (!tile) continue;
       const engine::Vector2 p = flat && tile->transform().parent() == levelFrame
                                     ? origin + tile->transform().localPosition().Scale(scale)

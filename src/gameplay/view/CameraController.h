@@ -1,8 +1,8 @@
 #pragma once
 // The game scene's camera: it follows the ball along the course (the ball's drawn line) and
 // keeps the lane of the ball's landing cell in view, easing half-way to a new target each frame;
-// it shows only the tiles near its view (culling through a grid of the level's cells, visiting
-// only the band around the view); and it slides sideways while the player picks the music.
+// it shows only the tiles near its view (culling through the level's filled cells, column by
+// column, visiting only the band around the view); and it slides sideways while the player picks the music.
 // It positions itself late in the frame, after the ball has moved.
 #include <cstdint>
 #include <limits>
@@ -58,7 +58,14 @@ class CameraController : public engine::Component {
   void LateUpdate() override;
 
  private:
-  std::vector<engine::Ref<Tile>> tiles_;  // column-major, gridHeight_ rows each
+  // The level's tiles column by column, rows rising: a course is mostly empty cells, so only the
+  // filled ones are kept and visited.
+  struct Cell {
+    int32_t row = 0;
+    engine::Ref<Tile> tile;
+  };
+  std::vector<Cell> cells_;
+  std::vector<int32_t> columnStart_;  // column c's cells: [columnStart_[c], columnStart_[c + 1])
   int32_t gridWidth_ = 0, gridHeight_ = 0;
   int32_t columnRows_ = 0;  // the deepest column, in rows: its top may stand that far above the view
   engine::Ref<engine::GameObject> levelObject_;
