@@ -78,6 +78,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   g_current = r.get();
   return r;
 }
@@ -120,6 +122,7 @@ void Renderer::Clear(Color c) {
 }
 
 void Renderer::Draw() {
+  ++frame_;
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
   Clear({bg.r, bg.g, bg.b, 1});
@@ -440,10 +443,58 @@ void Renderer::DrawTexture(const Texture& texture, Rect r, Color tint, float rot
   DrawTextureRegion(texture, nullptr, r, tint, rotationDegrees, flipX, false);
 }
 
-void Renderer::DrawTextureRegion(const Texture& texture, const Rect* source, Rect r, Color tint,
+const Texture* Renderer::SteadyTinted(const Texture& texture, SDL_Color c) {
+  const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+  if (!software_ || key == 0xFFFFFFFF) return nullptr;
+  auto& slot = texture.steadyTint;
+  if (slot.tint != key) {
+    slot = {key, frame_, nullptr};
+    return nullptr;
+  }
+  if (slot.copy) return slot.copy.get();
+  if (slot.since == frame_) return nullptr;  // a fade asks for another tint every frame
+  int access = -1;
+  if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STATIC)
+    return nullptr;  // its pixels may change
+  slot.copy = BakeTint(texture, c);
+  return slot.copy.get();
+}
+
+TexturePtr Renderer::BakeTint(const Texture& texture, SDL_Color c) {
+  TexturePtr copy = CreateTexture(texture.width(), texture.height(), SDL_TEXTUREACCESS_TARGET);
+  if (!copy) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture.sdl(), &blend);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (SDL_SetRenderTarget(renderer_, copy->sdl()) != 0) return nullptr;
+  // Copied without blending, the tint multiplies every pixel, its alpha too: what a tinted draw
+  // blends.
+  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), c.a);
+  const bool copied = SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(texture.sdl(), blend);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (!copied) return nullptr;
+  SDL_SetTextureBlendMode(copy->sdl(), blend);
+  SDL_SetTextureColorMod(copy->sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(copy->sdl(), 255);
+  return copy;
+}
+
+void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect r, Color tint,
                                  float rotationDegrees, bool flipX, bool flipY) {
-  SDL_SetTextureColorMod(texture.sdl(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-  SDL_SetTextureAlphaMod(texture.sdl(), Color::ToByte(tint.a));
+  SDL_Color c = ToSdlColor(tint);
+  const Texture* baked = SteadyTinted(given, c);
+  const Texture& texture = baked ? *baked : given;
+  if (baked) c = {255, 255, 255, 255};
+  SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), c.a);
   const SDL_FRect dst = ToSdl(r);
   SDL_Rect src;
   if (source)

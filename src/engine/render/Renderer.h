@@ -151,12 +151,19 @@ class Renderer {
   SurfacePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
                        int width, int height);
   TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
+  // The software renderer blends a tinted or faded texture in a generic loop, several times
+  // slower than a plain one. A static texture drawn with the same tint on a second frame gets a
+  // copy with the tint baked in, drawn plainly from then on (until it is drawn with another).
+  const Texture* SteadyTinted(const Texture& texture, SDL_Color tint);
+  TexturePtr BakeTint(const Texture& texture, SDL_Color tint);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
   double refreshInterval_ = 1.0 / 60.0;
   bool vsync_ = false;
+  bool software_ = false;
+  uint64_t frame_ = 0;  // frames drawn
   int targetW_ = 0, targetH_ = 0;
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

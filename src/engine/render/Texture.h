@@ -3,6 +3,7 @@
 // outlives its renderer (SDL frees them together) is not freed a second time.
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,15 @@ class Texture {
   int height() const { return height_; }
   // False once the renderer that made it has gone (and with it the picture).
   bool alive() const { return !owned_ || !renderer_.expired(); }
+
+  // The software renderer's copy of this texture with a tint it is drawn with steadily baked in
+  // (Renderer::DrawTextureRegion); it goes with the texture.
+  struct SteadyTint {
+    uint32_t tint = 0xFFFFFFFF;  // the tint last asked for, as RGBA bytes
+    uint64_t since = 0;          // the frame it was first asked for
+    std::shared_ptr<Texture> copy;
+  };
+  mutable SteadyTint steadyTint;
 
  private:
   SDL_Texture* texture_;
