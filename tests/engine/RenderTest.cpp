@@ -103,68 +103,95 @@ class TwinPictures : public engine::Renderable {
  public:
   engine::TexturePtr still, streaming;
   engine::Color tint = engine::Color::White();
+  float width = 0, height = 0;
   void Draw(engine::Renderer& r, const engine::Camera*) override {
-    r.DrawTexture(*still, {0, 0, 32, 32}, tint);
-    r.DrawTexture(*streaming, {32, 0, 32, 32}, tint);
+    r.DrawTexture(*still, {0, 0, width, height}, tint);
+    r.DrawTexture(*streaming, {width, 0, width, height}, tint);
+  }
+};
+
+struct Twins {
+  TwinPictures* pictures = nullptr;
+  engine::Renderer* renderer = nullptr;
+  int size = 0;
+
+  Twins(engine::Renderer& r, int pictureSize, float drawnSize) : renderer(&r), size(pictureSize) {
+    pictures = engine::GameObject::Create("twins")->AddComponent<TwinPictures>();
+    pictures->space = engine::RenderSpace::Screen;
+    pictures->width = pictures->height = drawnSize;
+    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        uint8_t* p = &pixels[static_cast<size_t>((y * size + x) * 4)];
+        p[0] = static_cast<uint8_t>(x * 255 / size);
+        p[1] = static_cast<uint8_t>(y * 255 / size);
+        p[2] = static_cast<uint8_t>(255 - x * 127 / size);
+        p[3] = static_cast<uint8_t>((x + y) * 127 / size);
+      }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    pictures->still = r.CreateTexture(surface);
+    SDL_FreeSurface(surface);
+    pictures->streaming = r.CreateTexture(size, size, SDL_TEXTUREACCESS_STREAMING);
+    SDL_UpdateTexture(pictures->streaming->sdl(), nullptr, pixels.data(), size * 4);
+  }
+  bool Baked() const { return pictures->still->bakedTint.copy != nullptr; }
+  // The two halves of the screen, a step apart at most.
+  void ExpectAlike(const std::string& when) const {
+    SDL_Surface* shot = renderer->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    const int half = static_cast<int>(pictures->width);
+    int worst = 0;
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < half; ++x)
+        for (int c = 0; c < 3; ++c) {
+          const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
+          worst = std::max(worst, std::abs(row[x * 4 + c] - row[(x + half) * 4 + c]));
+        }
+    SDL_FreeSurface(shot);
+    EXPECT_LE(worst, 2) << when;
   }
 };
 
 }  // namespace
 
-// The software renderer blends a tinted texture slowly, so one drawn with the same tint frame
-// after frame is drawn from a copy with the tint baked in. The copy must look like the tinted
-// draw (blending may round a step apart), follow a new tint at once, and leave fades and
-// textures whose pixels change alone.
-TEST(HeadlessRender, ASteadilyTintedTextureLooksAlikeFromItsBakedCopy) {
-  engine::Engine engine({.headless = true, .width = 64, .height = 32});
-  auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
-  cam->backgroundColor = {0.9f, 0.3f, 0.1f, 1};
-  auto* twins = engine::GameObject::Create("twins")->AddComponent<TwinPictures>();
-  twins->space = engine::RenderSpace::Screen;
-  auto& renderer = *engine.renderer();
-  std::vector<uint8_t> pixels(32 * 32 * 4);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      uint8_t* p = &pixels[static_cast<size_t>((y * 32 + x) * 4)];
-      p[0] = static_cast<uint8_t>(x * 8);
-      p[1] = static_cast<uint8_t>(y * 8);
-      p[2] = static_cast<uint8_t>(255 - x * 4);
-      p[3] = static_cast<uint8_t>((x + y) * 4);
-    }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 32, 32, 32, 32 * 4, SDL_PIXELFORMAT_RGBA32);
-  twins->still = renderer.CreateTexture(surface);
-  SDL_FreeSurface(surface);
-  twins->streaming = renderer.CreateTexture(32, 32, SDL_TEXTUREACCESS_STREAMING);
-  SDL_UpdateTexture(twins->streaming->sdl(), nullptr, pixels.data(), 32 * 4);
-  auto expectTwinsAlike = [&](const char* when) {
-    SDL_Surface* shot = renderer.ReadPixels();
-    ASSERT_NE(shot, nullptr);
-    int worst = 0;
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x)
-        for (int c = 0; c < 3; ++c) {
-          const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
-          worst = std::max(worst, std::abs(row[x * 4 + c] - row[(x + 32) * 4 + c]));
-        }
-    SDL_FreeSurface(shot);
-    EXPECT_LE(worst, 2) << when;
+// The software renderer blends a tinted texture slowly, so a tinted texture is drawn from a copy
+// with the tint baked in: a large one drawn at its own size at once, a small or scaled one once
+// its tint holds for a second frame. The copy must look like the tinted draw (blending may round
+// a step apart), follow a new tint at once, fade, and leave textures whose pixels change alone.
+TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
+  struct Case {
+    const char* what;
+    int size;
+    float drawn;
+    bool atOnce;
   };
-  twins->tint = {0.5f, 0.8f, 1.0f, 0.45f};
-  engine.Step();
-  expectTwinsAlike("the first tinted frame");
-  EXPECT_FALSE(twins->still->steadyTint.copy) << "not baked on the first frame";
-  engine.StepFrames(2);
-  expectTwinsAlike("drawn from the baked copy");
-  ASSERT_TRUE(twins->still->steadyTint.copy) << "baked on the second frame";
-  EXPECT_FALSE(twins->streaming->steadyTint.copy) << "its pixels may change: never baked";
-  twins->tint = {1, 1, 1, 0.9f};
-  engine.Step();
-  expectTwinsAlike("a new tint, at once");
-  for (int i = 0; i < 10; ++i) {
-    twins->tint = {1, 1, 1, 0.1f * static_cast<float>(i)};
+  for (const Case& c : {Case{"large, its own size", 80, 80, true}, Case{"small", 32, 32, false},
+                        Case{"large, scaled", 80, 70.5f, false}}) {
+    SCOPED_TRACE(c.what);
+    engine::Engine engine(
+        {.headless = true, .width = static_cast<int>(2 * c.drawn) + 1, .height = static_cast<int>(c.drawn)});
+    auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    cam->backgroundColor = {0.9f, 0.3f, 0.1f, 1};
+    Twins twins(*engine.renderer(), c.size, c.drawn);
+    twins.pictures->tint = {0.5f, 0.8f, 1.0f, 0.45f};
     engine.Step();
-    expectTwinsAlike("fading");
+    twins.ExpectAlike("the first tinted frame");
+    EXPECT_EQ(twins.Baked(), c.atOnce);
+    engine.StepFrames(2);
+    twins.ExpectAlike("a steady tint");
+    EXPECT_TRUE(twins.Baked());
+    EXPECT_FALSE(twins.pictures->streaming->bakedTint.copy) << "its pixels may change: never baked";
+    twins.pictures->tint = {1, 1, 1, 0.9f};
+    engine.Step();
+    twins.ExpectAlike("a new tint, at once");
+    for (int i = 0; i < 10; ++i) {
+      twins.pictures->tint = {1, 0.5f, 1, 0.1f * static_cast<float>(i)};
+      engine.Step();
+      twins.ExpectAlike("fading");
+    }
+    twins.pictures->tint = engine::Color::White();
+    engine.Step();
+    twins.ExpectAlike("untinted again");
   }
-  EXPECT_FALSE(twins->still->steadyTint.copy) << "a fade is never baked";
 }

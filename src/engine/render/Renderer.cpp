@@ -443,34 +443,36 @@ void Renderer::DrawTexture(const Texture& texture, Rect r, Color tint, float rot
   DrawTextureRegion(texture, nullptr, r, tint, rotationDegrees, flipX, false);
 }
 
-const Texture* Renderer::SteadyTinted(const Texture& texture, SDL_Color c) {
+const Texture* Renderer::Baked(const Texture& texture, SDL_Color c, bool unscaled) {
   const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
   if (!software_ || key == 0xFFFFFFFF) return nullptr;
-  auto& slot = texture.steadyTint;
-  if (slot.tint != key) {
-    slot = {key, frame_, nullptr};
-    return nullptr;
+  auto& slot = texture.bakedTint;
+  if (slot.copy && slot.baked == key) return slot.copy.get();
+  if (slot.asked != key) {
+    slot.asked = key;
+    slot.since = frame_;
   }
-  if (slot.copy) return slot.copy.get();
-  if (slot.since == frame_) return nullptr;  // a fade asks for another tint every frame
+  const bool eager = unscaled && texture.width() * texture.height() >= kEagerBakePixels;
+  if (!eager && slot.since == frame_) return nullptr;
   int access = -1;
   if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0 ||
       access != SDL_TEXTUREACCESS_STATIC)
     return nullptr;  // its pixels may change
-  slot.copy = BakeTint(texture, c);
+  if (!BakeTint(texture, c, slot.copy)) return nullptr;
+  slot.baked = key;
   return slot.copy.get();
 }
 
-TexturePtr Renderer::BakeTint(const Texture& texture, SDL_Color c) {
-  TexturePtr copy = CreateTexture(texture.width(), texture.height(), SDL_TEXTUREACCESS_TARGET);
-  if (!copy) return nullptr;
+bool Renderer::BakeTint(const Texture& texture, SDL_Color c, TexturePtr& copy) {
+  if (!copy) copy = CreateTexture(texture.width(), texture.height(), SDL_TEXTUREACCESS_TARGET);
+  if (!copy) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture.sdl(), &blend);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (SDL_SetRenderTarget(renderer_, copy->sdl()) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, copy->sdl()) != 0) return false;
   // Copied without blending, the tint multiplies every pixel, its alpha too: what a tinted draw
   // blends.
   SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
@@ -480,27 +482,32 @@ TexturePtr Renderer::BakeTint(const Texture& texture, SDL_Color c) {
   SDL_SetTextureBlendMode(texture.sdl(), blend);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (!copied) return nullptr;
+  if (!copied) return false;
   SDL_SetTextureBlendMode(copy->sdl(), blend);
   SDL_SetTextureColorMod(copy->sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(copy->sdl(), 255);
-  return copy;
+  return true;
 }
 
 void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect r, Color tint,
                                  float rotationDegrees, bool flipX, bool flipY) {
-  SDL_Color c = ToSdlColor(tint);
-  const Texture* baked = SteadyTinted(given, c);
-  const Texture& texture = baked ? *baked : given;
-  if (baked) c = {255, 255, 255, 255};
-  SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture.sdl(), c.a);
   const SDL_FRect dst = ToSdl(r);
   SDL_Rect src;
   if (source)
     src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
            static_cast<int>(std::lround(source->width)), static_cast<int>(std::lround(source->height))};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // The software renderer copies what it is given pixel for pixel when the target's whole-pixel
+  // size is the source's, and nothing turns it.
+  const bool unscaled = !flip && std::fmod(rotationDegrees, 360.0f) == 0 &&
+                        static_cast<int>(dst.w) == (source ? src.w : given.width()) &&
+                        static_cast<int>(dst.h) == (source ? src.h : given.height());
+  SDL_Color c = ToSdlColor(tint);
+  const Texture* baked = Baked(given, c, unscaled);
+  const Texture& texture = baked ? *baked : given;
+  if (baked) c = {255, 255, 255, 255};
+  SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), c.a);
   SDL_RenderCopyExF(renderer_, texture.sdl(), source ? &src : nullptr, &dst, -rotationDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }

@@ -152,10 +152,15 @@ class Renderer {
                        int width, int height);
   TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
   // The software renderer blends a tinted or faded texture in a generic loop, several times
-  // slower than a plain one. A static texture drawn with the same tint on a second frame gets a
-  // copy with the tint baked in, drawn plainly from then on (until it is drawn with another).
-  const Texture* SteadyTinted(const Texture& texture, SDL_Color tint);
-  TexturePtr BakeTint(const Texture& texture, SDL_Color tint);
+  // slower than a plain one; copying it once with the tint (without blending) and blending the
+  // copy plainly costs less than that even for a single draw. So a static texture drawn tinted
+  // is drawn from a copy with the tint baked in: at once when it is drawn unscaled and large
+  // enough to repay the copy's set-up, else once it is drawn with that tint on a second frame
+  // (a scaled draw of the copy is dear, so only a steady tint is worth it). A new tint is baked
+  // into the same copy.
+  static constexpr int kEagerBakePixels = 64 * 64;
+  const Texture* Baked(const Texture& texture, SDL_Color tint, bool unscaled);
+  bool BakeTint(const Texture& texture, SDL_Color tint, TexturePtr& copy);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;

@@ -28,14 +28,15 @@ class Texture {
   // False once the renderer that made it has gone (and with it the picture).
   bool alive() const { return !owned_ || !renderer_.expired(); }
 
-  // The software renderer's copy of this texture with a tint it is drawn with steadily baked in
-  // (Renderer::DrawTextureRegion); it goes with the texture.
-  struct SteadyTint {
-    uint32_t tint = 0xFFFFFFFF;  // the tint last asked for, as RGBA bytes
-    uint64_t since = 0;          // the frame it was first asked for
+  // The software renderer's copy of this texture with a tint baked in (Renderer's
+  // DrawTextureRegion); it goes with the texture.
+  struct BakedTint {
+    uint32_t asked = 0xFFFFFFFF;  // the tint last asked for, as RGBA bytes
+    uint64_t since = 0;           // the frame it was first asked for
+    uint32_t baked = 0xFFFFFFFF;  // the tint the copy holds
     std::shared_ptr<Texture> copy;
   };
-  mutable SteadyTint steadyTint;
+  mutable BakedTint bakedTint;
 
  private:
   SDL_Texture* texture_;
