@@ -94,6 +94,34 @@ TEST(AudioClipTest, SamplesStayWithinFullScaleFromFileOrBytes) {
   }
 }
 
+// A file loaded twice while its first clip lives is decoded once (the sound pool and a source's
+// own clip load the same sounds); a file written anew is decoded anew.
+TEST(AudioClipTest, AFileLoadedAgainSharesItsSamplesUntilItChanges) {
+  testsupport::TempFolder dir;
+  WriteSine(dir / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 480);
+  const auto first = engine::AudioClip::LoadFile(dir / "a.wav");
+  const auto second = engine::AudioClip::LoadFile(dir / "a.wav");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second) << "each load is a clip of its own";
+  EXPECT_EQ(first->buffer(), second->buffer()) << "over one decoding";
+  EXPECT_EQ(second->name(), "a");
+  WriteSine(dir / "b.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 960);
+  std::filesystem::rename(dir / "b.wav", dir / "a.wav");  // replaced as a saved file is
+  const auto third = engine::AudioClip::LoadFile(dir / "a.wav");
+  ASSERT_TRUE(third);
+  EXPECT_NE(third->buffer(), first->buffer());
+  EXPECT_EQ(third->samples(), 960);
+  const auto* samples = third->buffer().get();
+  std::vector<float> before(static_cast<size_t>(third->samples()));
+  third->GetData(before, 0);
+  const auto fourth = engine::AudioClip::LoadFile(dir / "a.wav");
+  ASSERT_TRUE(fourth->SetData(std::vector<float>(10, 0.5f), 0));
+  EXPECT_EQ(third->buffer().get(), samples) << "writing one clip leaves the shared samples alone";
+  std::vector<float> after(before.size());
+  third->GetData(after, 0);
+  EXPECT_EQ(before, after);
+}
+
 TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
   testsupport::TempFolder dir;
   WriteSine(dir / "whole.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000);

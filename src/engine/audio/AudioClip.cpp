@@ -1,10 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -41,38 +44,6 @@ sf_count_t NoWrite(const void*, sf_count_t, void*) {
 }
 sf_count_t MemTell(void* user) {
   return static_cast<MemoryFile*>(user)->position;
-}
-
-// A file is read the same way, piece by piece as the decoder asks, rather than whole first. The
-// position is kept here: the decoder asks for it often, and the C library would ask the system.
-struct DiskFile {
-  FILE* file = nullptr;
-  sf_count_t size = 0;
-  sf_count_t position = 0;
-};
-
-sf_count_t DiskLength(void* user) {
-  return static_cast<DiskFile*>(user)->size;
-}
-sf_count_t DiskSeek(sf_count_t offset, int whence, void* user) {
-  auto* f = static_cast<DiskFile*>(user);
-  sf_count_t target = offset;
-  if (whence == SEEK_CUR) target = f->position + offset;
-  if (whence == SEEK_END) target = f->size + offset;
-  if (target < 0 || target > f->size || std::fseek(f->file, static_cast<long>(target), SEEK_SET) != 0)
-    return -1;
-  f->position = target;
-  return target;
-}
-sf_count_t DiskRead(void* ptr, sf_count_t count, void* user) {
-  auto* f = static_cast<DiskFile*>(user);
-  const auto n = static_cast<sf_count_t>(
-      std::fread(ptr, 1, static_cast<size_t>(std::max<sf_count_t>(0, count)), f->file));
-  f->position += n;
-  return n;
-}
-sf_count_t DiskTell(void* user) {
-  return static_cast<DiskFile*>(user)->position;
 }
 
 bool IsAllowedFormat(int format) {
@@ -191,32 +162,61 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
   return DecodeFrom(io, &file, static_cast<sf_count_t>(bytes.size()), std::move(name), error);
 }
 
+namespace {
+// Files decoded while something still holds their samples, by file: a file that two owners
+// load (the sound pool and a source's own clip) is decoded once and its samples shared, which
+// is safe as samples are never changed in place. A file rewritten since (another inode, size or
+// change time) is decoded afresh.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  int64_t changed;  // nanoseconds
+  auto operator<=>(const FileIdentity&) const = default;
+};
+std::mutex g_decodedMutex;
+std::map<FileIdentity, std::weak_ptr<const ClipSamples>>& Decoded() {
+  static std::map<FileIdentity, std::weak_ptr<const ClipSamples>> decoded;
+  return decoded;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string* error) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     SetError(error, "cannot read " + path.string());
     return nullptr;
   }
+  const auto size = static_cast<uintmax_t>(st.st_size);
   if (size > static_cast<uintmax_t>(kMaxDecodedFrames) * 8 * 4) {
     SetError(error, "too large: " + path.string());
     return nullptr;
+  }
+  const FileIdentity id{st.st_dev, st.st_ino, st.st_size,
+                        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  {
+    std::lock_guard lock(g_decodedMutex);
+    if (auto it = Decoded().find(id); it != Decoded().end())
+      if (auto samples = it->second.lock()) return std::make_shared<AudioClip>(path.stem().string(), samples);
   }
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     SetError(error, "cannot open " + path.string());
     return nullptr;
   }
-  struct Closer {
-    FILE* f;
-    ~Closer() { std::fclose(f); }
-  } closer{f};
-  char head[12];
-  const size_t got = std::fread(head, 1, sizeof head, f);
-  if (!CheckMagic(std::string_view(head, got), error) || std::fseek(f, 0, SEEK_SET) != 0) return nullptr;
-  DiskFile file{f, static_cast<sf_count_t>(size)};
-  SF_VIRTUAL_IO io{DiskLength, DiskSeek, DiskRead, NoWrite, DiskTell};
-  return DecodeFrom(io, &file, file.size, path.stem().string(), error);
+  // The whole file in one read, into a buffer that is not cleared first (the decoder's own
+  // reads of a file a few kilobytes at a time cost more than the copy).
+  std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size) + 1]);
+  const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(size), f);
+  std::fclose(f);
+  auto clip = Decode(path.stem().string(), std::string_view(bytes.get(), read), error);
+  if (clip && read == size) {
+    std::lock_guard lock(g_decodedMutex);
+    auto& decoded = Decoded();
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+    decoded[id] = clip->buffer();
+  }
+  return clip;
 }
 
 bool AudioClip::GetData(std::span<float> out, int64_t offsetFrames) const {
