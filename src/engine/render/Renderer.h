@@ -178,6 +178,7 @@ class Renderer {
   std::set<std::string> reportedVectors_;       // vector names already reported as unusable
   TexturePtr placeholder_;
   std::vector<class Renderable*> drawList_, captureList_;  // reused by every frame
+  std::vector<uint8_t> bakeBuffer_;                        // the pixels of a tint being baked
 };
 
 }  // namespace engine
