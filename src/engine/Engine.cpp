@@ -10,6 +10,7 @@
 #include "engine/MainThread.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
   SceneManager::Shutdown();
+  Settings::Flush();
   Microphone::Shutdown();
   Audio::Shutdown();
   MainThread::Reset();

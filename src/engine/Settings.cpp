@@ -1,8 +1,11 @@
 #include "engine/Settings.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/AppPaths.h"
 #include "engine/AtomicFile.h"
@@ -42,6 +45,60 @@ nlohmann::json& Store() {
   EngineLog::Error("settings file is damaged or nests too deeply; kept as " + aside.string() +
                    " and starting with empty settings");
   return *g_store;
+}
+
+// SaveSoon's writer: the newest text waits here for the thread, which writes it atomically.
+class Writer {
+ public:
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();  // what is still waiting is written first
+  }
+  void Post(std::filesystem::path path, std::string text) {
+    std::lock_guard lock(mutex_);
+    pending_ = Job{std::move(path), std::move(text)};
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    wake_.notify_all();
+  }
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [this] { return !pending_ && !writing_; });
+  }
+
+ private:
+  struct Job {
+    std::filesystem::path path;
+    std::string text;
+  };
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return pending_ || stop_; });
+      if (!pending_) return;
+      Job job = std::move(*pending_);
+      pending_.reset();
+      writing_ = true;
+      lock.unlock();
+      AtomicFile::Write(job.path, job.text);
+      lock.lock();
+      writing_ = false;
+      written_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, written_;
+  std::optional<Job> pending_;
+  bool writing_ = false, stop_ = false;
+  std::thread thread_;
+};
+
+Writer& TheWriter() {
+  static Writer writer;
+  return writer;
 }
 }  // namespace
 
@@ -88,11 +145,22 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
+  Flush();  // an earlier SaveSoon must not land after this
   if (!AppPaths::EnsureDataFolder()) return false;
   return AtomicFile::Write(FilePath(), Store().dump(1));
 }
 
+void Settings::SaveSoon() {
+  if (!AppPaths::EnsureDataFolder()) return;
+  TheWriter().Post(FilePath(), Store().dump(1));
+}
+
+void Settings::Flush() {
+  TheWriter().Flush();
+}
+
 void Settings::Reload() {
+  Flush();  // into the folder it was meant for
   g_store.reset();
 }
 

@@ -3,7 +3,7 @@
 // ("settings.json") in the app's data folder and written atomically on Save. A damaged file, or
 // one nested more deeply than a settings file ever is, is moved aside (".damaged-<time>") and
 // the store starts empty; what a killed write left behind is removed at the first read. Main
-// thread only.
+// thread only (SaveSoon's writes run on a thread of their own).
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +23,12 @@ class Settings {
   static void DeleteAll();
   // Writes the file; false (and the file on disk as it was) when the write fails.
   static bool Save();
+  // The same write, of the store as it is now, done on a writer thread, so a frame never waits
+  // for the disk (a file flushed to disk can take tens of milliseconds); a later save supersedes
+  // one not yet written. Save, Reload, Flush and the engine's end wait for it.
+  static void SaveSoon();
+  // Waits until what SaveSoon handed over is written.
+  static void Flush();
 
   // Forgets what is in memory so the next access reads the file again (data-folder change).
   static void Reload();

@@ -60,7 +60,7 @@ void InputController::ReportTapSides() {
   }
   engine::Settings::SetInt(LeftTapsKey, leftTaps);
   engine::Settings::SetInt(RightTapsKey, rightTaps);
-  engine::Settings::Save();
+  engine::Settings::SaveSoon();  // at the run's end: that frame does not wait for the disk
 }
 
 void InputController::Poll() {

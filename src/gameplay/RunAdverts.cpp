@@ -25,7 +25,7 @@ void RunAdverts::OnBallKilled() {
   } else {
     engine::Settings::SetInt("BallKilled", count + 1);
   }
-  engine::Settings::Save();
+  engine::Settings::SaveSoon();  // at the run's end: that frame does not wait for the disk
 }
 
 }  // namespace gameplay

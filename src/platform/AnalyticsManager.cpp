@@ -27,7 +27,7 @@ void AnalyticsManager::CheckedLogEvent(const std::string& name, const AnalyticsP
   if (engine::Settings::GetString(key, "notExists") != "notExists") return;
   LogEvent(name, parameters);
   engine::Settings::SetString(key, "EXISTS");
-  engine::Settings::Save();
+  engine::Settings::SaveSoon();  // often at a run's end: that frame does not wait for the disk
 }
 
 int AnalyticsManager::RoundDown(int value, int significance) {

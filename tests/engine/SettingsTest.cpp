@@ -43,6 +43,39 @@ TEST_F(SettingsFixture, ValuesKeepTheirTypeAcrossSaveAndReload) {
   EXPECT_FALSE(engine::Settings::HasKey("s"));
 }
 
+// A save at a run's end goes to the writer thread: the file then holds the store as it was at
+// the latest SaveSoon, whole, once flushed; a later Save or a change of data folder waits for it,
+// so an older text never lands over a newer one nor in another folder.
+TEST_F(SettingsFixture, ASaveSoonIsWrittenWholeAndInOrder) {
+  auto onDisk = [&](const std::filesystem::path& folder) {
+    const auto text = engine::AtomicFile::Read(folder / "settings.json");
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  };
+  for (int i = 1; i <= 50; ++i) {
+    engine::Settings::SetInt("taps", i);
+    engine::Settings::SaveSoon();
+  }
+  engine::Settings::SetInt("taps", 99);  // after the last save: not in the file
+  engine::Settings::Flush();
+  EXPECT_EQ(onDisk(data_.path()).value("taps", 0), 50);
+  engine::Settings::SaveSoon();
+  engine::Settings::SetInt("taps", 100);
+  ASSERT_TRUE(engine::Settings::Save());
+  engine::Settings::Flush();
+  EXPECT_EQ(onDisk(data_.path()).value("taps", 0), 100) << "the synchronous save is the last word";
+  engine::Settings::SetInt("taps", 101);
+  engine::Settings::SaveSoon();
+  testsupport::TempFolder other;
+  engine::AppPaths::SetDataFolder(other.path());
+  engine::Settings::Reload();
+  EXPECT_EQ(onDisk(data_.path()).value("taps", 0), 101) << "written where it was meant to go";
+  EXPECT_FALSE(std::filesystem::exists(other.path() / "settings.json"));
+  EXPECT_EQ(engine::Settings::GetInt("taps", -1), -1);
+  engine::AppPaths::SetDataFolder(data_.path());
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetInt("taps"), 101);
+}
+
 TEST_F(SettingsFixture, AFailedWriteLeavesTheOldFileWhole) {
   engine::Settings::SetInt("coins", 1);
   ASSERT_TRUE(engine::Settings::Save());
