@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "AudioTestSupport.h"
 #include "platform/standin/Soundwell.h"
 #include "support/LogCapture.h"
@@ -117,6 +119,48 @@ TEST_F(SoundPoolTest, APoolPlaysAtMostItsStreamCountAndMakesRoomByPriority) {
   const int32_t next = Soundwell::play(b, 1, -1, 1, 0, 1, kSoundPool, now + 100 + 4800);
   EXPECT_NE(Soundwell::VoiceOf(first, kSoundPool), 0u);
   EXPECT_NE(Soundwell::VoiceOf(next, kSoundPool), 0u);
+}
+
+// As on a device, a load returns before its samples are decoded; the first play waits for them,
+// so it plays the whole sound. A file whose head is sound but whose data proves damaged keeps
+// its id, plays nothing and is named once.
+TEST_F(SoundPoolTest, SoundsAreDecodedAfterTheirLoadAndAPlayWaitsForThem) {
+  audiotest::WriteWav(assets_ / "Sound" / "long.wav", std::vector<float>(48000 * 3, 0.25f));
+  {
+    SF_INFO info{.samplerate = 48000, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    SNDFILE* f = sf_open((assets_ / "Sound" / "broken.ogg").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    std::vector<float> noise(48000 * 2);
+    for (size_t i = 0; i < noise.size(); ++i)
+      noise[i] = static_cast<float>((i * 7919) % 200) / 400.0f - 0.25f;
+    sf_writef_float(f, noise.data(), static_cast<sf_count_t>(noise.size()));
+    sf_close(f);
+    std::fstream broken(assets_ / "Sound" / "broken.ogg", std::ios::in | std::ios::out | std::ios::binary);
+    broken.seekg(0, std::ios::end);
+    const auto size = static_cast<std::streamoff>(broken.tellg());
+    for (std::streamoff at = size / 3; at < size * 2 / 3; at += 97) {
+      broken.seekp(at);
+      broken.put('\x5a');
+    }
+  }
+  testsupport::LogCapture log;
+  Soundwell::makePool(4, kSoundPool);
+  const int32_t song = Soundwell::load("Sound/long.wav", kSoundPool);
+  const int32_t broken = Soundwell::load("Sound/broken.ogg", kSoundPool);
+  EXPECT_EQ(song, 1);
+  EXPECT_EQ(broken, 2) << "its head reads well: it takes its id";
+  const int32_t stream = Soundwell::play(song, 1, -1, 1, 0, 1, kSoundPool);
+  ASSERT_GT(stream, 0);
+  engine::Audio::Pull(48000 * 3 - 100);
+  EXPECT_EQ(Soundwell::activeStreams(kSoundPool), 1) << "the whole three seconds";
+  engine::Audio::Pull(200);
+  EXPECT_EQ(Soundwell::activeStreams(kSoundPool), 0);
+  EXPECT_EQ(Soundwell::play(broken, 1, -1, 1, 0, 1, kSoundPool), 0) << "nothing to play";
+  EXPECT_EQ(Soundwell::play(broken, 1, -1, 1, 0, 1, kSoundPool), 0);
+  size_t reports = 0;
+  for (const auto& e : log.entries()) reports += e.text.find("Sound/broken.ogg") != std::string::npos;
+  EXPECT_EQ(reports, 1u);
+  EXPECT_EQ(Soundwell::load("Sound/a.wav", kSoundPool), 3);
 }
 
 TEST_F(SoundPoolTest, UnloadingAndRemakingPools) {

@@ -122,6 +122,27 @@ TEST(AudioClipTest, AFileLoadedAgainSharesItsSamplesUntilItChanges) {
   EXPECT_EQ(before, after);
 }
 
+// A clip decoded on the decoder thread is the clip LoadFile gives, and shares its samples with a
+// LoadFile of the same file asked for meanwhile; a file that is not a clip is refused at once.
+TEST(AudioClipTest, AClipDecodedLaterIsTheSameClip) {
+  testsupport::TempFolder dir;
+  WriteSine(dir / "song.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000 * 4, 2);
+  const auto later = engine::AudioClip::LoadFileLater(dir / "song.wav");
+  ASSERT_TRUE(later);
+  const auto now = engine::AudioClip::LoadFile(dir / "song.wav");
+  const auto clip = later->Get();
+  ASSERT_TRUE(clip && now);
+  EXPECT_TRUE(later->ready());
+  EXPECT_EQ(clip->buffer(), now->buffer());
+  EXPECT_EQ(clip->name(), "song");
+  EXPECT_EQ(clip->samples(), 48000 * 4);
+  std::ofstream(dir / "text.wav") << "not a sound at all";
+  std::string error;
+  EXPECT_FALSE(engine::AudioClip::LoadFileLater(dir / "text.wav", &error));
+  EXPECT_NE(error.find("not a readable audio file"), std::string::npos) << error;
+  EXPECT_FALSE(engine::AudioClip::LoadFileLater(dir / "none.wav", &error));
+}
+
 TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
   testsupport::TempFolder dir;
   WriteSine(dir / "whole.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000);

@@ -1,22 +1,18 @@
 #include "engine/audio/AudioClip.h"
 
 #include <sndfile.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <mutex>
+
+#include "engine/audio/ClipDecoding.h"
 
 namespace engine {
 namespace {
 
 // libsndfile reads the bytes through these callbacks, so a clip never needs a temporary file.
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t position = 0;
-};
+using MemoryFile = OpenClip::MemoryFile;
 
 sf_count_t MemLength(void* user) {
   return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
@@ -77,19 +73,37 @@ bool CheckMagic(std::string_view head, std::string* error) {
   return wav || ogg;
 }
 
-// Decodes what the callbacks read, `sourceBytes` long.
-std::shared_ptr<AudioClip> DecodeFrom(SF_VIRTUAL_IO& io, void* user, sf_count_t sourceBytes, std::string name,
-                                      std::string* error) {
-  SF_INFO info{};
-  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, user);
-  if (!sf) {
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, int channels, int frequency) {
+  auto s = std::make_shared<ClipSamples>();
+  s->channels = std::max(1, channels);
+  s->frequency = std::max(1, frequency);
+  s->data.assign(static_cast<size_t>(std::max<int64_t>(1, frames) * s->channels), 0.0f);
+  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+}
+
+OpenClip::~OpenClip() {
+  if (sf) sf_close(sf);
+}
+
+std::unique_ptr<OpenClip> OpenClip::Open(std::string_view bytes, std::unique_ptr<char[]> owned,
+                                         std::string* error) {
+  if (!CheckMagic(bytes, error)) return nullptr;
+  auto clip = std::unique_ptr<OpenClip>(new OpenClip());
+  clip->owned_ = std::move(owned);
+  clip->bytes_ = bytes;
+  clip->file_ = {bytes, 0};
+  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, NoWrite, MemTell};  // copied by the decoder
+  clip->sf = sf_open_virtual(&io, SFM_READ, &clip->info, &clip->file_);
+  if (!clip->sf) {
     SetError(error, std::string("not a readable audio file (") + sf_strerror(nullptr) + ")");
     return nullptr;
   }
-  struct Closer {
-    SNDFILE* sf;
-    ~Closer() { sf_close(sf); }
-  } closer{sf};
+  const SF_INFO& info = clip->info;
   if (!IsAllowedFormat(info.format)) {
     SetError(error, "not a WAV or Ogg Vorbis file");
     return nullptr;
@@ -98,7 +112,7 @@ std::shared_ptr<AudioClip> DecodeFrom(SF_VIRTUAL_IO& io, void* user, sf_count_t 
     SetError(error, "unsupported channel count or sample rate");
     return nullptr;
   }
-  if (DataChunkCutShort(sf)) {
+  if (DataChunkCutShort(clip->sf)) {
     SetError(error, "the file is cut short");
     return nullptr;
   }
@@ -106,13 +120,17 @@ std::shared_ptr<AudioClip> DecodeFrom(SF_VIRTUAL_IO& io, void* user, sf_count_t 
     SetError(error, info.frames < 1 ? "no samples" : "longer than a clip may be");
     return nullptr;
   }
+  return clip;
+}
+
+std::shared_ptr<const ClipSamples> OpenClip::ReadSamples(std::string* error) {
   auto s = std::make_shared<ClipSamples>();
   s->channels = info.channels;
   s->frequency = info.samplerate;
   // Room for the whole clip at once, but never for more samples than two for each byte read (what
   // a WAV file holds at most); beyond that, as for a compressed file, the buffer grows as read.
   const sf_count_t claimed = info.frames * info.channels;
-  s->data.reserve(static_cast<size_t>(std::min(claimed, sourceBytes * 2)));
+  s->data.reserve(static_cast<size_t>(std::min(claimed, static_cast<sf_count_t>(bytes_.size()) * 2)));
   // Whole-number samples come out scaled into [-1, 1] already; others are held to it.
   const int subtype = info.format & SF_FORMAT_SUBMASK;
   const bool integerSamples = subtype == SF_FORMAT_PCM_S8 || subtype == SF_FORMAT_PCM_U8 ||
@@ -139,84 +157,13 @@ std::shared_ptr<AudioClip> DecodeFrom(SF_VIRTUAL_IO& io, void* user, sf_count_t 
                         " frames)");
     return nullptr;
   }
-  return std::make_shared<AudioClip>(std::move(name), std::move(s));
-}
-
-}  // namespace
-
-AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
-
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t frames, int channels, int frequency) {
-  auto s = std::make_shared<ClipSamples>();
-  s->channels = std::max(1, channels);
-  s->frequency = std::max(1, frequency);
-  s->data.assign(static_cast<size_t>(std::max<int64_t>(1, frames) * s->channels), 0.0f);
-  return std::make_shared<AudioClip>(std::move(name), std::move(s));
+  return s;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
-  if (!CheckMagic(bytes, error)) return nullptr;
-  MemoryFile file{bytes, 0};
-  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, NoWrite, MemTell};
-  return DecodeFrom(io, &file, static_cast<sf_count_t>(bytes.size()), std::move(name), error);
-}
-
-namespace {
-// Files decoded while something still holds their samples, by file: a file that two owners
-// load (the sound pool and a source's own clip) is decoded once and its samples shared, which
-// is safe as samples are never changed in place. A file rewritten since (another inode, size or
-// change time) is decoded afresh.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  int64_t changed;  // nanoseconds
-  auto operator<=>(const FileIdentity&) const = default;
-};
-std::mutex g_decodedMutex;
-std::map<FileIdentity, std::weak_ptr<const ClipSamples>>& Decoded() {
-  static std::map<FileIdentity, std::weak_ptr<const ClipSamples>> decoded;
-  return decoded;
-}
-}  // namespace
-
-std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string* error) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    SetError(error, "cannot read " + path.string());
-    return nullptr;
-  }
-  const auto size = static_cast<uintmax_t>(st.st_size);
-  if (size > static_cast<uintmax_t>(kMaxDecodedFrames) * 8 * 4) {
-    SetError(error, "too large: " + path.string());
-    return nullptr;
-  }
-  const FileIdentity id{st.st_dev, st.st_ino, st.st_size,
-                        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  {
-    std::lock_guard lock(g_decodedMutex);
-    if (auto it = Decoded().find(id); it != Decoded().end())
-      if (auto samples = it->second.lock()) return std::make_shared<AudioClip>(path.stem().string(), samples);
-  }
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    SetError(error, "cannot open " + path.string());
-    return nullptr;
-  }
-  // The whole file in one read, into a buffer that is not cleared first (the decoder's own
-  // reads of a file a few kilobytes at a time cost more than the copy).
-  std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size) + 1]);
-  const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(size), f);
-  std::fclose(f);
-  auto clip = Decode(path.stem().string(), std::string_view(bytes.get(), read), error);
-  if (clip && read == size) {
-    std::lock_guard lock(g_decodedMutex);
-    auto& decoded = Decoded();
-    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
-    decoded[id] = clip->buffer();
-  }
-  return clip;
+  auto open = OpenClip::Open(bytes, nullptr, error);
+  auto samples = open ? open->ReadSamples(error) : nullptr;
+  return samples ? std::make_shared<AudioClip>(std::move(name), std::move(samples)) : nullptr;
 }
 
 bool AudioClip::GetData(std::span<float> out, int64_t offsetFrames) const {

@@ -5,6 +5,7 @@
 // buffer, so a clip can be rewritten while an earlier start of it still plays.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,8 +34,14 @@ class AudioClip {
   // not such a file, are cut short or are damaged.
   static std::shared_ptr<AudioClip> Decode(std::string name, std::string_view bytes,
                                            std::string* error = nullptr);
-  // The same for a file.
+  // The same for a file. A file whose samples something still holds is not decoded again: the
+  // clip shares them (until the file is replaced). ClipFiles.cpp.
   static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
+  // For a load that need not wait (the sound pool's): reads the file and checks it now, and
+  // decodes its samples on the decoder thread; nothing, with the reason, when the file cannot be
+  // read or is not a clip.
+  static std::shared_ptr<class PendingClip> LoadFileLater(const std::filesystem::path& path,
+                                                          std::string* error = nullptr);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -53,6 +60,25 @@ class AudioClip {
  private:
   std::string name_;
   std::shared_ptr<const ClipSamples> samples_;
+};
+
+// A clip whose samples the decoder thread is still reading.
+class PendingClip {
+ public:
+  struct Result {
+    std::shared_ptr<const ClipSamples> samples;
+    std::string error;
+  };
+  PendingClip(std::string name, std::shared_future<Result> result)
+      : name_(std::move(name)), result_(std::move(result)) {}
+  // The clip, waiting for the decoder if it is not done; nothing, with the reason, when its data
+  // proved damaged (the checks of the file's head passed when it was asked for).
+  std::shared_ptr<AudioClip> Get(std::string* error = nullptr) const;
+  bool ready() const;
+
+ private:
+  std::string name_;
+  std::shared_future<Result> result_;
 };
 
 }  // namespace engine

@@ -26,9 +26,16 @@ struct Stream {
   uint64_t order = 0;
 };
 
+// A loaded sound: decoded on the decoder thread after its load, waited for at its first play.
+struct Sound {
+  std::string file;
+  std::shared_ptr<engine::PendingClip> pending;
+  std::shared_ptr<engine::AudioClip> clip;
+};
+
 struct Pool {
   int32_t maxStreams = 1;
-  std::map<int32_t, std::shared_ptr<engine::AudioClip>> sounds;
+  std::map<int32_t, Sound> sounds;
   int32_t nextSoundId = 1;
   std::map<int32_t, Stream> streams;
   int32_t nextStreamId = 1;
@@ -79,10 +86,10 @@ void Prune(Pool& pool) {
   });
 }
 
-int32_t Register(Pool& pool, std::shared_ptr<engine::AudioClip> clip) {
-  if (!clip) return -1;
+int32_t Register(Pool& pool, std::string file, std::shared_ptr<engine::PendingClip> pending) {
+  if (!pending) return -1;
   const int32_t id = pool.nextSoundId++;
-  pool.sounds[id] = std::move(clip);
+  pool.sounds[id] = Sound{std::move(file), std::move(pending), nullptr};
   return id;
 }
 
@@ -90,6 +97,18 @@ int32_t Register(Pool& pool, std::shared_ptr<engine::AudioClip> clip) {
 void ReportOnce(const std::string& file, const std::string& error) {
   static std::set<std::string> reported;
   if (reported.insert(file).second) engine::EngineLog::Error("Soundwell: " + file + ": " + error);
+}
+
+// The sound's clip, once its samples are read (a file whose head was sound but whose data proves
+// damaged plays nothing, and is named once).
+const engine::AudioClip* ClipOf(Sound& sound) {
+  if (sound.pending) {
+    std::string error;
+    sound.clip = sound.pending->Get(&error);
+    sound.pending.reset();
+    if (!sound.clip) ReportOnce(sound.file, error);
+  }
+  return sound.clip.get();
 }
 
 const Stream* StreamOf(int32_t streamID, int32_t audioType) {
@@ -124,12 +143,13 @@ int32_t Soundwell::load(const std::string& audioFile, int32_t audioType) {
     engine::EngineLog::Info("Soundwell: Use makePool() before load()!");
     return -1;
   }
-  // The pool owns what it decodes: an unload frees it.
+  // The pool owns what it decodes: an unload frees it. As on a device, the samples are read
+  // after the load returns; a play waits for them.
   std::string error = "not found";
-  std::shared_ptr<engine::AudioClip> clip;
-  if (auto path = engine::Resources::Find(name)) clip = engine::AudioClip::LoadFile(*path, &error);
+  std::shared_ptr<engine::PendingClip> clip;
+  if (auto path = engine::Resources::Find(name)) clip = engine::AudioClip::LoadFileLater(*path, &error);
   if (!clip) ReportOnce(name, error);
-  return Register(*pool, std::move(clip));
+  return Register(*pool, name, std::move(clip));
 }
 
 int32_t Soundwell::load(const std::string& path, const std::string& audioFile, int32_t audioType) {
@@ -143,9 +163,9 @@ int32_t Soundwell::load(const std::string& path, const std::string& audioFile, i
   }
   const std::filesystem::path file = std::filesystem::path(folder) / audioFile;
   std::string error;
-  auto clip = engine::AudioClip::LoadFile(file, &error);
+  auto clip = engine::AudioClip::LoadFileLater(file, &error);
   if (!clip) ReportOnce(file.string(), error);
-  return Register(*pool, std::move(clip));
+  return Register(*pool, file.string(), std::move(clip));
 }
 
 int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, int32_t priority, int32_t loop,
@@ -156,7 +176,9 @@ int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, in
   if (!pool) return -1;
   auto sound = pool->sounds.find(soundID);
   if (sound == pool->sounds.end()) return 0;
-  const auto& clip = *sound->second;
+  const engine::AudioClip* loaded = ClipOf(sound->second);
+  if (!loaded) return 0;
+  const auto& clip = *loaded;
   auto& mixer = engine::Audio::Mixer();
   const int64_t now = mixer.mixedSamples();
   const int64_t start = std::max(startSample, now);
@@ -181,7 +203,7 @@ int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, in
     pool->streams.erase(victim);
   }
   engine::VoiceStart voice;
-  voice.clip = sound->second->buffer();
+  voice.clip = clip.buffer();
   voice.volume = std::clamp(std::max(leftVolume, rightVolume), 0.0f, 1.0f);
   voice.pitch = rate;
   voice.loop = loop != 0;

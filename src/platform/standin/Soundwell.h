@@ -1,9 +1,12 @@
 #pragma once
 // Desktop stand-in for the Java side of the sound-pool bridge: Android's SoundPool, one pool per
-// audio type (0 music, 1 sound, 2 voice), played on the engine's mixer. Clips are decoded once
-// at load; a play is one mixer voice.
+// audio type (0 music, 1 sound, 2 voice), played on the engine's mixer. A load reads and checks
+// its file; as on a device, the samples are decoded after it returns (on the engine's decoder
+// thread), and the first play of the sound waits for them. A play is one mixer voice.
 //
-// As on a device: sound ids are 1, 2, 3 ... in load order per pool (-1 for a failed load);
+// As on a device: sound ids are 1, 2, 3 ... in load order per pool (-1 for a failed load: a file
+// missing or not a clip; one whose data proves damaged while decoded keeps its id and plays
+// nothing);
 // stream ids are positive, 0 when the pool refuses a play (an unknown sound id, or every stream
 // busy with higher priority); a pool plays at most its stream count at once and stops the lowest
 // priority (then oldest) stream to make room; rates are what the caller passes.
