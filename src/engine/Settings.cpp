@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -61,7 +63,10 @@ class Writer {
   void Post(std::filesystem::path path, std::string text) {
     std::lock_guard lock(mutex_);
     pending_ = Job{std::move(path), std::move(text)};
-    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] { Loop(); });
+      pthread_setname_np(thread_.native_handle(), "settings writer");  // as profilers show it
+    }
     wake_.notify_all();
   }
   void Flush() {

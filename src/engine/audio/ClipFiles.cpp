@@ -4,6 +4,7 @@
 // Threads. LoadFile and LoadFileLater run on the main thread. The decoder thread only reads the
 // samples of a clip that LoadFileLater opened and checked; it touches nothing else but the two
 // tables below, which one lock guards, and which the main thread reads under it.
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -65,7 +66,10 @@ class DecoderThread {
   void Post(std::function<void()> job) {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] { Loop(); });
+      pthread_setname_np(thread_.native_handle(), "clip decoder");  // as profilers show it
+    }
     wake_.notify_all();
   }
 

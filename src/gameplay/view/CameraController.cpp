@@ -121,7 +121,8 @@ void CameraController::CullLevel() {
                 r1 = static_cast<int32_t>(std::trunc(top / h)) + 1;
   // The tiles' world places through their level's placement, taken once (an unturned level is
   // the rule; a turned one goes the long way through each tile's transform).
-  const engine::Transform* levelFrame = levelObject_ ? &levelObject_->transform() : nullptr;
+  engine::GameObject* const levelObject = levelObject_.get();
+  const engine::Transform* levelFrame = levelObject ? &levelObject->transform() : nullptr;
   const bool flat = levelFrame && levelFrame->rotation() == 0;
   const engine::Vector2 origin = flat ? levelFrame->position() : engine::Vector2();
   const engine::Vector2 scale = flat ? levelFrame->lossyScale() : engine::Vector2(1, 1);
@@ -134,12 +135,14 @@ void CameraController::CullLevel() {
       if (cell.row > highest) break;
       Tile* tile = cell.tile.get();
       if (!tile) continue;
-      const engine::Vector2 p = flat && tile->transform().parent() == levelFrame
-                                    ? origin + tile->transform().localPosition().Scale(scale)
-                                    : tile->transform().position();
+      engine::GameObject* object = tile->gameObject();
+      const engine::Transform& place = object->transform();
+      const engine::Vector2 p = flat && object->parent() == levelObject
+                                    ? origin + place.localPosition().Scale(scale)
+                                    : place.position();
       // A column hangs below its top tile: it shows while any of it is in view.
       const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y - tile->ColumnDepth() <= top;
-      tile->gameObject()->SetActive(inside && !tile->hiddenByBeautify);
+      object->SetActive(inside && !tile->hiddenByBeautify);
     }
   }
 }
