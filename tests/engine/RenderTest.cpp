@@ -121,7 +121,8 @@ struct Twins {
   engine::Renderer* renderer = nullptr;
   int size = 0;
 
-  Twins(engine::Renderer& r, int pictureSize, float drawnSize) : renderer(&r), size(pictureSize) {
+  Twins(engine::Renderer& r, int pictureSize, float drawnSize, bool opaque = false)
+      : renderer(&r), size(pictureSize) {
     pictures = engine::GameObject::Create("twins")->AddComponent<TwinPictures>();
     pictures->space = engine::RenderSpace::Screen;
     pictures->width = pictures->height = drawnSize;
@@ -132,7 +133,7 @@ struct Twins {
         p[0] = static_cast<uint8_t>(x * 255 / size);
         p[1] = static_cast<uint8_t>(y * 255 / size);
         p[2] = static_cast<uint8_t>(255 - x * 127 / size);
-        p[3] = static_cast<uint8_t>((x + y) * 127 / size);
+        p[3] = opaque ? 255 : static_cast<uint8_t>((x + y) * 127 / size);
       }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
@@ -142,8 +143,8 @@ struct Twins {
     SDL_UpdateTexture(pictures->streaming->sdl(), nullptr, pixels.data(), size * 4);
   }
   bool Baked() const { return pictures->still->bakedTint.copy != nullptr; }
-  // The two halves of the screen, a step apart at most.
-  void ExpectAlike(const std::string& when) const {
+  // The two halves of the screen, `steps` apart at most.
+  void ExpectAlike(const std::string& when, int steps = 2) const {
     SDL_Surface* shot = renderer->ReadPixels();
     ASSERT_NE(shot, nullptr);
     const int half = static_cast<int>(pictures->width);
@@ -155,7 +156,7 @@ struct Twins {
           worst = std::max(worst, std::abs(row[x * 4 + c] - row[(x + half) * 4 + c]));
         }
     SDL_FreeSurface(shot);
-    EXPECT_LE(worst, 2) << when;
+    EXPECT_LE(worst, steps) << when;
   }
 };
 
@@ -200,6 +201,22 @@ TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
     engine.Step();
     twins.ExpectAlike("untinted again");
   }
+}
+
+// An opaque picture drawn on the screen untinted is copied rather than blended: the same pixels.
+// Faded, it is blended.
+TEST(HeadlessRender, AnOpaquePictureIsCopiedToTheSamePixels) {
+  engine::Engine engine({.headless = true, .width = 81, .height = 40});
+  auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  cam->backgroundColor = {0.9f, 0.3f, 0.1f, 1};
+  Twins twins(*engine.renderer(), 40, 40, true);
+  EXPECT_TRUE(twins.pictures->still->opaque);
+  EXPECT_FALSE(twins.pictures->streaming->opaque) << "its pixels are not known";
+  engine.Step();
+  twins.ExpectAlike("copied", 0);
+  twins.pictures->tint = {1, 1, 1, 0.5f};
+  engine.Step();
+  twins.ExpectAlike("faded");
 }
 
 // Once every picture of a scene is rasterised, drawing a frame allocates nothing: the canvas's

@@ -25,6 +25,20 @@ SDL_Color ToSdlColor(Color c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
+// Whether every pixel of the picture is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  if (f->Amask == 0) return true;
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
 // The live renderables in drawing order (equal places in the order they were made), into a list
 // kept from frame to frame. Sorted by a key that includes that order, as stable_sort would take a
 // buffer of its own every frame.
@@ -181,7 +195,9 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(tex, surface->w, surface->h, life_);
+  auto texture = std::make_shared<Texture>(tex, surface->w, surface->h, life_);
+  if (software_) texture->opaque = Opaque(surface);
+  return texture;
 }
 
 TexturePtr Renderer::CreateTexture(int width, int height, int access) {
@@ -536,8 +552,16 @@ void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect 
   if (baked) c = {255, 255, 255, 255};
   SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture.sdl(), c.a);
+  // An opaque picture blended onto the screen without fading is copied: the same pixels, for a
+  // fraction of the work. (Into a render texture, whose own alpha SDL's blending may keep, it is
+  // blended as before.)
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  const bool copy = texture.opaque && c.a == 255 && !target_ &&
+                    SDL_GetTextureBlendMode(texture.sdl(), &blend) == 0 && blend == SDL_BLENDMODE_BLEND;
+  if (copy) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
   SDL_RenderCopyExF(renderer_, texture.sdl(), source ? &src : nullptr, &dst, -rotationDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+  if (copy) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,

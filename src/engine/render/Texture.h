@@ -37,6 +37,9 @@ class Texture {
     std::shared_ptr<Texture> copy;
   };
   mutable BakedTint bakedTint;
+  // Every pixel fully opaque (known for textures made from pictures on the software renderer):
+  // blending it untinted is a plain copy, which that renderer does many times faster.
+  bool opaque = false;
 
  private:
   SDL_Texture* texture_;
