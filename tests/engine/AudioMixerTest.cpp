@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -11,52 +10,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "support/AllocationCount.h"
 #include "support/LogCapture.h"
-
-// Counts the allocations of the thread that mixes, to hold the mixer to its contract.
-namespace {
-thread_local bool g_counting = false;
-thread_local int g_allocations = 0;
-}  // namespace
-// Every plain form is replaced, so each allocation and its release meet in malloc and free.
-namespace {
-void* Allocate(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -229,14 +184,12 @@ TEST(AudioMixerTest, MixingAllocatesNothingWithEveryVoiceBusy) {
     m.Start({.clip = clip, .pitch = 1.0f + 0.001f * static_cast<float>(i), .loop = i % 2 == 0});
   EXPECT_EQ(m.Start({.clip = clip}), 0u) << "no voice left";
   std::vector<float> buffer(1024);
-  g_allocations = 0;
-  g_counting = true;
+  testsupport::AllocationCount allocations;
   for (int i = 0; i < 200; ++i) {
     m.Mix(buffer.data(), 480);
     if (i == 100) m.StopAll();
   }
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(allocations.count(), 0);
 }
 
 // Headless without a recording nobody hears the mix, and the mixer only moves its voices on.

@@ -6,10 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VectorGraphics.h"
+#include "support/AllocationCount.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -193,5 +199,43 @@ TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
     twins.pictures->tint = engine::Color::White();
     engine.Step();
     twins.ExpectAlike("untinted again");
+  }
+}
+
+// Once every picture of a scene is rasterised, drawing a frame allocates nothing: the canvas's
+// walk, its rounded boxes, vector pictures and text, a faded and a tinted picture, world shapes
+// and a burst of particles.
+TEST(HeadlessRender, DrawingAWarmFrameAllocatesNothing) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 180});
+  engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  engine::GameObject::Create("box")->AddComponent<engine::ShapeRenderer>()->size = {2, 2};
+  auto* burst = engine::GameObject::Create("burst")->AddComponent<engine::ParticleSystem>();
+  burst->loop = true;
+  burst->rateOverTime = 120;
+  auto* canvasObject = engine::GameObject::Create("canvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  auto place = [&](const char* name, engine::Rect r) {
+    auto* rt = engine::RectTransform::Create(name, canvasObject);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({r.width, r.height});
+    rt->SetAnchoredPosition({r.x, r.y});
+    return rt->gameObject();
+  };
+  auto* plate = place("plate", {10, 10, 200, 64})->AddComponent<engine::RoundedBox>();
+  plate->color = {0.2f, 0.3f, 0.8f, 0.9f};
+  place("icon", {20, 20, 40, 40})->AddComponent<engine::VectorImage>()->picture = "art/ui/icons/close";
+  auto* label = place("label", {70, 20, 120, 40})->AddComponent<engine::Text>();
+  label->SetText("1,234 coins");
+  label->SetFontSize(24);
+  auto* faded = place("faded", {10, 100, 150, 70})->AddComponent<engine::RoundedBox>();
+  faded->color = {1, 1, 1, 0.5f};  // its copy with a tint baked in is made while warming up
+  for (int i = 0; i < 10; ++i) engine.Step();
+  for (int i = 0; i < 30; ++i) {
+    faded->color = {1, 1, 1, 0.02f * static_cast<float>(i + 1)};  // fading: a new tint every frame
+    testsupport::AllocationCount allocations;
+    engine.renderer()->Draw();
+    EXPECT_EQ(allocations.count(), 0) << "frame " << i;
+    engine.Step();
   }
 }

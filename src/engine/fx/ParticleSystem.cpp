@@ -22,7 +22,8 @@ float Pick(const ParticleSystem::Range& r) {
 }
 
 TexturePtr SoftDot(Renderer& renderer) {
-  return renderer.Cached("particle-dot", [](Renderer&) {
+  static const std::string kKey = "particle-dot";  // made once, not for every draw
+  return renderer.Cached(kKey, [](Renderer&) {
     PixelTexture dot(32, 32, PixelTexture::Filter::Bilinear);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {

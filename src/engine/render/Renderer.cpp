@@ -25,15 +25,31 @@ SDL_Color ToSdlColor(Color c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
-// The live renderables in drawing order, into a list kept from frame to frame.
+// The live renderables in drawing order (equal places in the order they were made), into a list
+// kept from frame to frame. Sorted by a key that includes that order, as stable_sort would take a
+// buffer of its own every frame.
 const std::vector<Renderable*>& Collect(std::vector<Renderable*>& items, bool worldOnly) {
-  items.clear();
-  for (Renderable* r : Renderable::All())
-    if (r->isActiveAndEnabled() && (!worldOnly || r->space == RenderSpace::World)) items.push_back(r);
-  std::stable_sort(items.begin(), items.end(), [](const Renderable* a, const Renderable* b) {
-    if (a->space != b->space) return a->space < b->space;
-    return a->sortingOrder < b->sortingOrder;
+  struct Keyed {
+    RenderSpace space;
+    int order;
+    size_t made;
+    Renderable* item;
+  };
+  static std::vector<Keyed> keyed;  // main thread only, as the renderer is
+  keyed.clear();
+  const auto& all = Renderable::All();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Renderable* r = all[i];
+    if (r->isActiveAndEnabled() && (!worldOnly || r->space == RenderSpace::World))
+      keyed.push_back({r->space, r->sortingOrder, i, r});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.space != b.space) return a.space < b.space;
+    if (a.order != b.order) return a.order < b.order;
+    return a.made < b.made;
   });
+  items.clear();
+  for (const Keyed& k : keyed) items.push_back(k.item);
   return items;
 }
 }  // namespace
@@ -89,6 +105,7 @@ Renderer::~Renderer() {
   Sprites::Clear();
   target_.reset();
   textures_.clear();
+  made_.clear();
   placeholder_.reset();
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
@@ -194,10 +211,10 @@ TexturePtr Renderer::Placeholder() {
 }
 
 TexturePtr Renderer::Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make) {
-  const std::string k = "cached:" + key;
-  if (auto it = textures_.find(k); it != textures_.end()) return it->second;
+  // A table of its own, found by the key as given: asked every frame, it builds no string.
+  if (auto it = made_.find(key); it != made_.end()) return it->second;
   TexturePtr tex = make(*this);
-  textures_[k] = tex;
+  made_[key] = tex;
   return tex;
 }
 

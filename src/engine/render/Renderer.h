@@ -174,6 +174,7 @@ class Renderer {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, TexturePtr> textures_;
+  std::map<std::string, TexturePtr> made_;      // Cached's
   std::map<std::string, SurfacePtr> surfaces_;  // rasterised vector pictures, untinted
   std::set<std::string> reportedVectors_;       // vector names already reported as unusable
   TexturePtr placeholder_;

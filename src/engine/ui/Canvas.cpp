@@ -82,17 +82,22 @@ void Canvas::Walk(const Visitor& visit) {
 
 void Canvas::Draw(Renderer& renderer, const Camera*) {
   Layout();
-  std::optional<Rect> current;
-  bool clipped = false;
-  Walk([&](Graphic& g, const WalkState& state) {
-    if (state.clip != current) {
-      renderer.SetClip(state.clip);
-      current = state.clip;
-      clipped = clipped || state.clip.has_value();
+  // One pointer captured: the visitor fits in the function's own storage, so a frame's walk
+  // allocates nothing.
+  struct Drawing {
+    Renderer& renderer;
+    std::optional<Rect> current;
+    bool clipped = false;
+  } d{renderer, std::nullopt, false};
+  Walk([p = &d](Graphic& g, const WalkState& state) {
+    if (state.clip != p->current) {
+      p->renderer.SetClip(state.clip);
+      p->current = state.clip;
+      p->clipped = p->clipped || state.clip.has_value();
     }
-    g.DrawOnCanvas(renderer, state.alpha);
+    g.DrawOnCanvas(p->renderer, state.alpha);
   });
-  if (clipped) renderer.SetClip(std::nullopt);
+  if (d.clipped) renderer.SetClip(std::nullopt);
 }
 
 namespace {

@@ -66,8 +66,15 @@ void VectorImage::OnDraw(Renderer& renderer, Color color) {
   }
   if (r.width <= 0 || r.height <= 0) return;
   const float scale = PixelScaleOf(gameObject());
-  TexturePtr tex = renderer.LoadVectorTexture(picture, Pixels(r.width, scale), Pixels(r.height, scale));
-  if (tex) DrawLocalRect(renderer, r, tex.get(), nullptr, color);
+  const int w = Pixels(r.width, scale), h = Pixels(r.height, scale);
+  // Asked of the renderer only when the picture or its size changes (its cache key is a string).
+  if (!cached_ || !cached_->alive() || picture != cachedPicture_ || w != cachedW_ || h != cachedH_) {
+    cached_ = renderer.LoadVectorTexture(picture, w, h);
+    cachedPicture_ = picture;
+    cachedW_ = w;
+    cachedH_ = h;
+  }
+  if (cached_) DrawLocalRect(renderer, r, cached_.get(), nullptr, color);
 }
 
 std::string RoundedBox::Svg(int width, int height) const {
@@ -124,11 +131,12 @@ void RoundedBox::OnDraw(Renderer& renderer, Color color) {
   if (r.width <= 0 || r.height <= 0) return;
   const float scale = PixelScaleOf(gameObject());
   const int w = Pixels(r.width, scale), h = Pixels(r.height, scale);
-  const std::string key = "box" + std::to_string(static_cast<int>(shape)) + ":" + Num(radius) + ":" +
-                          Num(outline) + ":" + Num(lip) + ":" + (shadow ? "s" : "") + (ring ? "r" : "");
-  if (!cached_ || key != cachedKey_ || w != cachedW_ || h != cachedH_) {
+  const Look look{shape, radius, outline, lip, shadow, ring};
+  if (!cached_ || !cached_->alive() || !(look == cachedLook_) || w != cachedW_ || h != cachedH_) {
+    const std::string key = "box" + std::to_string(static_cast<int>(shape)) + ":" + Num(radius) + ":" +
+                            Num(outline) + ":" + Num(lip) + ":" + (shadow ? "s" : "") + (ring ? "r" : "");
     cached_ = renderer.LoadSvgText(key, Svg(w, h), w, h);
-    cachedKey_ = key;
+    cachedLook_ = look;
     cachedW_ = w;
     cachedH_ = h;
   }

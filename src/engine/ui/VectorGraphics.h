@@ -31,6 +31,9 @@ class VectorImage : public Graphic {
  private:
   std::string aspectOf_;
   std::optional<float> aspect_;
+  TexturePtr cached_;
+  std::string cachedPicture_;
+  int cachedW_ = 0, cachedH_ = 0;
 };
 
 class RoundedBox : public Graphic {
@@ -51,8 +54,15 @@ class RoundedBox : public Graphic {
   void OnDraw(Renderer& renderer, Color color) override;
 
  private:
+  // What the document is made from: the key of the cached picture is built only when it changes.
+  struct Look {
+    Shape shape;
+    float radius, outline, lip;
+    bool shadow, ring;
+    bool operator==(const Look&) const = default;
+  };
   TexturePtr cached_;  // the renderer keeps it; this only skips building the document again
-  std::string cachedKey_;
+  Look cachedLook_{};
   int cachedW_ = 0, cachedH_ = 0;
 };
 

@@ -1,0 +1,61 @@
+// The engine tests' replacement of every plain form of operator new and delete, so each
+// allocation and its release meet in malloc and free, counted for the thread that asks.
+#include "support/AllocationCount.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local bool g_counting = false;
+thread_local int g_allocations = 0;
+void* Allocate(std::size_t size) {
+  if (g_counting) ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+namespace testsupport {
+AllocationCount::AllocationCount() {
+  g_allocations = 0;
+  g_counting = true;
+}
+AllocationCount::~AllocationCount() {
+  g_counting = false;
+}
+int AllocationCount::count() const {
+  return g_allocations;
+}
+}  // namespace testsupport
+
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
