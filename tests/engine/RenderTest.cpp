@@ -219,6 +219,55 @@ TEST(HeadlessRender, AnOpaquePictureIsCopiedToTheSamePixels) {
   twins.ExpectAlike("faded");
 }
 
+namespace {
+class PictureAt : public engine::Renderable {
+ public:
+  engine::TexturePtr texture;
+  engine::Rect at;
+  float turn = 0;
+  void Draw(engine::Renderer& r, const engine::Camera*) override {
+    r.DrawTextureRegion(*texture, nullptr, at, engine::Color::White(), turn, false, false);
+  }
+};
+}  // namespace
+
+// A picture wholly off the screen is not drawn (nor scaled first); one that reaches in, by its
+// size or turned by a corner, still shows.
+TEST(HeadlessRender, PicturesOffTheScreenAreSkippedButNotOnesThatReachIn) {
+  engine::Engine engine({.headless = true, .width = 100, .height = 100});
+  engine::GameObject::Create("camera")->AddComponent<engine::Camera>()->backgroundColor =
+      engine::Color::Black();
+  auto* picture = engine::GameObject::Create("p")->AddComponent<PictureAt>();
+  picture->space = engine::RenderSpace::Screen;
+  std::vector<uint32_t> red(20 * 20, 0xFF0000FF);  // RGBA32: R first in memory
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(red.data(), 20, 20, 32, 80, SDL_PIXELFORMAT_RGBA32);
+  picture->texture = engine.renderer()->CreateTexture(s);
+  SDL_FreeSurface(s);
+  auto redAt = [&](int x, int y) {  // screen pixels, origin top left
+    SDL_Surface* shot = engine.renderer()->ReadPixels();
+    const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+    const bool lit = p[0] > 128;
+    SDL_FreeSurface(shot);
+    return lit;
+  };
+  struct Case {
+    const char* what;
+    engine::Rect at;
+    float turn;
+    int x, y;
+    bool shown;
+  };
+  for (const Case& c : {Case{"scaled, reaching in from the left", {-35, 40, 40, 20}, 0, 2, 50, true},
+                        Case{"turned, a corner reaching in", {-14.5f, 40, 14, 14}, 45, 1, 52, true},
+                        Case{"wholly off the right", {101, 40, 30, 30}, 0, 99, 50, false},
+                        Case{"wholly below", {40, -50, 30, 30}, 0, 50, 99, false}}) {
+    picture->at = c.at;
+    picture->turn = c.turn;
+    engine.Step();
+    EXPECT_EQ(redAt(c.x, c.y), c.shown) << c.what;
+  }
+}
+
 // Once every picture of a scene is rasterised, drawing a frame allocates nothing: the canvas's
 // walk, its rounded boxes, vector pictures and text, a faded and a tinted picture, world shapes
 // and a burst of particles.

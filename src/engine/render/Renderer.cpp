@@ -536,6 +536,16 @@ bool Renderer::BakeTint(const Texture& texture, SDL_Color c, TexturePtr& copy) {
 void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect r, Color tint,
                                  float rotationDegrees, bool flipX, bool flipY) {
   const SDL_FRect dst = ToSdl(r);
+  // Wholly outside the target, a picture shows nothing; the software renderer would still scale
+  // a scaled one in full into a scratch surface first. Turned, its reach is the circle about its
+  // centre.
+  const float reach = std::fmod(rotationDegrees, 360.0f) == 0 ? 0 : 0.5f * std::hypot(dst.w, dst.h);
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  const float halfW = reach > 0 ? reach : std::fabs(dst.w) / 2,
+              halfH = reach > 0 ? reach : std::fabs(dst.h) / 2;
+  if (cx + halfW < 0 || cy + halfH < 0 || cx - halfW > static_cast<float>(targetW_) ||
+      cy - halfH > static_cast<float>(targetH_))
+    return;
   SDL_Rect src;
   if (source)
     src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
