@@ -11,7 +11,6 @@
 // most 300 ms), and "resident_mb" is the process's peak resident memory once a whole stage has
 // been played and drawn (aim: at most 150 MB).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,29 +20,18 @@
 
 #include "app/AppInstall.h"
 #include "app/RunLauncher.h"
+#include "BenchQuiet.h"
 #include "core/logging/Logger.h"
 #include "core/scenes/SceneLoader.h"
-#include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void Quiet() {
-  engine::EngineLog::SetEchoToStderr(false);
-  core::Logger::enabledLog = core::Logger::enabledWarning = core::Logger::enabledError = false;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("brelloq-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  engine::AppPaths::SetDataFolder(folder);
-  engine::Settings::Reload();
-}
 
 // The peak resident memory of the process so far, in megabytes.
 double PeakResidentMb() {
@@ -69,7 +57,7 @@ bool Ended(const gameplay::GameController* game) {
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
-  Quiet();
+  bench::Quiet();
   double total = 0, worst = 0, endFrame = 0;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -111,7 +99,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_StartToFirstFrame(benchmark::State& state) {
-  Quiet();
+  bench::Quiet();
   double worstStart = 0;
   for (auto _ : state) {
     const auto begin = Clock::now();

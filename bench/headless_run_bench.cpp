@@ -5,7 +5,6 @@
 // run being ready. The aim is at least 100,000 frames a second.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,12 +13,11 @@
 #include "app/AppInstall.h"
 #include "app/CommandLine.h"
 #include "app/RunLauncher.h"
+#include "BenchQuiet.h"
 #include "core/logging/Logger.h"
-#include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
@@ -27,16 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void Quiet() {
-  engine::EngineLog::SetEchoToStderr(false);
-  core::Logger::enabledLog = core::Logger::enabledWarning = core::Logger::enabledError = false;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("brelloq-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  engine::AppPaths::SetDataFolder(folder);
-  engine::Settings::Reload();
-}
 
 // The outcome line goes to stdout, which the benchmark's own report uses.
 class MutedStdout {
@@ -58,7 +46,7 @@ class MutedStdout {
 };
 
 void BM_ShippedHeadlessRun(benchmark::State& state) {
-  Quiet();
+  bench::Quiet();
   const auto cl = app::CommandLine::Parse({"--headless", "--autoplay", "--stage", "2", "8"});
   int64_t frames = 0;
   double seconds = 0, startup = 0;

@@ -7,7 +7,6 @@
 // goes not (the aim is above 100,000, so a month of daily courses plays in seconds).
 // BM_BuildDailyCourse builds the same course from the shipped section levels: microseconds.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,13 +14,12 @@
 #include <string>
 #include <utility>
 
+#include "BenchQuiet.h"
 #include "core/logging/Logger.h"
 #include "core/scenes/SceneLoader.h"
-#include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "gameplay/DailyChallengeBuilder.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
@@ -33,18 +31,8 @@ gameplay::DailyChallengeData ThreeMinutes() {
       738885, 0.3f, 0.5f, 0.2f, 520, 20, core::DailyChallengeDifficulty::Medium};
 }
 
-void Quiet() {
-  engine::EngineLog::SetEchoToStderr(false);
-  core::Logger::enabledLog = core::Logger::enabledWarning = core::Logger::enabledError = false;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("brelloq-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  engine::AppPaths::SetDataFolder(folder);
-  engine::Settings::Reload();
-}
-
 void BM_ThreeMinuteRun(benchmark::State& state) {
-  Quiet();
+  bench::Quiet();
   int64_t frames = 0;
   for (auto _ : state) {
     auto engine =
@@ -79,7 +67,7 @@ void BM_ThreeMinuteRun(benchmark::State& state) {
 BENCHMARK(BM_ThreeMinuteRun)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BuildDailyCourse(benchmark::State& state) {
-  Quiet();
+  bench::Quiet();
   engine::Engine engine{engine::EngineOptions{.render = false}};
   gameplay::DailyChallengeBuilder::Sections sections;
   for (char i = '1'; i <= '8'; ++i) {

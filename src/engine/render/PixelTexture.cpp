@@ -1,12 +1,12 @@
 #include "engine/render/PixelTexture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -56,17 +56,9 @@ bool PixelTexture::SavePng(const std::filesystem::path& file) const {
   for (int y = 0; y < height_; ++y)
     std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &rgba_[static_cast<size_t>(y) * width_ * 4],
                 width_ * 4);
-  const auto temp = std::filesystem::path(file.string() + ".part");
-  const bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+  const bool ok = WritePngAtomically(s, file, "picture");
   SDL_FreeSurface(s);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, file, ec);
-  if (!ok || ec) {
-    EngineLog::Error("cannot write the picture " + file.string());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
@@ -646,18 +647,9 @@ SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
 bool Renderer::Screenshot(const std::filesystem::path& file, std::optional<Rect> region) {
   SDL_Surface* s = ReadPixels(region);
   if (!s) return false;
-  // Through a temporary name so a half-written PNG never takes the real name.
-  const auto temp = std::filesystem::path(file.string() + ".part");
-  const bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+  const bool ok = WritePngAtomically(s, file, "screenshot");
   SDL_FreeSurface(s);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, file, ec);
-  if (!ok || ec) {
-    EngineLog::Error("cannot write the screenshot " + file.string());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 }  // namespace engine

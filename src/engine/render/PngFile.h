@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Writes the surface as a PNG through a temporary name, so a half-written file never takes the
+// real one; `what` names the picture in the error line. The surface stays the caller's.
+bool WritePngAtomically(SDL_Surface* surface, const std::filesystem::path& file, std::string_view what);
+
+}  // namespace engine
