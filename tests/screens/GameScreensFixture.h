@@ -94,7 +94,10 @@ class GameScreensTest : public ::testing::Test {
   }
 
   void AddLevel(const std::string& name, const std::vector<std::string>& rows) {
-    const auto data = core::SerializedLevelDataManager::Encode(*Course(rows));
+    AddLevel(name, *Course(rows));
+  }
+  void AddLevel(const std::string& name, const core::LevelData& level) {
+    const auto data = core::SerializedLevelDataManager::Encode(level);
     std::ofstream(assets_.path() / "LevelSaveFiles" / (name + ".txt"))
         << core::SerializedLevelDataManager::Serialize(data);
     engine::Resources::ClearCache();

@@ -3,12 +3,17 @@
 // rewards granted only while their video is awaited.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/language/LocalizedText.h"
+#include "core/levels/LaneCalculator.h"
+#include "core/registries/ConfigDatabase.h"
+#include "engine/Layouts.h"
 #include "engine/Random.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunServices.h"
+#include "gameplay/view/Ball.h"
 #include "platform/standin/ADMgr.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
@@ -303,6 +308,316 @@ TEST_F(ResultsAdsTest, DoubledDailyCoinsArePaidOnceForTheirOwnVideo) {
   Results()->DoubleAdSuccess();  // a second report of the same reward
   EXPECT_EQ(save().GetTotalCollectedCoins(), balance + c);
   EXPECT_TRUE(game().PlayStats()->dailyCoinsDoubled);
+}
+
+}  // namespace
+
+namespace {
+
+// A course of `below` full rows under the path, so the path runs in a chosen lane (eight rows a
+// lane in the shipped tuning: Easy from row 0, Medium from 8, Hard from 16, Bonus from 24).
+std::vector<std::string> Raised(const std::string& path, int below) {
+  std::vector<std::string> rows{path};
+  rows.insert(rows.end(), static_cast<size_t>(below), std::string(path.size(), '#'));
+  return rows;
+}
+
+enum class Kind { Stage, Daily, Tutorial };
+
+class ResultsTipsTest : public ResultsGuiTest {
+ protected:
+  void SetUp() override {
+    ResultsGuiTest::SetUp();
+    AddLevel("short", {"S#####E", "#######"});
+    AddLevel("medium", Raised("S#p#c#p#^#p###E", 8));
+    AddLevel("hard", Raised("S#p#c#p#^#p###E", 16));
+    AddLevel("bonus", Raised("S#p#c#p#^#p###E", 24));
+    TwinEveryTip();
+  }
+  void TearDown() override {
+    platform::PlatformChecker::Reset();
+    engine::Localization::Reset();
+    ResultsGuiTest::TearDown();
+  }
+  // Every tip key gets a ".TV" twin in every table (the shipped twins kept), so which keys take
+  // the TV rule shows on each of them.
+  void TwinEveryTip() {
+    std::filesystem::create_directories(assets_.path() / "localization");
+    for (const auto& code : engine::Localization::SupportedLanguages()) {
+      auto table = engine::Resources::LoadJson("localization/" + code);
+      ASSERT_TRUE(table) << code;
+      auto twinned = *table;
+      for (const auto& [key, text] : table->items()) {
+        const bool tip = key.starts_with("Tip.") || key.starts_with("Tutorial.Tip.");
+        if (tip && !key.ends_with(".TV") && !table->contains(key + ".TV"))
+          twinned[key + ".TV"] = "[TV] " + text.get<std::string>();
+      }
+      std::ofstream(assets_.path() / "localization" / (code + ".json")) << twinned.dump();
+    }
+    engine::Resources::ClearCache();
+    engine::Localization::Reset();
+  }
+  static void UsePlatform(bool tv) {
+    engine::Settings::SetString("PlatformType", tv ? "ANDROID_TV" : "ANDROID");
+    platform::PlatformChecker::Reset();
+  }
+  // Plays a run of the kind to its results: a stage on its course without a tap, a daily run
+  // ended by a win or a death, a tutorial section on its course.
+  bool Play(Kind kind, const std::string& course, bool win, int32_t section) {
+    if (kind == Kind::Stage) {
+      if (!LoadStage(course)) return false;
+      Press(Ingame(), "ButtonPlayGame");
+      return RunToResults();
+    }
+    core::HandOffTable t;
+    if (kind == Kind::Daily) {
+      gameplay::DailyChallengeData daily;
+      daily.difficulty = core::DailyChallengeDifficulty::Easy;
+      daily.numberOfTiles = 40;
+      daily.easyWeight = 1;
+      t[gameplay::GameController::DailyChallengeDataKey] = daily;
+      if (!Load(t)) return false;
+      Press(Ingame(), "ButtonPlayGame");
+      Step(20);
+      if (win)
+        game().FinishGame();
+      else
+        game().KillBall();
+      return RunToResults();
+    }
+    gameplay::TutorialData data(section);
+    data.levelResource = course;
+    t[gameplay::GameController::TutorialDataKey] = data;
+    if (!Load(t)) return false;
+    // The section's popup holds game time until its OK.
+    if (!StepUntil([&] { return Root().popupPanelManager->CurrentlyOpen() != nullptr; }, 60)) return false;
+    Press(Root().popupPanelManager->CurrentlyOpen(), "ButtonOkPressed");
+    Step(40);
+    Press(Ingame(), "ButtonPlayGame");
+    return RunToResults();
+  }
+};
+
+TEST_F(ResultsTipsTest, TheTipFollowsTheRunsKindOutcomeLaneAndPlatform) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* course;
+    int32_t section;
+    bool win;
+    core::LaneType lane;  // of the ball's row at the end (stage runs)
+    const char* key;
+    int count;    // 0: the key as it stands, else key + "." + 1..count
+    bool tvRule;  // the key's ".TV" twin is shown on Android TV
+  };
+  using core::LaneType;
+  const Case cases[] = {
+      {"stage won below the first star", Kind::Stage, "short", 0, true, LaneType::Easy,
+       "Tip.StageFinished.WithoutStar", 0, false},
+      {"stage won with a star", Kind::Stage, "points", 0, true, LaneType::Easy, "Tip.StageFinished", 3, true},
+      {"died in the easy lane", Kind::Stage, "spiked", 0, false, LaneType::Easy, "Tip.DiedElsewhere", 4,
+       true},
+      {"died in the medium lane", Kind::Stage, "medium", 0, false, LaneType::Medium, "Tip.DiedElsewhere", 4,
+       true},
+      {"died in the hard lane", Kind::Stage, "hard", 0, false, LaneType::Hard, "Tip.DiedOnHard", 3, true},
+      {"died in a bonus row", Kind::Stage, "bonus", 0, false, LaneType::Bonus, "Tip.DiedElsewhere", 4, true},
+      {"daily won", Kind::Daily, "", 0, true, LaneType::Easy, "Tip.DailyFinished", 2, true},
+      {"daily lost", Kind::Daily, "", 0, false, LaneType::Easy, "Tip.DiedOnDaily", 2, true},
+      {"tutorial won", Kind::Tutorial, "short", 3, true, LaneType::Easy, "Tutorial.Tip.Finished.3", 0, true},
+      {"tutorial lost", Kind::Tutorial, "spiked", 1, false, LaneType::Easy, "Tutorial.Tip.Died.1", 0, true},
+  };
+  for (const bool tv : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (tv ? " on TV" : " on a phone"));
+      UsePlatform(tv);
+      ASSERT_TRUE(Play(c.kind, c.course, c.win, c.section));
+      ASSERT_EQ(game().state == gameplay::GameState::FinishedSuccess, c.win);
+      if (c.kind == Kind::Stage) {
+        const auto* ball = game().ballController->ball();
+        ASSERT_EQ(core::LaneCalculator::GetDifficultyForHeight(ball->currentPosition.height, 8), c.lane);
+      }
+      std::vector<std::string> allowed;
+      for (int n = c.count ? 1 : 0; n <= c.count; ++n) {
+        std::string key = c.count ? std::string(c.key) + "." + std::to_string(n) : c.key;
+        if (tv && c.tvRule) key += ".TV";
+        allowed.push_back(engine::Localization::GetText(key));
+      }
+      const std::string shown = Results()->hintText->text();
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), shown), allowed.end()) << shown;
+      // A tutorial section shows only one way on: the next section after a win, a retry after a death.
+      if (c.kind == Kind::Tutorial) {
+        EXPECT_EQ(Results()->nextButon->gameObject()->activeSelf(), c.win);
+        EXPECT_EQ(Results()->restartButton->gameObject()->activeSelf(), !c.win);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct PlatformEvents : gameplay::IGamePlatform {
+  std::vector<std::pair<std::string, int32_t>> increments;
+  void SubmitScore(const std::string&, int64_t, std::function<void(bool, const std::string&)>) override {}
+  void IncrementAchievement(const std::string&, int32_t, int32_t) override {}
+  void UnlockAchievement(const std::string&) override {}
+  void IncrementEvent(const std::string& name, int32_t increment) override {
+    increments.emplace_back(name, increment);
+  }
+};
+
+class ResultsPricesTest : public ResultsGuiTest {
+ protected:
+  void SetUp() override {
+    ResultsGuiTest::SetUp();
+    gameplay::RunServices::gamePlatform = events;
+    // The popup itself belongs to the meta-game; a plain panel in its place keeps what it was
+    // opened with in the layer's history.
+    std::filesystem::create_directories(assets_.path() / "ui" / "popups");
+    std::ofstream(assets_.path() / "ui" / "popups" / "NotEnoughCoinsPopup.json")
+        << R"({"name": "NotEnoughCoinsPopup", "rect": {"stretch": true},
+              "components": [{"type": "CanvasGroup"}, {"type": "MenuPanel"}]})";
+    engine::Resources::ClearCache();
+    engine::Layouts::ClearCache();
+  }
+  void TearDown() override {
+    engine::Layouts::ClearCache();
+    gameplay::RunServices::gamePlatform.reset();
+    ResultsGuiTest::TearDown();
+  }
+  // The spiked course with a value on its checkpoint (column 4 of the path row), or none.
+  void AddValued(const std::string& name, std::optional<int32_t> value) {
+    auto level = screenstest::Course(kSpiked);
+    if (value) level->checkpointValues.Set(core::Position(4, 1), *value);
+    AddLevel(name, *level);
+  }
+  bool DieOn(const std::string& course, std::function<void(core::SaveManager&)> before) {
+    if (!LoadStage(course, std::move(before))) return false;
+    Press(Ingame(), "ButtonPlayGame");
+    return RunToResults() && game().state == gameplay::GameState::FinishedFailed;
+  }
+  // The shortfall the not-enough-coins popup was opened with, or -1 when it was not opened.
+  int32_t Shortfall() {
+    auto* layer = Results()->GetMenuSystem()->popupLayer.get();
+    auto* popup = layer->InstanceOf(Results()->coinPopup);
+    for (auto it = layer->panelHistory.rbegin(); it != layer->panelHistory.rend(); ++it)
+      if (popup && it->panelInstance.get() == popup && it->panelData) {
+        EXPECT_NE(core::HandOffValue<bool>(*it->panelData, "EnableBackground"), nullptr);
+        const auto* d = core::HandOffValue<int32_t>(*it->panelData, "difference");
+        return d ? *d : -2;
+      }
+    return -1;
+  }
+  bool Revived() {
+    return StepUntil(
+        [&] { return game().IsRestarted() && game().state == gameplay::GameState::BallAppeared; }, 600);
+  }
+  std::shared_ptr<PlatformEvents> events = std::make_shared<PlatformEvents>();
+};
+
+TEST_F(ResultsPricesTest, TheCheckpointsValuePricesTheRevivalAndOnlyAPaidRevivalTakesCoins) {
+  // Shipped tuning: costs 10, 20, 30, 50 by value, 30 otherwise.
+  struct Case {
+    const char* what;
+    std::optional<int32_t> value;
+    int32_t coins;
+    bool freeRight;
+    bool zeroPriced;    // the value's table entry set to 0 coins
+    const char* price;  // the price shown, or nullptr for the free look
+    bool revives;
+    int32_t left;         // coins after the press
+    int32_t shortfall;    // of the not-enough-coins popup, -1 for none
+    const char* tracked;  // the tracking point, or nullptr
+  };
+  const Case cases[] = {
+      {"the first entry, paid exactly", 0, 10, false, false, "10", true, 0, -1, "brq_useCoin_bringBack:无"},
+      {"the last entry", 3, 120, false, false, "50", true, 70, -1, "brq_useCoin_bringBack:无"},
+      {"one coin short of the last entry", 3, 49, false, false, "50", false, 49, 1,
+       "brq_leakCoin_bringBack:无"},
+      {"no coins at all", 1, 0, false, false, "20", false, 0, 20, "brq_leakCoin_bringBack:无"},
+      {"a value beyond the table", 4, 12, false, false, "30", false, 12, 18, "brq_leakCoin_bringBack:无"},
+      {"no value", std::nullopt, 100, false, false, "30", true, 70, -1, "brq_useCoin_bringBack:无"},
+      {"an entry of no coins", 2, 5, false, true, nullptr, true, 5, -1, "brq_useCoin_bringBack:无"},
+      {"the free right over a price", 3, 5, true, false, nullptr, true, 5, -1, nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string course = "valued" + std::to_string(n++);
+    AddValued(course, c.value);
+    tracking->titles.clear();
+    events->increments.clear();
+    std::function<void()> restore = [] {};
+    ASSERT_TRUE(DieOn(course, [&](core::SaveManager& s) {
+      s.SetFreeCheckpoints(c.freeRight);
+      s.AddCoinsOutsideOfStage(c.coins - s.GetTotalCollectedCoins());
+      if (c.zeroPriced) {
+        auto& costs = core::ConfigDatabase::Instance()->checkpointConfig.checkpointCosts;
+        restore = [i = *c.value, was = costs.at(*c.value)] {
+          core::ConfigDatabase::Instance()->checkpointConfig.checkpointCosts.at(i) = was;
+        };
+        costs.at(*c.value) = 0;
+      }
+    }));
+    ASSERT_EQ(game().PlayStats()->lastCheckpointValue, c.value.value_or(-1));
+    auto& variant = *Results()->checkpointButtonReference;
+    ASSERT_TRUE(variant.gameObject()->activeSelf());
+    EXPECT_EQ(variant.costObject->activeSelf(), c.price != nullptr);
+    EXPECT_EQ(variant.freeObject->activeSelf(), c.price == nullptr);
+    if (c.price) EXPECT_EQ(variant.checkpointCostText->text(), c.price);
+
+    Press(Results(), "ButtonCheckpointPressed");
+    EXPECT_EQ(save().GetTotalCollectedCoins(), c.left);
+    EXPECT_EQ(tracking->titles, c.tracked ? std::vector<std::string>{c.tracked} : std::vector<std::string>{});
+    // The platform counts a paid revival by its price; a free right or a refusal counts nothing.
+    const int32_t paid = c.coins - c.left;
+    const bool counted = c.revives && !c.freeRight;
+    using Increments = std::vector<std::pair<std::string, int32_t>>;
+    const Increments expected =
+        counted
+            ? Increments{{gameplay::GooglePlayEventName(gameplay::GooglePlayEvents::CheckpointUsed), paid}}
+            : Increments{};
+    EXPECT_EQ(events->increments, expected);
+    if (c.revives) {
+      EXPECT_TRUE(Revived());
+      EXPECT_EQ(game().ballController->initialStartPosition.index, 4);
+    } else {
+      // A refusal changes nothing but the popup: same coins, same screen, same offer.
+      Step(60);
+      EXPECT_EQ(Shortfall(), c.shortfall);
+      EXPECT_FALSE(game().IsRestarted());
+      EXPECT_EQ(save().GetTotalCollectedCoins(), c.left);
+      EXPECT_EQ(Root().gameGuiPanelManager->CurrentlyOpen(), Results());
+      EXPECT_TRUE(variant.gameObject()->activeSelf());
+    }
+    EXPECT_GE(save().GetTotalCollectedCoins(), 0);
+    restore();
+  }
+}
+
+TEST_F(ResultsPricesTest, EachRevivalOfARunCostsTheSamePriceUntilTheCoinsRunShort) {
+  AddValued("valued", 1);  // 20 coins
+  ASSERT_TRUE(DieOn("valued", Coins(45)));
+  for (const int32_t left : {25, 5}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(Results()->checkpointButtonReference->checkpointCostText->text(), "20");
+    Press(Results(), "ButtonCheckpointPressed");
+    EXPECT_EQ(save().GetTotalCollectedCoins(), left);
+    ASSERT_TRUE(Revived());
+    // The revived run dies at the same spike after the same checkpoint.
+    Press(Ingame(), "ButtonPlayGame");
+    ASSERT_TRUE(RunToResults());
+    ASSERT_EQ(game().state, gameplay::GameState::FinishedFailed);
+    EXPECT_EQ(game().PlayStats()->lastCheckpointValue, 1);
+  }
+  Press(Results(), "ButtonCheckpointPressed");
+  Step(30);
+  EXPECT_EQ(Shortfall(), 15);
+  EXPECT_EQ(save().GetTotalCollectedCoins(), 5);
+  EXPECT_EQ(tracking->titles,
+            (std::vector<std::string>{"brq_useCoin_bringBack:无", "brq_useCoin_bringBack:无",
+                                      "brq_leakCoin_bringBack:无"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/ui/WaitingBlocker.h"
 #include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -195,7 +196,7 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
     const auto& tips = config ? config->tipsConfig : core::TipsConfig();
     const auto& points = gameplay::RunConfig::Points();
     if (completed && p < points.easyPoints)
-      SetTip("Tip.StageFinished.WithoutStar");
+      SetTip("Tip.StageFinished.WithoutStar", false);
     else
       SetTip(Numbered(completed                      ? tips.stageFinished
                       : lane == core::LaneType::Hard ? tips.diedOnHard
@@ -242,9 +243,9 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
   AdCheck();
 }
 
-void ResultsGui::SetTip(const std::string& key) {
-  // The localisation prefers the key's ".TV" twin on Android TV.
-  if (hintText) hintText->SetText(core::Localized::Text(key));
+void ResultsGui::SetTip(const std::string& key, bool tvTwin) {
+  // On Android TV Localized::Text prefers a key's ".TV" twin; the star-less tip keeps its own text.
+  if (hintText) hintText->SetText(tvTwin ? core::Localized::Text(key) : engine::Localization::GetText(key));
 }
 
 void ResultsGui::NextButtonRule() {

@@ -137,7 +137,8 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
  private:
   void NextButtonRule();
   void PointsBar(int32_t points, bool completed);
-  void SetTip(const std::string& key);
+  // tvTwin: on Android TV the key's ".TV" twin, when the table has one, is shown instead.
+  void SetTip(const std::string& key, bool tvTwin = true);
   void StagePercentages();
   void DailyPercentages(bool completed);
   void DoubleCoinsSetUp();
