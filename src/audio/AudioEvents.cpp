@@ -47,6 +47,14 @@ bool IsJumpVoice(VoiceType type) {
   return Name(type).find("Jump") != std::string::npos;
 }
 
+// The layers whose first cut is loaded ahead of the run: all of them. Every layer's ring starts
+// at its first cut, the ball may start (or be revived) in any lane, a lane change may fade in
+// another layer during the first cut, and a cut started unloaded is silent for its eight beats.
+std::vector<MusicType> FirstCutLayers(const std::array<MusicType, 3>& layers) {
+  if (layers[0] == layers[1]) return {layers[0]};
+  return {layers.begin(), layers.end()};
+}
+
 // The bursts have one handler at a time: a later director's replaces an earlier one's.
 struct FireworkHandler {
   engine::Subscription subscription;
@@ -282,7 +290,7 @@ void AudioEvents::LoadRunMusic() {
     const auto* tables = AudioDatabase::Tables();
     if (tables && tables->GetAudioData(layers[0])) {
       p->Initialize(4, NativeAudioType::Music);
-      p->Load(std::vector<MusicType>{layers[0]}, true);
+      p->Load(FirstCutLayers(layers), true);
     }
   } catch (const std::exception& e) {
     Logger::LogException(e);
@@ -427,7 +435,7 @@ void AudioEvents::OnMusicSelected(MusicType type) {
     if (tables && tables->GetAudioData(layers[0])) {
       p->UnloadAll(NativeAudioType::Music);
       p->Initialize(4, NativeAudioType::Music);
-      p->Load(std::vector<MusicType>{layers[0]}, true);
+      p->Load(FirstCutLayers(layers), true);
     }
   } catch (const std::exception& e) {
     Logger::LogException(e);
