@@ -77,6 +77,20 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path, const std::string& stamp,
+                                            std::error_code& ec) {
+  auto aside = path;
+  aside += ".damaged-" + stamp;
+  for (int n = 2;; ++n) {
+    const auto status = std::filesystem::symlink_status(aside, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) break;
+    aside = path;
+    aside += ".damaged-" + stamp + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(path, aside, ec);
+  return ec ? std::filesystem::path() : aside;
+}
+
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + ".tmp";
   const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();

@@ -19,6 +19,11 @@ class AtomicFile {
   // Removes the temporary files a Write of `path` left behind, and no other file; only for a
   // caller that knows no write of `path` is under way. Answers how many it removed.
   static int RemoveStaleTemporaries(const std::filesystem::path& path);
+  // Moves a file its owner cannot read out of the way, to "<name>.damaged-<stamp>", or with
+  // "-2", "-3", ... added while that name is taken, so no copy kept earlier is replaced.
+  // Answers the new path, or an empty one with `ec` set when the file could not be moved.
+  static std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& stamp,
+                                         std::error_code& ec);
 
   // Test hook: when set, Write stops after the temporary file is written and before the
   // rename, as a crash there would, and reports false.

@@ -41,11 +41,13 @@ nlohmann::json& Store() {
   const auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
-  auto aside = path;
-  aside += ".damaged-" + std::to_string(stamp);
-  std::filesystem::rename(path, aside, ec);
-  EngineLog::Error("settings file is damaged or nests too deeply; kept as " + aside.string() +
-                   " and starting with empty settings");
+  const auto aside = AtomicFile::KeepAside(path, std::to_string(stamp), ec);
+  if (aside.empty())
+    EngineLog::Error("settings file is damaged or nests too deeply and could not be kept aside (" +
+                     ec.message() + "); starting with empty settings");
+  else
+    EngineLog::Error("settings file is damaged or nests too deeply; kept as " + aside.string() +
+                     " and starting with empty settings");
   return *g_store;
 }
 

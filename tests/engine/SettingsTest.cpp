@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/AppPaths.h"
 #include "engine/AtomicFile.h"
@@ -87,15 +88,20 @@ TEST_F(SettingsFixture, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(engine::Settings::GetInt("coins"), 1);
 }
 
+// Each damaged file is kept under a name of its own, even two within one second.
 TEST_F(SettingsFixture, ADamagedFileIsKeptAsideNotOverwritten) {
-  std::ofstream(engine::Settings::FilePath()) << "{not json";
-  testsupport::LogCapture log;
-  EXPECT_EQ(engine::Settings::GetInt("x", 3), 3);
-  EXPECT_TRUE(log.Contains("damaged"));
-  int damaged = 0;
+  for (const char* text : {"{not json", "[1, 2"}) {
+    std::ofstream(engine::Settings::FilePath()) << text;
+    engine::Settings::Reload();
+    testsupport::LogCapture log;
+    EXPECT_EQ(engine::Settings::GetInt("x", 3), 3);
+    EXPECT_TRUE(log.Contains("damaged")) << text;
+  }
+  std::set<std::string> kept;
   for (const auto& e : std::filesystem::directory_iterator(data_.path()))
-    if (e.path().filename().string().find("settings.json.damaged-") == 0) ++damaged;
-  EXPECT_EQ(damaged, 1);
+    if (e.path().filename().string().find("settings.json.damaged-") == 0)
+      kept.insert(engine::AtomicFile::Read(e.path()).value_or(""));
+  EXPECT_EQ(kept, (std::set<std::string>{"{not json", "[1, 2"}));
 }
 
 // A file nested far deeper than the store ever writes would overflow the stack when the store

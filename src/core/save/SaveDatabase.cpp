@@ -188,15 +188,9 @@ void SaveDatabase::EnsureSaveContent() {
 }
 
 void SaveDatabase::KeepAside(const std::filesystem::path& path, const std::string& reason) {
-  std::filesystem::path aside = path;
-  aside += ".damaged-" + Stamp();
-  for (int n = 2; Exists(aside); ++n) {
-    aside = path;
-    aside += ".damaged-" + Stamp() + "-" + std::to_string(n);
-  }
   std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) {
+  const auto aside = engine::AtomicFile::KeepAside(path, Stamp(), ec);
+  if (aside.empty()) {
     PlatformLog::Error(kLogTag, "存档解析失败: " + reason + "; it could not be kept aside: " + ec.message());
     return;
   }
