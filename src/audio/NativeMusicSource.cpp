@@ -150,7 +150,12 @@ void NativeMusicSource::Play() {
     return;
   }
   const std::string id = actualMusicCut ? actualMusicCut->id : "";
-  if (!IsLoaded(id, musicCuts)) Logger::LogError("Nem töltődött be:" + id);
+  if (!IsLoaded(id, musicCuts)) {
+    Logger::LogError("Nem töltődött be:" + id);
+    // A cut the ring reached without its preload (a catch-up past a skipped boundary) is loaded
+    // now: the pool plays nothing for a clip it does not hold, and the song would drop out.
+    if (actualMusicCut) Load(id, AudioDatabase::musicDirectory + "/" + Name(type) + "/" + id, musicCuts);
+  }
   StartCoroutine(CutStart());
   Logger::Log("Play music cut id: " + id);
 }

@@ -66,6 +66,22 @@ TEST_F(MusicRingTest, ABoundaryTheClockSkippedIsCaughtUpAtTheNext) {
   EXPECT_EQ(source->actualMusicCut->beat, 4) << "no boundary while paused";
 }
 
+// Only the cut after the current one is loaded ahead; the cut a catch-up lands on is further on
+// and must be loaded when it starts, or the song falls silent until the next boundary.
+TEST_F(MusicRingTest, TheCutACatchUpLandsOnIsLoadedWhenItStarts) {
+  AddTrack(MusicType::Ingame001, 4, 177);
+  manager->Load(MusicType::Ingame001, true, false);
+  manager->Play(MusicType::Ingame001, 0, false, true);
+  auto* source = manager->musicSourceList.back().get();
+  source->Beat(1, 0);
+  Step(10);
+  EXPECT_TRUE(NativeMusicSource::IsLoaded("Ingame001_02.wav", true)) << "the next cut is loaded ahead";
+  EXPECT_FALSE(NativeMusicSource::IsLoaded("Ingame001_03.wav", true));
+  source->Beat(17, 0);  // beat 9 fell in one long frame
+  ASSERT_EQ(source->actualMusicCut->beat, 3);
+  EXPECT_TRUE(NativeMusicSource::IsLoaded("Ingame001_03.wav", true));
+}
+
 TEST_F(MusicRingTest, EarlyStartModeDecidesOneBeatAheadAndStartsAnEighthOfASecondEarly) {
   AddTrack(MusicType::Ingame001, 2, 177);
   audio::NativeSourceManager::deviceModel = [] { return std::string("HUAWEI GRA-UL00"); };
