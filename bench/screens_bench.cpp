@@ -55,7 +55,8 @@ void TimeFrames(benchmark::State& state, engine::Engine& engine, const std::stri
   state.counters["allocs"] = allocations;
   if (const char* folder = std::getenv("BRELLOQ_SCREEN_PICTURES")) {
     std::string file = name;
-    std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == ',' || c == '+'; }, '_');
+    std::replace_if(
+        file.begin(), file.end(), [](char c) { return c == ' ' || c == ',' || c == '+'; }, '_');
     engine.renderer()->Screenshot(std::filesystem::path(folder) / (file + ".png"));
   }
 }

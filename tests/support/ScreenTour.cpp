@@ -22,8 +22,8 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "gameplay/GameController.h"
-#include "meta/CoinPopups.h"
 #include "meta/AfterRunRewards.h"
+#include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelectGui.h"
@@ -60,7 +60,8 @@ core::MenuSystem* GameMenu() {
 bool ResultsOpen() {
   auto* root = screens::GameGuiController::Instance();
   auto* results = screens::ResultsGui::instance.get();
-  return root && results && root->gameGuiPanelManager && root->gameGuiPanelManager->CurrentlyOpen() == results;
+  return root && results && root->gameGuiPanelManager &&
+         root->gameGuiPanelManager->CurrentlyOpen() == results;
 }
 
 // A stop on the results screen of the first stage: finished by the perfect player, or failed past
@@ -71,9 +72,8 @@ bool Results(ScreenTour& t, bool finished) {
 
 // The results screen of a finished stage with a popup over it.
 ScreenTour::Stop OverResults(const std::string& name, std::function<void(core::MenuSystem&)> open) {
-  return {"results + " + name, [open = std::move(open)](ScreenTour& t) {
-            return Results(t, true) && t.OpenGamePopup(open);
-          }};
+  return {"results + " + name,
+          [open = std::move(open)](ScreenTour& t) { return Results(t, true) && t.OpenGamePopup(open); }};
 }
 
 void OpenByTemplate(core::MenuSystem& menu, const std::string& name, core::HandOffTable table = {}) {
@@ -100,8 +100,9 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
       OverResults("tutorial-passed popup",
                   [](core::MenuSystem&) { meta::GamePopupStatus::Instance()->PopPassTutorialPanel(); }),
       OverResults("coins popup", [](core::MenuSystem& m) { m.GetCoins(40); }),
-      OverResults("not-enough-coins popup",
-                  [](core::MenuSystem&) { screens::GameGuiController::Instance()->OpenNotEnoughCoinsPopup(25); }),
+      OverResults(
+          "not-enough-coins popup",
+          [](core::MenuSystem&) { screens::GameGuiController::Instance()->OpenNotEnoughCoinsPopup(25); }),
       OverResults("pack-unlocked popup",
                   [](core::MenuSystem& m) {
                     core::HandOffTable table;
@@ -117,11 +118,12 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
                     table[meta::PackLockedPopup::levelPackNumberData] = 1;
                     OpenByTemplate(m, "popups/PackLockedPopup", std::move(table));
                   }),
-      OverResults("coming-soon popup", [](core::MenuSystem& m) { OpenByTemplate(m, "popups/ComingSoonPopup"); }),
+      OverResults("coming-soon popup",
+                  [](core::MenuSystem& m) { OpenByTemplate(m, "popups/ComingSoonPopup"); }),
       OverResults("message popup",
                   [](core::MenuSystem& m) {
-                    m.ShowPopupMessage(core::MessagePopup::IconType::Coins, "+100", 1, {engine::Color::White()},
-                                       {"OK"}, [](int32_t) {});
+                    m.ShowPopupMessage(core::MessagePopup::IconType::Coins, "+100", 1,
+                                       {engine::Color::White()}, {"OK"}, [](int32_t) {});
                   }),
       OverResults("video failed popup", [](core::MenuSystem& m) { m.LoadAdFailed(); }),
       OverResults("video loading popup", [](core::MenuSystem& m) { m.WaitLoadAd(); }),
@@ -254,11 +256,12 @@ bool ScreenTour::Play(int frames) {
   auto* ingame = screens::IngameGui::instance.get();
   if (!ingame) return false;
   ingame->gameObject()->SendMessage("ButtonPlayGame");
-  if (!StepUntil([] {
-        auto* game = gameplay::GameController::Instance();
-        return game && game->state == gameplay::GameState::Playing;
-      },
-                 240))
+  if (!StepUntil(
+          [] {
+            auto* game = gameplay::GameController::Instance();
+            return game && game->state == gameplay::GameState::Playing;
+          },
+          240))
     return false;
   for (int i = 0; i < frames && !Ended(); ++i) engine_.StepUndrawn();
   return !Ended();

@@ -4,7 +4,8 @@
 // app tests find that a warm frame of each allocates nothing. One table serves both, so a new
 // screen is measured and held to the budget by one line in ScreenTour.cpp's table:
 //
-//   {"music select", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/MusicSelectGui"); }},
+//   {"music select", [](ScreenTour& t) { return t.OpenStageSelect() &&
+//   t.OpenMenuScreen("panels/MusicSelectGui"); }},
 //
 // The clock of the save reads a fixed day that moves on with the frames, and the language is
 // fixed, so every run of a stop draws the same pictures.

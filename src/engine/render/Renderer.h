@@ -153,16 +153,29 @@ class Renderer {
   SurfacePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
                        int width, int height);
   TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
-  // The software renderer blends a tinted or faded texture in a generic loop, several times
-  // slower than a plain one; copying it once with the tint (without blending) and blending the
-  // copy plainly costs less than that even for a single draw. So a static texture drawn tinted
-  // is drawn from a copy with the tint baked in: at once when it is drawn unscaled and large
-  // enough to repay the copy's set-up, else once it is drawn with that tint on a second frame
-  // (a scaled draw of the copy is dear, so only a steady tint is worth it). A new tint is baked
-  // into the same copy.
-  static constexpr int kEagerBakePixels = 64 * 64;
-  const Texture* Baked(const Texture& texture, SDL_Color tint, bool unscaled);
-  bool BakeTint(const Texture& texture, SDL_Color tint, TexturePtr& copy);
+  // The software renderer blends a texture at its own size untinted in a fast loop, but a scaled,
+  // tinted or faded one in a generic loop many times slower. So there a texture drawn scaled or
+  // tinted is first made at the size it is drawn with the tint in (a plain stretch, which is fast,
+  // and the tint multiplied in here), and that is blended at its own size: made afresh in a scratch
+  // texture while the drawing changes (a fade, a growing popup), and kept as a copy of its own
+  // once the same drawing is asked for on a second frame. Pictures too small to repay it are left
+  // to SDL.
+  static constexpr int kPreparedPixels = 32 * 32;
+  // An opaque core smaller than this is blended with the rest (each piece is a call of its own).
+  static constexpr int kCorePixels = 32 * 32;
+  struct Region {
+    const Texture* texture;
+    SDL_Rect rect;  // the part of it to draw, at its own size
+    SDL_Rect core;  // its opaque part (texture pixels), possibly empty
+  };
+  bool Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color tint,
+               Region& out);
+  bool MakeInto(const Texture& from, const SDL_Rect& source, SDL_Texture* into, int width, int height,
+                SDL_Color tint);
+  // A region at its own size onto the current target at whole pixels (x, y from the top left).
+  void Blit(const Region& region, int x, int y);
+  // The surface drawn into when it is ours to touch (the screen of a headless renderer).
+  SDL_Surface* OwnSurface() const { return target_ ? nullptr : surface_; }
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
@@ -182,6 +195,7 @@ class Renderer {
   TexturePtr placeholder_;
   std::vector<class Renderable*> drawList_, captureList_;  // reused by every frame
   std::vector<uint8_t> bakeBuffer_;                        // the pixels of a tint being baked
+  TexturePtr scratch_;                                     // prepared drawings that change
 };
 
 }  // namespace engine

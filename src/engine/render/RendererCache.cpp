@@ -11,6 +11,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwarePixels.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,10 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   auto texture = std::make_shared<Texture>(tex, surface->w, surface->h, life_);
-  if (software_) texture->opaque = Opaque(surface);
+  if (software_) {
+    texture->opaque = Opaque(surface);
+    if (!texture->opaque && surface->w * surface->h >= kCorePixels) texture->core = OpaqueCore(surface);
+  }
   return texture;
 }
 
@@ -275,61 +279,127 @@ TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& fac
   return tex;
 }
 
-const Texture* Renderer::Baked(const Texture& texture, SDL_Color c, bool unscaled) {
-  const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
-  if (!software_ || key == 0xFFFFFFFF) return nullptr;
-  auto& slot = texture.bakedTint;
-  if (slot.copy && slot.baked == key) return slot.copy.get();
-  if (slot.asked != key) {
-    slot.asked = key;
-    slot.since = frame_;
-  }
-  const bool eager = unscaled && texture.width() * texture.height() >= kEagerBakePixels;
-  if (!eager && slot.since == frame_) return nullptr;
-  int access = -1;
-  if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0 ||
-      access != SDL_TEXTUREACCESS_STATIC)
-    return nullptr;  // its pixels may change
-  if (!BakeTint(texture, c, slot.copy)) return nullptr;
-  slot.baked = key;
-  return slot.copy.get();
+namespace {
+// Where the opaque part of a region lands once the region is stretched to width x height: SDL's
+// stretch takes for each pixel the source pixel under its middle. One pixel less on each side of
+// a scaled one, to stay inside whatever the rounding does.
+SDL_Rect StretchedCore(const Texture& texture, const SDL_Rect& source, int width, int height) {
+  SDL_Rect core{};
+  const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+  if (!SDL_IntersectRect(texture.opaque ? &whole : &texture.core, &source, &core)) return {};
+  core.x -= source.x;
+  core.y -= source.y;
+  if (width == source.w && height == source.h) return core;
+  auto span = [](int from, int to, int sourceLength, int length, int& outFrom, int& outTo) {
+    const uint32_t step = (static_cast<uint32_t>(sourceLength) << 16) / static_cast<uint32_t>(length);
+    outFrom = length;
+    outTo = 0;
+    for (int i = 0; i < length; ++i) {
+      const int at = static_cast<int>((step / 2 + static_cast<uint32_t>(i) * step) >> 16);
+      if (at >= from && at < to) {
+        outFrom = std::min(outFrom, i);
+        outTo = i + 1;
+      }
+    }
+    ++outFrom;
+    --outTo;
+  };
+  int x0, x1, y0, y1;
+  span(core.x, core.x + core.w, source.w, width, x0, x1);
+  span(core.y, core.y + core.h, source.h, height, y0, y1);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Renderer::BakeTint(const Texture& texture, SDL_Color c, TexturePtr& copy) {
-  const int w = texture.width(), h = texture.height();
-  if (!copy) copy = CreateTexture(w, h, SDL_TEXTUREACCESS_TARGET);
-  if (!copy) return false;
+uint32_t TintBytes(SDL_Color c) {
+  return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+}
+}  // namespace
+
+bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color c,
+                       Region& out) {
+  if (width * height < kPreparedPixels) return false;
+  int access = -1;
+  if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0) return false;
+  const uint32_t tint = TintBytes(c);
+  const SDL_Rect core = c.a == 255 ? StretchedCore(texture, source, width, height) : SDL_Rect{};
+  const SDL_Rect made{0, 0, width, height};
+  // Only a texture whose pixels never change keeps copies of itself.
+  if (access == SDL_TEXTUREACCESS_STATIC) {
+    if (!texture.prepared)
+      texture.prepared = std::make_unique<std::array<Texture::Prepared, Texture::kPreparedSlots>>();
+    auto& slots = *texture.prepared;
+    Texture::Prepared* slot = nullptr;
+    for (auto& s : slots)
+      if (s.width == width && s.height == height && s.tint == tint && s.source.x == source.x &&
+          s.source.y == source.y && s.source.w == source.w && s.source.h == source.h)
+        slot = &s;
+    if (slot && slot->copy) {
+      slot->lastAsked = frame_;
+      out = {slot->copy.get(), made, core};
+      return true;
+    }
+    if (slot && slot->firstAsked < frame_) {
+      // Asked for on an earlier frame as well: a drawing that holds, worth a copy of its own.
+      slot->lastAsked = frame_;
+      TexturePtr copy = CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+      if (copy && MakeInto(texture, source, copy->sdl(), width, height, c)) {
+        slot->copy = std::move(copy);
+        out = {slot->copy.get(), made, core};
+        return true;
+      }
+      return false;
+    }
+    if (!slot) {
+      slot = &*std::min_element(slots.begin(), slots.end(),
+                                [](const auto& a, const auto& b) { return a.lastAsked < b.lastAsked; });
+      *slot = Texture::Prepared{source, width, height, tint, frame_, frame_, nullptr};
+    }
+  }
+  // A drawing that changes (or not asked for before) is made afresh in the scratch texture.
+  if (width > width_ || height > height_) return false;
+  if (!scratch_ || scratch_->width() != width_ || scratch_->height() != height_)
+    scratch_ = CreateTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+  if (!scratch_ || !MakeInto(texture, source, scratch_->sdl(), width, height, c)) return false;
+  out = {scratch_.get(), made, core};
+  return true;
+}
+
+bool Renderer::MakeInto(const Texture& from, const SDL_Rect& source, SDL_Texture* into, int width, int height,
+                        SDL_Color c) {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(texture.sdl(), &blend);
+  SDL_GetTextureBlendMode(from.sdl(), &blend);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (SDL_SetRenderTarget(renderer_, copy->sdl()) != 0) return false;
-  // The picture copied plainly (SDL's fast path), read back, and multiplied by the tint here
-  // with SDL's own rounding, which its modulating copy does four times slower.
-  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture.sdl(), 255);
-  bakeBuffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  bool baked =
-      SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr) == 0 &&
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bakeBuffer_.data(), w * 4) == 0;
-  SDL_SetTextureBlendMode(texture.sdl(), blend);
+  if (SDL_SetRenderTarget(renderer_, into) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The region stretched plainly (SDL's fast path) and, tinted, read back and multiplied by the
+  // tint here with SDL's own rounding, which its modulating copy does four times slower.
+  SDL_SetTextureBlendMode(from.sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from.sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(from.sdl(), 255);
+  const SDL_Rect made{0, 0, width, height};
+  bool ok = SDL_RenderCopy(renderer_, from.sdl(), &source, &made) == 0;
+  SDL_SetTextureBlendMode(from.sdl(), blend);
+  const bool tinted = TintBytes(c) != 0xFFFFFFFF;
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (ok && tinted) {
+    if (bakeBuffer_.size() < bytes) bakeBuffer_.resize(bytes);
+    ok = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_RGBA32, bakeBuffer_.data(), width * 4) == 0;
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (baked) {
+  if (ok && tinted) {
     const uint8_t mod[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is R, G, B, A in memory
-    for (size_t i = 0; i < bakeBuffer_.size(); i += 4)
-      for (size_t k = 0; k < 4; ++k)
-        bakeBuffer_[i + k] = static_cast<uint8_t>(bakeBuffer_[i + k] * mod[k] / 255);
-    baked = SDL_UpdateTexture(copy->sdl(), nullptr, bakeBuffer_.data(), w * 4) == 0;
+    uint8_t* px = bakeBuffer_.data();
+    for (size_t i = 0; i < bytes; i += 4)
+      for (size_t k = 0; k < 4; ++k) px[i + k] = static_cast<uint8_t>(px[i + k] * mod[k] / 255);
+    ok = SDL_UpdateTexture(into, &made, px, width * 4) == 0;
   }
-  if (!baked) return false;
-  SDL_SetTextureBlendMode(copy->sdl(), blend);
-  SDL_SetTextureColorMod(copy->sdl(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(copy->sdl(), 255);
-  return true;
+  SDL_SetTextureBlendMode(into, blend);
+  return ok;
 }
 
 }  // namespace engine
