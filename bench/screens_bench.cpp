@@ -1,7 +1,7 @@
 // Every screen of the game drawn on the software renderer at 1280 x 720, one row per screen.
 //
 // Each row opens its screen in a freshly installed app (tests/support/ScreenTour.cpp), lets it
-// settle, draws 60 frames to warm the caches and then times 600 frames, each frame's update and
+// settle, draws 120 frames to warm the caches and then times 600 frames, each frame's update and
 // drawing together (the main loop's step, without presenting), with the pointer over the middle
 // of the screen as a mouse would be. "mean_ms" and "worst_ms" are over those frames (aims: a
 // mean of at most 2 ms, no frame over 4 ms); "allocs" counts the allocations of operator new in
@@ -31,7 +31,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kWarmFrames = 60, kTimedFrames = 600;
+constexpr int kWarmFrames = 120, kTimedFrames = 600;
 
 void TimeFrames(benchmark::State& state, engine::Engine& engine, const std::string& name) {
   engine::Input::InjectPointer({640, 360}, false);

@@ -157,7 +157,7 @@ struct Twins {
   static bool Kept(const engine::Texture& t) {
     if (!t.prepared) return false;
     for (const auto& slot : *t.prepared)
-      if (slot.copy) return true;
+      if (slot.held) return true;
     return false;
   }
   // The two halves of the screen, `steps` apart at most.
@@ -181,7 +181,7 @@ struct Twins {
 
 // The software renderer blends a tinted or scaled texture slowly, so such a texture is drawn from
 // a copy made at the size drawn with the tint in: made afresh while the drawing changes, kept once
-// it holds for a second frame; a tiny one is left to SDL. The copy must look like SDL's own
+// it holds for a few frames; a tiny one is left to SDL. The copy must look like SDL's own
 // drawing (blending may round a step apart), follow a new tint at once, fade, and never be kept
 // of a texture whose pixels change.
 TEST(HeadlessRender, ATintedOrScaledTextureLooksAlikeFromItsCopy) {
@@ -203,7 +203,7 @@ TEST(HeadlessRender, ATintedOrScaledTextureLooksAlikeFromItsCopy) {
     engine.Step();
     twins.ExpectAlike("the first tinted frame");
     EXPECT_FALSE(Twins::Kept(*twins.pictures->still)) << "asked for once";
-    engine.StepFrames(2);
+    engine.StepFrames(4);
     twins.ExpectAlike("a steady tint");
     EXPECT_EQ(Twins::Kept(*twins.pictures->still), c.kept);
     twins.pictures->tint = {1, 1, 1, 0.9f};

@@ -117,6 +117,10 @@ class Renderer {
   // Text in a face, wrapped at wrapWidth pixels (0: only at line breaks), lines aligned.
   TexturePtr RenderText(const std::string& text, const engine::Font& face, int pixelSize, int wrapWidth,
                         TextAlign align);
+  // The same into a texture the caller keeps: one of the same size that nobody else holds takes
+  // the new pixels in place; otherwise a new one replaces it (none for empty text).
+  void RenderTextInto(TexturePtr& texture, const std::string& text, const engine::Font& face, int pixelSize,
+                      int wrapWidth, TextAlign align);
   TexturePtr Placeholder();
   // A texture drawn once per renderer under a key (soft dots, gradients); `make` draws it.
   TexturePtr Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make);
@@ -153,14 +157,18 @@ class Renderer {
   SurfacePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
                        int width, int height);
   TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
+  // What is known of a texture's pixels (opaque, its opaque core), from the surface it was made of;
+  // copies made from earlier pixels are dropped.
+  void Describe(Texture& texture, SDL_Surface* surface) const;
   // The software renderer blends a texture at its own size untinted in a fast loop, but a scaled,
   // tinted or faded one in a generic loop many times slower. So there a texture drawn scaled or
   // tinted is first made at the size it is drawn with the tint in (a plain stretch, which is fast,
   // and the tint multiplied in here), and that is blended at its own size: made afresh in a scratch
   // texture while the drawing changes (a fade, a growing popup), and kept as a copy of its own
-  // once the same drawing is asked for on a second frame. Pictures too small to repay it are left
-  // to SDL.
+  // once the same drawing has been asked for on kHeldFrames frames after the first. Pictures too
+  // small to repay it are left to SDL.
   static constexpr int kPreparedPixels = 32 * 32;
+  static constexpr uint64_t kHeldFrames = 3;
   // An opaque core smaller than this is blended with the rest (each piece is a call of its own).
   static constexpr int kCorePixels = 32 * 32;
   struct Region {
@@ -188,6 +196,11 @@ class Renderer {
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct FaceFont {
+    std::string path;  // the face's file when it was found, in case another face took its place
+    TTF_Font* font;
+  };
+  std::map<std::pair<const engine::Font*, int>, FaceFont> fontsByFace_;
   std::map<std::string, TexturePtr> textures_;
   std::map<std::string, TexturePtr> made_;      // Cached's
   std::map<std::string, SurfacePtr> surfaces_;  // rasterised vector pictures, untinted

@@ -37,17 +37,26 @@ TTF_Font* Renderer::Font(int pixelSize) {
 
 TTF_Font* Renderer::OpenFont(const engine::Font& face, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 512);
+  // Asked for at every text change: found by the face first, without building a key.
+  if (auto it = fontsByFace_.find({&face, pixelSize});
+      it != fontsByFace_.end() && it->second.path == face.path().native())
+    return it->second.font;
   const auto key = std::make_pair(face.path().string(), pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(key.first.c_str(), pixelSize);
-  if (!font && &face != engine::Font::Default().get()) {
-    EngineLog::Error("cannot open the font " + face.name() + ": " + TTF_GetError() +
-                     " (using the default face)");
-    font = OpenFont(*engine::Font::Default(), pixelSize);
-  } else if (!font) {
-    EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
+  TTF_Font* font = nullptr;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    font = it->second;
+  } else {
+    font = TTF_OpenFont(key.first.c_str(), pixelSize);
+    if (!font && &face != engine::Font::Default().get()) {
+      EngineLog::Error("cannot open the font " + face.name() + ": " + TTF_GetError() +
+                       " (using the default face)");
+      font = OpenFont(*engine::Font::Default(), pixelSize);
+    } else if (!font) {
+      EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
+    }
+    fonts_[key] = font;
   }
-  fonts_[key] = font;
+  fontsByFace_[{&face, pixelSize}] = {face.path().native(), font};
   return font;
 }
 
@@ -60,11 +69,16 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   auto texture = std::make_shared<Texture>(tex, surface->w, surface->h, life_);
-  if (software_) {
-    texture->opaque = Opaque(surface);
-    if (!texture->opaque && surface->w * surface->h >= kCorePixels) texture->core = OpaqueCore(surface);
-  }
+  Describe(*texture, surface);
   return texture;
+}
+
+void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
+  if (texture.prepared)
+    for (auto& slot : *texture.prepared) slot.held = false;  // made from other pixels
+  if (!software_) return;
+  texture.opaque = Opaque(surface);
+  texture.core = !texture.opaque && surface->w * surface->h >= kCorePixels ? OpaqueCore(surface) : SDL_Rect{};
 }
 
 TexturePtr Renderer::CreateTexture(int width, int height, int access) {
@@ -265,18 +279,41 @@ TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {
 
 TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& face, int pixelSize,
                                 int wrapWidth, TextAlign align) {
-  if (text.empty()) return nullptr;
-  TTF_Font* font = OpenFont(face, pixelSize);
-  if (!font) return nullptr;
+  TexturePtr texture;
+  RenderTextInto(texture, text, face, pixelSize, wrapWidth, align);
+  return texture;
+}
+
+void Renderer::RenderTextInto(TexturePtr& texture, const std::string& text, const engine::Font& face,
+                              int pixelSize, int wrapWidth, TextAlign align) {
+  TTF_Font* font = text.empty() ? nullptr : OpenFont(face, pixelSize);
+  if (!font) {
+    texture.reset();
+    return;
+  }
   TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                   static_cast<Uint32>(std::max(0, wrapWidth)));
-  if (!s) return nullptr;
-  auto tex = CreateTexture(s);
+  if (!s) {
+    texture.reset();
+    return;
+  }
+  // A counter or a clock changes its text every so often at the same size: its texture, held by
+  // nobody else, takes the new pixels, so the change makes and frees nothing.
+  Uint32 format = 0;
+  int access = -1;
+  if (texture && texture.use_count() == 1 && texture->alive() && texture->width() == s->w &&
+      texture->height() == s->h &&
+      SDL_QueryTexture(texture->sdl(), &format, &access, nullptr, nullptr) == 0 &&
+      format == s->format->format && access == SDL_TEXTUREACCESS_STATIC &&
+      SDL_UpdateTexture(texture->sdl(), nullptr, s->pixels, s->pitch) == 0) {
+    Describe(*texture, s);
+  } else {
+    texture = CreateTexture(s);
+  }
   SDL_FreeSurface(s);
-  return tex;
 }
 
 namespace {
@@ -318,7 +355,9 @@ uint32_t TintBytes(SDL_Color c) {
 
 bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color c,
                        Region& out) {
-  if (width * height < kPreparedPixels) return false;
+  // Larger than the screen (a picture mostly off it), it is left to SDL, which draws only the part
+  // in view.
+  if (width * height < kPreparedPixels || width > width_ || height > height_) return false;
   int access = -1;
   if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0) return false;
   const uint32_t tint = TintBytes(c);
@@ -334,30 +373,49 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
       if (s.width == width && s.height == height && s.tint == tint && s.source.x == source.x &&
           s.source.y == source.y && s.source.w == source.w && s.source.h == source.h)
         slot = &s;
-    if (slot && slot->copy) {
+    if (slot && slot->held) {
       slot->lastAsked = frame_;
       out = {slot->copy.get(), made, core};
       return true;
     }
-    if (slot && slot->firstAsked < frame_) {
-      // Asked for on an earlier frame as well: a drawing that holds, worth a copy of its own.
+    // Asked for on every frame since it was first: counted from now when a frame went without.
+    if (slot && slot->lastAsked + 1 < frame_) slot->firstAsked = frame_;
+    if (slot && frame_ - slot->firstAsked >= kHeldFrames) {
+      // A drawing that holds, worth keeping. It goes into the slot's copy, or one of a slot not
+      // asked for lately, when either is large enough; a larger one is made otherwise (so that
+      // sizes that come and go make none in the end).
       slot->lastAsked = frame_;
-      TexturePtr copy = CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
-      if (copy && MakeInto(texture, source, copy->sdl(), width, height, c)) {
-        slot->copy = std::move(copy);
-        out = {slot->copy.get(), made, core};
-        return true;
+      auto fits = [&](const Texture::Prepared& s) {
+        return s.copy && s.copy->width() >= width && s.copy->height() >= height;
+      };
+      if (!fits(*slot))
+        for (auto& s : slots)
+          if (&s != slot && fits(s) && s.lastAsked + 1 < frame_) {
+            std::swap(slot->copy, s.copy);
+            s.held = false;
+            break;
+          }
+      if (!fits(*slot)) {
+        // With room to grow by a few pixels, as a breathing button does.
+        auto room = [](int size, int old) { return std::max((size + 31) / 32 * 32, old); };
+        const int w = room(width, slot->copy ? slot->copy->width() : 0);
+        const int h = room(height, slot->copy ? slot->copy->height() : 0);
+        slot->copy = CreateTexture(w, h, SDL_TEXTUREACCESS_TARGET);
       }
-      return false;
+      slot->held = slot->copy && MakeInto(texture, source, slot->copy->sdl(), width, height, c);
+      if (!slot->held) return false;
+      out = {slot->copy.get(), made, core};
+      return true;
     }
-    if (!slot) {
+    if (slot) {
+      slot->lastAsked = frame_;
+    } else {
       slot = &*std::min_element(slots.begin(), slots.end(),
                                 [](const auto& a, const auto& b) { return a.lastAsked < b.lastAsked; });
-      *slot = Texture::Prepared{source, width, height, tint, frame_, frame_, nullptr};
+      *slot = Texture::Prepared{source, width, height, tint, frame_, frame_, false, std::move(slot->copy)};
     }
   }
   // A drawing that changes (or not asked for before) is made afresh in the scratch texture.
-  if (width > width_ || height > height_) return false;
   if (!scratch_ || scratch_->width() != width_ || scratch_->height() != height_)
     scratch_ = CreateTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
   if (!scratch_ || !MakeInto(texture, source, scratch_->sdl(), width, height, c)) return false;
@@ -386,7 +444,9 @@ bool Renderer::MakeInto(const Texture& from, const SDL_Rect& source, SDL_Texture
   const bool tinted = TintBytes(c) != 0xFFFFFFFF;
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   if (ok && tinted) {
-    if (bakeBuffer_.size() < bytes) bakeBuffer_.resize(bytes);
+    // Room for the whole screen at once: it never grows again while frames are drawn.
+    if (bakeBuffer_.size() < bytes)
+      bakeBuffer_.resize(std::max(bytes, static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4));
     ok = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_RGBA32, bakeBuffer_.data(), width * 4) == 0;
   }
   SDL_SetRenderTarget(renderer_, previous);

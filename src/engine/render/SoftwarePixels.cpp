@@ -62,8 +62,10 @@ SDL_Rect OpaqueCore(const SDL_Surface* surface) {
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     return amask == 0 || (row[x] & amask) == amask;
   };
-  // Each row's opaque run through the middle column.
-  std::vector<int> left(h, cx), right(h, cx);
+  // Each row's opaque run through the middle column (lists kept: texts are made often).
+  static std::vector<int> left, right;
+  left.assign(static_cast<size_t>(h), cx);
+  right.assign(static_cast<size_t>(h), cx);
   for (int y = 0; y < h; ++y) {
     if (!opaque(cx, y)) continue;
     int l = cx, r = cx + 1;

@@ -30,14 +30,16 @@ class Texture {
   bool alive() const { return !owned_ || !renderer_.expired(); }
 
   // What the software renderer made of this texture to draw it scaled or tinted (Renderer's
-  // DrawTextureRegion): a copy of a region at the size it is drawn at with the tint in, kept once
-  // the same drawing is asked for on a second frame. They go with the texture.
+  // DrawTextureRegion): a region at the size it is drawn at with the tint in, kept in the upper
+  // left of a copy once the same drawing is asked for on a few frames in a row. The copy outlives the
+  // drawing it held, for the next one that fits. They go with the texture.
   struct Prepared {
     SDL_Rect source{};                       // the region of this texture
     int width = 0, height = 0;               // the size it is drawn at
     uint32_t tint = 0xFFFFFFFF;              // as RGBA bytes
     uint64_t firstAsked = 0, lastAsked = 0;  // frames
-    std::shared_ptr<Texture> copy;           // none until kept
+    bool held = false;                       // the copy holds this drawing
+    std::shared_ptr<Texture> copy;
   };
   static constexpr size_t kPreparedSlots = 6;
   mutable std::unique_ptr<std::array<Prepared, kPreparedSlots>> prepared;

@@ -53,7 +53,7 @@ void Text::Refresh(Renderer& renderer) {
   if (!dirty_ && wrapWidth == cachedWrap_ && scale == cachedScale_) return;
   const int column = static_cast<int>(alignment_) % 3;
   const int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-  cached_ = renderer.RenderText(text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
+  renderer.RenderTextInto(cached_, text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
   cachedWrap_ = wrapWidth;
   cachedScale_ = scale;
   dirty_ = false;

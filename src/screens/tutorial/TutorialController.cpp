@@ -12,12 +12,12 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/InputController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/IngameGui.h"
 
@@ -225,7 +225,8 @@ void CheckTutorialStatus::Start() {
 }
 
 void CheckTutorialStatus::Update() {
-  if (!engine::Settings::HasKey(kKey) || engine::Settings::GetInt(kKey) != 1) return;
+  static const std::string key = kKey;  // asked every frame: made once, not at every ask
+  if (!engine::Settings::HasKey(key) || engine::Settings::GetInt(key) != 1) return;
   core::Logger::Log("PopUp the new player pass level windows");
   if (panelManager && !menuPanel.empty()) panelManager->OpenPanel(menuPanel, std::nullopt, 0);
   engine::Settings::DeleteKey(kKey);
