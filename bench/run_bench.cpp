@@ -38,16 +38,21 @@ gameplay::DailyChallengeData ThreeMinutes() {
       738885, 0.3f, 0.5f, 0.2f, 520, 20, core::DailyChallengeDifficulty::Medium};
 }
 
+// An engine without drawing at 60 frames a second, with the game scene played by the perfect player.
+std::unique_ptr<engine::Engine> GameSceneWithThePerfectPlayer() {
+  auto engine =
+      std::make_unique<engine::Engine>(engine::EngineOptions{.render = false, .fixedStep = 1.0 / 60.0});
+  engine::SceneManager::Register(2, "MainMenu", [](engine::Scene&) {});
+  engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame",
+                                 [](engine::Scene& s) { gameplay::GameScene::Build(s, {.autoplay = true}); });
+  return engine;
+}
+
 void BM_ThreeMinuteRun(benchmark::State& state) {
   bench::Quiet();
   int64_t frames = 0;
   for (auto _ : state) {
-    auto engine =
-        std::make_unique<engine::Engine>(engine::EngineOptions{.render = false, .fixedStep = 1.0 / 60.0});
-    engine::SceneManager::Register(2, "MainMenu", [](engine::Scene&) {});
-    engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [](engine::Scene& s) {
-      gameplay::GameScene::Build(s, {.autoplay = true});
-    });
+    auto engine = GameSceneWithThePerfectPlayer();
     core::HandOffTable table;
     table[gameplay::GameController::DailyChallengeDataKey] = ThreeMinutes();
     const auto begin = std::chrono::steady_clock::now();
@@ -116,12 +121,7 @@ void BM_RunByCourseLength(benchmark::State& state) {
   constexpr int kFrames = 3000;
   double frameUs = 0, setupMs = 0, memoryMb = 0;
   for (auto _ : state) {
-    auto engine =
-        std::make_unique<engine::Engine>(engine::EngineOptions{.render = false, .fixedStep = 1.0 / 60.0});
-    engine::SceneManager::Register(2, "MainMenu", [](engine::Scene&) {});
-    engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [](engine::Scene& s) {
-      gameplay::GameScene::Build(s, {.autoplay = true});
-    });
+    auto engine = GameSceneWithThePerfectPlayer();
     core::HandOffTable table;
     if (times == 0) {
       table[gameplay::GameController::StageDataKey] = gameplay::StageData("brq3_009", 2, 8);

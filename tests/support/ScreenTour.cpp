@@ -207,18 +207,18 @@ bool ScreenTour::OpenMainMenu() {
 bool ScreenTour::OpenStageSelect() {
   CompleteTutorial();
   core::SceneLoader::LoadLevel(core::Scenes::MainMenu, false, std::nullopt, false);
-  // Open, with its stage buttons grown in.
-  const auto ready = [] {
-    auto* hub = Hub();
-    if (!hub || !hub->levelSelectGui || hub->levelSelectGui->currentlyAnimating) return false;
-    std::vector<screens::LevelButton*> buttons;
-    hub->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
-    if (buttons.empty()) return false;
-    for (auto* b : buttons)
-      if (b->transform().localScale().x < 1) return false;
-    return true;
-  };
-  return StepUntil(ready, 900) && SettleMenu();
+  return StepUntil(StageSelectReady, 900) && SettleMenu();
+}
+
+bool ScreenTour::StageSelectReady() {
+  auto* hub = Hub();
+  if (!hub || !hub->levelSelectGui || hub->levelSelectGui->currentlyAnimating) return false;
+  std::vector<screens::LevelButton*> buttons;
+  hub->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
+  if (buttons.empty()) return false;
+  for (auto* b : buttons)
+    if (b->transform().localScale().x < 1) return false;
+  return true;
 }
 
 bool ScreenTour::OpenMenuScreen(const std::string& messageOrTemplate) {

@@ -66,13 +66,16 @@ class ScreenTour {
   // A popup on the game scene's popup layer: `open` opens it the way the game does.
   bool OpenGamePopup(const std::function<void(core::MenuSystem&)>& open);
 
+  // A save in the data folder of a player who has done the tutorial.
+  static void CompleteTutorial();
+  // The main menu stands open on the stage select, its stage buttons grown in.
+  static bool StageSelectReady();
   // Steps (undrawn) until `done` holds, at most `limit` frames.
   bool StepUntil(const std::function<bool()>& done, int limit);
   engine::Engine& engine() { return engine_; }
 
  private:
   void RegisterGameScene(bool autoplay, int stopBeat);
-  void CompleteTutorial();
   bool SettleMenu();
   static core::PanelManager* MenuLayer();
   bool PopupOpen() const;
