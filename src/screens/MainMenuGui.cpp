@@ -297,6 +297,8 @@ void MainMenuGui::ShowOfferWallCoins(int32_t amount) {
 
 void MainMenuGui::OnWillClose() {
   MenuPanel::OnWillClose();
+  // A coins video still on its way pays nothing once the hub has gone.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("jinbi");
   if (auto* gui = levelSelectGui.get()) gui->OnWillClose();
   core::Logger::Log("取消调用插屏广告");
   if (!idle_.expired()) StopTask(idle_);

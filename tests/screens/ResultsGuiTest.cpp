@@ -16,8 +16,9 @@
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunServices.h"
 #include "gameplay/view/Ball.h"
+#include "platform/ADMgr.h"
 #include "platform/PlatformChecker.h"
-#include "platform/standin/ADMgr.h"
+#include "platform/Plugin_Fenwo.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
 #include "screens/GameScreensFixture.h"
@@ -275,20 +276,22 @@ TEST_F(ResultsGuiTest, AVideoThatCannotLoadOrIsStillLoadingSaysSoInItsPopup) {
 
 namespace {
 
-struct ScriptedVideos : platform::VideoAdSource {
+// The publisher's layer, as far as the bridge's videos reach it.
+struct ScriptedVideos : platform::PublisherActivity {
   std::vector<std::string> shown;
-  void LoadVideoAd() override {}
-  void ShowVideoAd(const std::string& adCode) override { shown.push_back(adCode); }
+  void showVideoAd(const std::string& adCode) override { shown.push_back(adCode); }
 };
 
 class ResultsAdsTest : public ResultsGuiTest {
  protected:
   void SetUp() override {
     ResultsGuiTest::SetUp();
-    platform::ADMgr::SetSource(videos);
+    platform::PublisherActivity::SetInstance(videos);
+    platform::Plugin_Fenwo::CreateObject();
   }
   void TearDown() override {
-    platform::ADMgr::SetSource(nullptr);
+    platform::PublisherActivity::SetInstance(nullptr);
+    platform::Plugin_Fenwo::ResetState();
     engine::Random::SetSource(nullptr);
     ResultsGuiTest::TearDown();
   }
