@@ -44,8 +44,9 @@ NativeMusicSource::NativeMusicSource(const std::optional<AudioSourcePrefab>& pre
   musicCuts = cuts;
   if (audioSource) audioSource->gameObject()->SetName(Name(musicType));
   stopped = true;
-  // Registered after the level and ball controllers, so the music hears each beat after them.
-  if (auto* clock = gameplay::BeatController::Instance()) clock->AddBeatListener(this);
+  // The music hears each beat ahead of the level and ball controllers, which hear it as it
+  // sounds: a cut started on its beat is placed on the beat's sample before the mixer gets there.
+  if (auto* clock = gameplay::BeatController::Instance()) clock->AddScheduleListener(this);
   pauseAll_ = onPauseAllEvent().Subscribe([this] { OnPause(); });
   resumeAll_ = onResumeAllEvent().Subscribe([this] { OnResume(); });
 }

@@ -55,7 +55,6 @@ class AudioTest : public ::testing::Test {
     engine::AudioClips::ClearCache();
     SetPlatform("ANDROID");
     audio::SoundwellPlayer::Reset();
-    audio::MusicBeatPlacement::Reset();
     audio::NativeAudioSource::directMute = false;
     audio::NativeSourceManager::deviceModel = nullptr;
     engine::Audio::SetMixTap([this](const float* stereo, int frames) {
