@@ -131,6 +131,8 @@ void NativeMusicSource::SetVolume(float volume) {
 void NativeMusicSource::PlayScheduled(float time) {
   paused = false;
   startTime = Now() + time;
+  // The ring waits for its first beat; on the engine path the scheduled voice itself plays.
+  startPending_ = IsPoolPath();
   if (IsPoolPath()) {
     StartCoroutine(ClearStoppedWithoutClock(time));
   } else if (audioSource) {
@@ -226,6 +228,7 @@ void NativeMusicSource::StopAudio() {
   startTime = 0;
   paused = false;
   stopped = true;
+  startPending_ = false;
   if (IsPoolPath()) {
     MuteCut();
     if (actualMusicCut) SoundwellPlayer::Stop(actualMusicCut->id, NativeAudioType::Music);

@@ -233,6 +233,31 @@ TEST_F(LaneMusicTest, ALaneChangeInTheFirstCutFadesIntoALayerThatSounds) {
       << "from two beats after the change; levels" << lastLevels;
 }
 
+// A climb on beat 0, before the run's first cut has begun: the easy layer, waiting for that cut,
+// is faded out as a playing layer would be, and the medium layer alone is heard (both at once
+// would sound as the hard layer's level).
+TEST_F(LaneMusicTest, ALaneChangeBeforeTheFirstCutLeavesOnlyTheNewLayer) {
+  runtest::RunHarness run;
+  Prepare(run);
+  run.AddLevel("course", Row(0));
+  ASSERT_TRUE(run.LoadStage("course"));
+  bool changed = false;
+  const auto heard = Listen(run, [&](int32_t beat) {
+    if (beat != 0) return;
+    auto* director = Director();
+    ASSERT_TRUE(director && director->player);
+    for (const auto& s : director->player->musicSourceList) ASSERT_TRUE(s->IsStopped()) << "no cut has begun";
+    director->OnLaneChange(core::LaneType::Medium);
+    changed = true;
+  });
+  ASSERT_TRUE(changed);
+  ASSERT_EQ(heard.size(), static_cast<size_t>(kBeats));
+  for (size_t b = 0; b < heard.size(); ++b)
+    EXPECT_NE(heard[b], 2) << "beat " << b + 1 << ", levels" << lastLevels;
+  EXPECT_EQ(std::vector<int>(heard.begin() + 3, heard.end()), std::vector<int>(kBeats - 3, 1))
+      << "levels" << lastLevels;
+}
+
 // The beat the ball moves on is the beat heard. Each beat the clock reports is placed where the
 // frame that reports it sounds (a sound started in that frame begins on the mixer's sample of
 // the moment) less how far the clock has run past the beat; it lies within a millisecond of that

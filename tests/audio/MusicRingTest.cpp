@@ -82,6 +82,30 @@ TEST_F(MusicRingTest, TheCutACatchUpLandsOnIsLoadedWhenItStarts) {
   EXPECT_TRUE(NativeMusicSource::IsLoaded("Ingame001_03.wav", true));
 }
 
+// A fade asked for near the end of a track, whose target beat lies past the end, waits for that
+// beat of the next pass. A track of 2 cuts lasts 16 beats (5.4237 s); asked at 4.9619 s (beat
+// 14.64, rounded 15) with 2 beats to go, the fade aims at beat 17, past the end: beat 2 of the
+// next pass, reached 1.5 beats (0.508 s) after the ring wraps.
+TEST_F(MusicRingTest, AFadeWhoseTargetLiesPastTheEndWaitsForItsBeatInTheNextPass) {
+  AddTrack(MusicType::Ingame001, 2, 177);
+  clock->Initialize(gameplay::BeatTimeline(177));
+  auto* source = Start(MusicType::Ingame001);
+  source->Beat(1, 0);
+  source->Beat(9, 0);
+  Step(135);
+  ASSERT_NEAR(source->GetPosition(), 2.71186f + 2.25f, 1e-3);
+  ASSERT_FLOAT_EQ(source->level(), 1.0f);
+  source->Fade(false, 0.3f, 2);
+  Step(60);
+  EXPECT_FLOAT_EQ(source->level(), 1.0f) << "the end of this pass is not the next pass";
+  source->Beat(17, 0);  // the ring wraps to its first cut
+  ASSERT_EQ(source->actualMusicCut->beat, 1);
+  Step(24);  // 0.4 s into the next pass: beat 1.18
+  EXPECT_FLOAT_EQ(source->level(), 1.0f);
+  Step(40);  // 1.07 s: the fade began by 0.6 s and took 0.3 s
+  EXPECT_FLOAT_EQ(source->level(), 0.0f);
+}
+
 TEST_F(MusicRingTest, EarlyStartModeDecidesOneBeatAheadAndStartsAnEighthOfASecondEarly) {
   AddTrack(MusicType::Ingame001, 2, 177);
   audio::NativeSourceManager::deviceModel = [] { return std::string("HUAWEI GRA-UL00"); };
