@@ -11,6 +11,7 @@
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/ui/CoreLayoutKinds.h"
+#include "devtools/DevTools.h"
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
@@ -25,6 +26,7 @@ void InstallServices() {
   audio::RegisterVoicemakerLayoutKinds();
   screens::Install();
   meta::Install();
+  devtools::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();

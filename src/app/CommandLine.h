@@ -26,6 +26,8 @@ struct CommandLine {
   bool autoplay = false;                // a perfect player taps
   std::optional<int32_t> autoplayStop;  // the beat from which the perfect player taps no more
   bool voicemaker = false;              // open the voice maker on a screen of its own
+  bool editor = false;                  // open the level editor's menu
+  std::optional<std::string> editLevel;  // open the level editor on this level
   bool help = false;
   std::string error;  // non-empty: the line could not be understood
 

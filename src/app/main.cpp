@@ -12,7 +12,9 @@
 #include "app/RunLauncher.h"
 #include "app/VoicemakerScene.h"
 #include "core/save/SaveDump.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/MenuSystem.h"
+#include "devtools/editor/TerrainEditorPanelController.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -66,6 +68,12 @@ int main(int argc, char** argv) {
         engine::EngineLog::Info("store page: " + address);
         if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
       });
+  // The level editor's send link opens the desktop's mail program the same way.
+  engine::Subscription mailLink =
+      devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe([&cl](const std::string& link) {
+        engine::EngineLog::Info("mail link: " + link);
+        if (!cl.headless && !link.empty()) SDL_OpenURL(link.c_str());
+      });
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();
@@ -73,6 +81,16 @@ int main(int argc, char** argv) {
     return engine.Run(cl.frames, cl.screenshot);
   }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
+  if (cl.editor || cl.editLevel) {
+    core::HandOffTable table;
+    if (cl.editLevel) {
+      table["name"] = *cl.editLevel;
+      table["loadTerrain"] = true;
+    }
+    core::SceneLoader::LoadLevel(cl.editLevel ? core::Scenes::TerrainEditor : core::Scenes::EditorMenu, false,
+                                 cl.editLevel ? std::optional(std::move(table)) : std::nullopt, false);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }
