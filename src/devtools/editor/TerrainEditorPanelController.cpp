@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/levels/EditedLevel.h"
+#include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
@@ -18,7 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/view/Level.h"
 #include "gameplay/view/Tile.h"
@@ -150,9 +151,8 @@ void TerrainEditorPanelController::MovingCamera(const std::string& direction) {
 }
 
 engine::Vector2 TerrainEditorPanelController::BlockScreenPosition() const {
-  const engine::Renderer* renderer = engine::Renderer::Current();
-  if (!renderer || blockHeight <= 0) return {};
-  return {0, static_cast<float>(renderer->height()) - blockHeight};
+  if (blockHeight <= 0) return {};
+  return {0, static_cast<float>(engine::Screen::height()) - blockHeight};
 }
 
 // ---- palette ----
@@ -265,8 +265,8 @@ void TerrainEditorPanelController::ColumnClear(int32_t column, int32_t row, bool
 }
 
 int32_t TerrainEditorPanelController::CalculateBaseLevel(Position position) {
-  const int32_t lane = gameplay::RunConfig::TilesInOneLane();
-  return position.height <= 0 ? 0 : lane * (position.height / lane);
+  if (position.height <= 0) return 0;
+  return core::LaneCalculator::GetLaneHeightForTileHeight(position.height, gameplay::RunConfig::TilesInOneLane());
 }
 
 void TerrainEditorPanelController::Create(bool fillBase) {
@@ -355,7 +355,8 @@ void TerrainEditorPanelController::Insert(bool deInsert) {
   if (!editor || !view) return;
   const int32_t lane = gameplay::RunConfig::TilesInOneLane();
   const Position at = editor->selectedTileData.position;
-  const int32_t c = at.index, b = lane * (at.height / lane), top = b + lane - 1;
+  const int32_t c = at.index, b = core::LaneCalculator::GetLaneHeightForTileHeight(at.height, lane),
+                top = b + lane - 1;
   if (deInsert) {
     // The removed column goes first: a tile of it must not stay where the next column had a gap.
     for (int32_t r = b; r <= top; ++r) RemoveAt(c, r);
