@@ -24,7 +24,9 @@
 #include "devtools/editor/TerrainEditorController.h"
 #include "devtools/editor/TerrainEditorPanelController.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "gameplay/GameController.h"
+#include "gameplay/view/Level.h"
 
 namespace {
 
@@ -44,7 +46,12 @@ void SaveLongLevel() {
   for (int32_t c = 0; c < kColumns; ++c) {
     const int32_t top = 2 + (c / 7) % 4 + (c / 200) * 4;
     for (int32_t r = 0; r < top; ++r) set(c, r, 1);
-    const int32_t code = c == 0 ? 2 : c == kColumns - 1 ? 3 : c % 23 == 0 ? 16 : c % 17 == 0 ? 6 : c % 11 == 0 ? 4 : 1;
+    const int32_t code = c == 0              ? 2
+                         : c == kColumns - 1 ? 3
+                         : c % 23 == 0       ? 16
+                         : c % 17 == 0       ? 6
+                         : c % 11 == 0       ? 4
+                                             : 1;
     set(c, top, code);
   }
   auto level = core::LevelData::CreateFromArray(rows);

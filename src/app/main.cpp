@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   engine::Subscription storePage = core::MenuSystem::onOpenStorePage.Subscribe(openInBrowser);
   engine::Subscription webPage = screens::OptionsGui::onOpenWebPage.Subscribe(openInBrowser);
   // The level editor's send link opens the desktop's mail program the same way.
-  engine::Subscription mailLink = devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe(openInBrowser);
+  engine::Subscription mailLink =
+      devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe(openInBrowser);
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();

@@ -36,8 +36,9 @@ TEST(FpsCounter, ShowsTheRateWithTwoDecimalsColouredByItsSpeed) {
     std::string text;
     engine::Color color;
   };
-  for (const Case& c : {Case{0.040f, "FPS: 25.00", {1, 0, 0, 1}}, Case{0.020f, "FPS: 50.00", {1, 0.92f, 0.016f, 1}},
-                        Case{0.010f, "FPS: 100.00", {0, 1, 0, 1}}, Case{0.0625f, "FPS: 16.00", {1, 0, 0, 1}}}) {
+  for (const Case& c :
+       {Case{0.040f, "FPS: 25.00", {1, 0, 0, 1}}, Case{0.020f, "FPS: 50.00", {1, 0.92f, 0.016f, 1}},
+        Case{0.010f, "FPS: 100.00", {0, 1, 0, 1}}, Case{0.0625f, "FPS: 16.00", {1, 0, 0, 1}}}) {
     FpsCounter2 counter;
     counter.Tick(c.seconds);
     EXPECT_EQ(counter.fpsText, c.text);
@@ -48,7 +49,7 @@ TEST(FpsCounter, ShowsTheRateWithTwoDecimalsColouredByItsSpeed) {
 
 TEST(FpsCounter, TheMinimumResetsOncePerIntervalAndAFrameOfNoLengthChangesNothing) {
   FpsCounter2 counter;
-  counter.timeLeft = counter.updateInterval;  // 1 s
+  counter.timeLeft = counter.updateInterval;        // 1 s
   for (int i = 0; i < 3; ++i) counter.Tick(0.25f);  // 4 fps
   EXPECT_EQ(counter.minText, "min: 4.00");
   counter.Tick(0);  // no division by a zero frame time
@@ -108,7 +109,8 @@ class DebugToolsTest : public ::testing::Test {
 
 TEST_F(DebugToolsTest, TheTapCodeSkipsTheTutorialOnlyWithTheDebugSwitchAndAFullMatch) {
   engine::SceneManager::Register(2, "MainMenu", [](engine::Scene&) {});
-  auto* secret = engine::SceneManager::ActiveScene().CreateObject("Logo")->AddComponent<devtools::SuperSecret>();
+  auto* secret =
+      engine::SceneManager::ActiveScene().CreateObject("Logo")->AddComponent<devtools::SuperSecret>();
   auto press = [&](bool longPress) { secret->Press(longPress ? 0.5 : 0.4); };  // 0.4 s is still short
   ASSERT_EQ(secret->skip.size(), 12u);
 
@@ -131,7 +133,8 @@ TEST_F(DebugToolsTest, TheTapCodeSkipsTheTutorialOnlyWithTheDebugSwitchAndAFullM
 }
 
 TEST_F(DebugToolsTest, TheOptionsPanelResetsProgressOnlyAfterItsConfirmationAndNoQueuedSaveUndoesIt) {
-  auto* panel = engine::SceneManager::ActiveScene().CreateObject("Debug")->AddComponent<devtools::DebugOptionsGui>();
+  auto* panel =
+      engine::SceneManager::ActiveScene().CreateObject("Debug")->AddComponent<devtools::DebugOptionsGui>();
   save_->AddCoinsOutsideOfStage(500);
   store_->Flush();
   const int32_t coins = save_->GetTotalCollectedCoins();
@@ -211,7 +214,8 @@ TEST_F(DebugToolsTest, TheProbesLogWhatTheyFind) {
     for (const auto& u : units) weights.push_back(u.weight);
   };
   engine::SceneManager::ActiveScene().CreateObject("Gift2")->AddComponent<devtools::GiftTest>();
-  auto* instance = engine::SceneManager::ActiveScene().CreateObject("Instance")->AddComponent<devtools::TestInstance>();
+  auto* instance =
+      engine::SceneManager::ActiveScene().CreateObject("Instance")->AddComponent<devtools::TestInstance>();
   Step(2);
   devtools::GiftTest::buildPool = nullptr;
   EXPECT_EQ(weights, (std::vector<int32_t>{2, 1, 1}));
@@ -220,7 +224,8 @@ TEST_F(DebugToolsTest, TheProbesLogWhatTheyFind) {
   EXPECT_NE(instance->cluster00[0], instance->cluster11[0]);
   EXPECT_EQ(devtools::TestVirtual::DateText(), "0001-01-01T00:02:40.7070172");
 
-  auto* curve = engine::SceneManager::ActiveScene().CreateObject("Curve")->AddComponent<devtools::TestCurve>();
+  auto* curve =
+      engine::SceneManager::ActiveScene().CreateObject("Curve")->AddComponent<devtools::TestCurve>();
   Step(60);  // one second: half way
   EXPECT_NEAR(curve->transform().localPosition().y, 250, 10);
   Step(70);

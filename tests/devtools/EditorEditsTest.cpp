@@ -2,10 +2,10 @@
 // insert and remove within a lane, pickups and checkpoint values.
 #include <gtest/gtest.h>
 
-#include "devtools/editor/TerrainEditorGuiPropertySelectController.h"
 #include "core/registries/ConfigDatabase.h"
-#include "engine/Settings.h"
 #include "devtools/EditorFixture.h"
+#include "devtools/editor/TerrainEditorGuiPropertySelectController.h"
+#include "engine/Settings.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(EditorEditsTest, KeyboardModeBuildsAColumnByTypeAndSize) {
       }
       Create(c.type, 5, c.row, c.size);
       EXPECT_EQ(Column(5, -1, 6), filled ? c.onFilled : c.onEmpty)
-          << core::TileTypeName(c.type) << " size " << c.size << " at row " << c.row << (filled ? " on a column" : "");
+          << core::TileTypeName(c.type) << " size " << c.size << " at row " << c.row
+          << (filled ? " on a column" : "");
     }
   }
 }
@@ -72,14 +73,15 @@ TEST_F(EditorEditsTest, SingleTileModeFillsDownToTheFloorOfTheLane) {
     bool fill;
     int32_t lowestFilled;  // the lowest Basic row below the tile; row + 1 when none
   };
-  for (const Case& c : {Case{12, true, 8}, Case{9, true, 8}, Case{8, true, 9}, Case{17, true, 16},
-                        Case{20, true, 16}, Case{3, true, 0}, Case{0, true, 1}, Case{26, true, 24},
-                        Case{12, false, 13}}) {
+  for (const Case& c :
+       {Case{12, true, 8}, Case{9, true, 8}, Case{8, true, 9}, Case{17, true, 16}, Case{20, true, 16},
+        Case{3, true, 0}, Case{0, true, 1}, Case{26, true, 24}, Case{12, false, 13}}) {
     panel()->ClearEditor();
     Create(TileType::Spring, 5, c.row, 1, c.fill);
     EXPECT_EQ(At(5, c.row), TileType::Spring) << c.row;
     for (int32_t r = 0; r < c.row; ++r)
-      EXPECT_EQ(At(5, r), r >= c.lowestFilled ? TileType::Basic : TileType::Empty) << "row " << r << " under " << c.row;
+      EXPECT_EQ(At(5, r), r >= c.lowestFilled ? TileType::Basic : TileType::Empty)
+          << "row " << r << " under " << c.row;
   }
   // A tile at the cell is replaced, not stacked.
   Create(TileType::Checkpoint, 5, 12, 1);

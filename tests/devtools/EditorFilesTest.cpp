@@ -7,10 +7,10 @@
 
 #include "core/levels/EditedLevel.h"
 #include "core/levels/FileManager.h"
+#include "devtools/EditorFixture.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
-#include "devtools/EditorFixture.h"
 
 namespace {
 
@@ -46,7 +46,10 @@ class EditorFilesTest : public editortest::EditorFixture {
   void Course(int32_t last) {
     for (int32_t c = 0; c <= last; ++c) {
       Put(TileType::Basic, c, 0);
-      Put(c == 0 ? TileType::Start : c == last ? TileType::End : c == last / 2 ? TileType::Checkpoint : TileType::Basic,
+      Put(c == 0          ? TileType::Start
+          : c == last     ? TileType::End
+          : c == last / 2 ? TileType::Checkpoint
+                          : TileType::Basic,
           c, 1, c % 3 == 1);
     }
     editor()->checkpointValues.Set(Position(last / 2, 1), 1);
@@ -88,9 +91,9 @@ TEST_F(EditorFilesTest, ASaveWritesTheLevelFormatAndKeepsTheReplacedFileAsABacku
 
 TEST_F(EditorFilesTest, ANameThatIsNotPlainLettersDigitsOrDashesWritesNothing) {
   Put(TileType::Basic, 0, 0);
-  for (const std::string& name : {std::string(""), std::string("a/b"), std::string(".."), std::string("../up"),
-                                  std::string("a b"), std::string("név"), std::string("x.txt"), std::string("a\\b"),
-                                  std::string(65, 'a')}) {
+  for (const std::string& name :
+       {std::string(""), std::string("a/b"), std::string(".."), std::string("../up"), std::string("a b"),
+        std::string("név"), std::string("x.txt"), std::string("a\\b"), std::string(65, 'a')}) {
     panel()->saveNameInputField = name;
     EXPECT_FALSE(panel()->Save()) << name;
     EXPECT_EQ(panel()->warningLabel, "Mentés sikertelen") << name;
@@ -108,7 +111,8 @@ TEST_F(EditorFilesTest, AFailedSaveIsShownAndBlocksTestPlayAndSending) {
   Create(TileType::Spike, 2, 0, 0);  // lands on row -1, which no file can hold
   ASSERT_EQ(At(2, -1), TileType::Spike);
   int links = 0;
-  auto sub = devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe([&](const std::string&) { ++links; });
+  auto sub =
+      devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe([&](const std::string&) { ++links; });
   panel()->SendLevel();
   EXPECT_EQ(panel()->warningLabel, "Mentés sikertelen");
   EXPECT_EQ(links, 0);
@@ -232,7 +236,8 @@ TEST_F(EditorFilesTest, ALevelMadeInTheEditorPassesTheCheckerAndThePerfectPlayer
   ASSERT_TRUE(StepUntil(
       [] {
         auto* g = gameplay::GameController::Instance();
-        return g && (g->state == gameplay::GameState::FinishedSuccess || g->state == gameplay::GameState::FinishedFailed);
+        return g && (g->state == gameplay::GameState::FinishedSuccess ||
+                     g->state == gameplay::GameState::FinishedFailed);
       },
       3000));
   EXPECT_EQ(gameplay::GameController::Instance()->state, gameplay::GameState::FinishedSuccess);

@@ -36,7 +36,9 @@ namespace editortest {
 class EditorFixture : public ::testing::Test {
  protected:
   explicit EditorFixture(engine::EngineOptions options = engine::EngineOptions{.render = false})
-      : savedData_(engine::AppPaths::DataFolder()), savedRoots_(engine::AppPaths::AssetRoots()), engine_(options) {}
+      : savedData_(engine::AppPaths::DataFolder()),
+        savedRoots_(engine::AppPaths::AssetRoots()),
+        engine_(options) {}
 
   void SetUp() override {
     engine::AppPaths::SetDataFolder(data_.path());
@@ -52,7 +54,8 @@ class EditorFixture : public ::testing::Test {
     screens::Install();
     meta::Install();
     devtools::Install();
-    engine::SceneManager::Register(static_cast<int>(core::Scenes::MainMenu), "MainMenu", [](engine::Scene&) {});
+    engine::SceneManager::Register(static_cast<int>(core::Scenes::MainMenu), "MainMenu",
+                                   [](engine::Scene&) {});
     engine::SceneManager::Register(gameplay::GameScene::kBuildIndex, "Ingame", [this](engine::Scene& s) {
       gameplay::GameScene::Build(s, gameOptions);
       screens::GameScreens::Build(s);
@@ -86,7 +89,9 @@ class EditorFixture : public ::testing::Test {
   }
 
   static devtools::TerrainEditorController* editor() { return devtools::TerrainEditorController::Instance(); }
-  static devtools::TerrainEditorPanelController* panel() { return devtools::TerrainEditorPanelController::Instance(); }
+  static devtools::TerrainEditorPanelController* panel() {
+    return devtools::TerrainEditorPanelController::Instance();
+  }
   static gameplay::Level& view() { return *editor()->level; }
 
   void Select(int32_t column, int32_t row) { editor()->SetSelectItemPosition(core::Position(column, row)); }
@@ -111,17 +116,28 @@ class EditorFixture : public ::testing::Test {
   }
   static char Letter(core::TileType type) {
     switch (type) {
-      case core::TileType::Empty: return '.';
-      case core::TileType::Basic: return '#';
-      case core::TileType::Start: return 'S';
-      case core::TileType::End: return 'E';
-      case core::TileType::Spike: return '^';
-      case core::TileType::CeilingSpike: return 'v';
-      case core::TileType::Spring: return 's';
-      case core::TileType::Checkpoint: return 'c';
-      case core::TileType::Grow1: return 'g';
-      case core::TileType::MovingFromRight: return '<';
-      default: return '?';
+      case core::TileType::Empty:
+        return '.';
+      case core::TileType::Basic:
+        return '#';
+      case core::TileType::Start:
+        return 'S';
+      case core::TileType::End:
+        return 'E';
+      case core::TileType::Spike:
+        return '^';
+      case core::TileType::CeilingSpike:
+        return 'v';
+      case core::TileType::Spring:
+        return 's';
+      case core::TileType::Checkpoint:
+        return 'c';
+      case core::TileType::Grow1:
+        return 'g';
+      case core::TileType::MovingFromRight:
+        return '<';
+      default:
+        return '?';
     }
   }
 

@@ -2,11 +2,11 @@
 // announcement, and the camera's drag, steps and jump to the selection.
 #include <gtest/gtest.h>
 
+#include "devtools/EditorFixture.h"
 #include "devtools/editor/TerrainEditorCameraController.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
-#include "devtools/EditorFixture.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ class EditorGridTest : public editortest::EditorFixture {
     raised_ = editor()->NewPositionSelectedEvent.Subscribe([this](Position p) { announced.push_back(p); });
   }
   static engine::Camera& camera() { return *editor()->mainCamera; }
-  static TerrainEditorCameraController& cameraController() { return *TerrainEditorCameraController::Instance(); }
+  static TerrainEditorCameraController& cameraController() {
+    return *TerrainEditorCameraController::Instance();
+  }
   // A press and release at a screen point, a frame each.
   void Tap(engine::Vector2 screen) {
     engine::Input::InjectPointer(screen, true);

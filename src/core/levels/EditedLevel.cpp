@@ -27,8 +27,9 @@ std::string EditedLevel::FileName(std::string_view name) {
 
 bool EditedLevel::HasSavedCopy(std::string_view name) {
   if (!IsValidName(name)) return false;
-  const std::string path = FileManager::GetPath(FileManager::DirectoryType::GameDirectory, FileManager::FileType::Level) +
-                           "/" + FileName(name) + FileManager::GetExtersion(FileManager::FileType::Level);
+  const std::string path =
+      FileManager::GetPath(FileManager::DirectoryType::GameDirectory, FileManager::FileType::Level) + "/" +
+      FileName(name) + FileManager::GetExtersion(FileManager::FileType::Level);
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }

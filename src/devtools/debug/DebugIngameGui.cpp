@@ -71,8 +71,8 @@ void DebugIngameGui::Update() {
         if (section.fromIndex <= column && column < section.toIndex) stageInfoText = section.name;
     }
   if (game->IsNormalStage())
-    stageInfoText =
-        std::to_string(game->stageData->levelPackNumber + 1) + "-" + std::to_string(game->stageData->levelNumber + 1);
+    stageInfoText = std::to_string(game->stageData->levelPackNumber + 1) + "-" +
+                    std::to_string(game->stageData->levelNumber + 1);
 }
 
 void DebugIngameGui::OnGui() {

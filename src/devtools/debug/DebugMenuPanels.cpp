@@ -113,7 +113,8 @@ void DebugMenuWatcher::Update() {
   auto show = [&](const std::string& screen, auto& panel, const char* name) {
     using Panel = std::remove_reference_t<decltype(*panel.get())>;
     const bool wanted = debug && open && open == layer->InstanceOf(screen);
-    if (wanted && !panel) panel = engine::GameObject::Create(name, gameObject())->template AddComponent<Panel>();
+    if (wanted && !panel)
+      panel = engine::GameObject::Create(name, gameObject())->template AddComponent<Panel>();
     if (panel && panel->gameObject()->activeSelf() != wanted) panel->gameObject()->SetActive(wanted);
   };
   show(optionsScreen, options_, "DebugOptionsGui");

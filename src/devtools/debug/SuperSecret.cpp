@@ -7,7 +7,8 @@
 
 namespace devtools {
 
-SuperSecret::SuperSecret() : skip{false, false, true, false, true, true, false, false, false, true, false, true} {}
+SuperSecret::SuperSecret()
+    : skip{false, false, true, false, true, true, false, false, false, true, false, true} {}
 
 void SuperSecret::OnPointerDown(engine::PointerEventData&) {
   downStartedTime = engine::Time::time();

@@ -9,7 +9,9 @@
 
 namespace devtools {
 
-class SuperSecret : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SuperSecret : public engine::Component,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler {
  public:
   static constexpr double longTreshold = 0.4;
 

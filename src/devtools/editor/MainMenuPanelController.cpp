@@ -16,7 +16,8 @@ MainMenuPanelController::MainMenuPanelController() {
 }
 
 void MainMenuPanelController::Awake() {
-  if (auto* save = core::SaveManager::Instance()) saveNameInputField = save->ExpandSave_Get_SaveName().value_or("");
+  if (auto* save = core::SaveManager::Instance())
+    saveNameInputField = save->ExpandSave_Get_SaveName().value_or("");
 }
 
 void MainMenuPanelController::Start() {
@@ -80,7 +81,8 @@ void MainMenuPanelController::ButtonBackToMainMenu() {
 
 void MainMenuPanelController::OnGui() {
   const ImGuiIO& io = ImGui::GetIO();
-  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x / 2, io.DisplaySize.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x / 2, io.DisplaySize.y / 2), ImGuiCond_Always,
+                          ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(560, 0), ImGuiCond_Always);
   ImGui::Begin("Pályaszerkesztő menü", nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);

@@ -37,7 +37,8 @@ TerrainEditorController* TerrainEditorController::Instance() {
 void TerrainEditorController::Awake() {
   g_instance = this;
   database = core::MakeSceneService<core::Database>(core::Database::kTemplateName, gameObject());
-  configDatabase = core::MakeSceneService<core::ConfigDatabase>(core::ConfigDatabase::kTemplateName, gameObject());
+  configDatabase =
+      core::MakeSceneService<core::ConfigDatabase>(core::ConfigDatabase::kTemplateName, gameObject());
   if (configDatabase) {
     defaulColumnWidth = static_cast<float>(configDatabase->levelConfig.tileWidth);
     defaultColumnHeight = static_cast<float>(configDatabase->levelConfig.tileHeight);
@@ -141,8 +142,7 @@ void TerrainEditorController::Cull() {
   const float bottom = at.y - s - h, top = at.y + s + h;
   for (auto& [position, tile] : view->tiles) {
     const engine::Vector2 p = CellCenter(position);
-    const bool inside =
-        p.x >= left && p.x <= right && p.y >= bottom && p.y - tile->ColumnDepth() <= top;
+    const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y - tile->ColumnDepth() <= top;
     const bool show = inside && !tile->hiddenByBeautify;
     engine::GameObject* object = tile->gameObject();
     if (object->activeSelf() != show) object->SetActive(show);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "core/levels/EditedLevel.h"
@@ -132,7 +132,8 @@ void TerrainEditorPanelController::InputFieldDeactive() {
 void TerrainEditorPanelController::NewPositionSelected(Position position) {
   positionStatusLabel =
       "Position: {x:" + std::to_string(position.index) + "; y:" + std::to_string(position.height) + "}";
-  if (auto* property = TerrainEditorGuiPropertySelectController::Instance()) property->ActiveSelectPanel(true);
+  if (auto* property = TerrainEditorGuiPropertySelectController::Instance())
+    property->ActiveSelectPanel(true);
   CheckTileType();
 }
 
@@ -184,14 +185,15 @@ void TerrainEditorPanelController::CreateSampleTiles() {
   auto* editor = Editor();
   if (auto* db = editor && editor->database ? editor->database.get() : core::Database::Instance())
     for (const auto& entry : db->tilePrefabEntries) {
-      if (entry.type == TileType::Empty || entry.prefab.empty() || !engine::Templates::Has(entry.prefab)) continue;
+      if (entry.type == TileType::Empty || entry.prefab.empty() || !engine::Templates::Has(entry.prefab))
+        continue;
       sampleTiles.push_back({entry.name, entry.type});
     }
   if (selectedObjectIndex >= static_cast<int32_t>(sampleTiles.size())) selectedObjectIndex = 0;
   ShowSample();
   if (editor)
-    positionSelected_ =
-        editor->NewPositionSelectedEvent.Subscribe([this](Position position) { NewPositionSelected(position); });
+    positionSelected_ = editor->NewPositionSelectedEvent.Subscribe(
+        [this](Position position) { NewPositionSelected(position); });
 }
 
 void TerrainEditorPanelController::ShowSample() {
@@ -266,7 +268,8 @@ void TerrainEditorPanelController::ColumnClear(int32_t column, int32_t row, bool
 
 int32_t TerrainEditorPanelController::CalculateBaseLevel(Position position) {
   if (position.height <= 0) return 0;
-  return core::LaneCalculator::GetLaneHeightForTileHeight(position.height, gameplay::RunConfig::TilesInOneLane());
+  return core::LaneCalculator::GetLaneHeightForTileHeight(position.height,
+                                                          gameplay::RunConfig::TilesInOneLane());
 }
 
 void TerrainEditorPanelController::Create(bool fillBase) {
@@ -439,10 +442,12 @@ void TerrainEditorPanelController::OnChacngeCheckpointInputField() {
   bool valid = false;
   const auto parsed = ParseTyped(checkpointInputField);
   if (!parsed) {
-    core::Logger::LogException(std::invalid_argument("checkpoint value \"" + checkpointInputField + "\" is not a number"));
+    core::Logger::LogException(
+        std::invalid_argument("checkpoint value \"" + checkpointInputField + "\" is not a number"));
   } else {
     v = *parsed;
-    const auto* config = editor->configDatabase ? editor->configDatabase.get() : core::ConfigDatabase::Instance();
+    const auto* config =
+        editor->configDatabase ? editor->configDatabase.get() : core::ConfigDatabase::Instance();
     const auto costs = config ? static_cast<int32_t>(config->checkpointConfig.checkpointCosts.size()) : 0;
     valid = v >= 0 && v < costs;
     if (!valid)
@@ -508,8 +513,8 @@ bool TerrainEditorPanelController::Save() {
         gameplay::Tile* tile = view->GetTile(cell);
         if (value >= 0 && tile && tile->type() == TileType::Checkpoint) values.Set(cell, value);
       }
-      saved = levelDataManager.SaveLevelData(core::EditedLevel::FileName(saveNameInputField), tiles, values, true,
-                                             true, core::FileManager::DirectoryType::GameDirectory,
+      saved = levelDataManager.SaveLevelData(core::EditedLevel::FileName(saveNameInputField), tiles, values,
+                                             true, true, core::FileManager::DirectoryType::GameDirectory,
                                              core::FileManager::FileType::Level);
     }
   } catch (const std::exception& e) {
@@ -571,8 +576,9 @@ void TerrainEditorPanelController::StartTest(bool fromSelectedCell) {
 }
 
 void TerrainEditorPanelController::Load() {
-  Load(core::EditedLevel::HasSavedCopy(saveNameInputField) ? core::FileManager::DirectoryType::GameDirectory
-                                                           : core::FileManager::DirectoryType::ResourcesDirectory);
+  Load(core::EditedLevel::HasSavedCopy(saveNameInputField)
+           ? core::FileManager::DirectoryType::GameDirectory
+           : core::FileManager::DirectoryType::ResourcesDirectory);
 }
 
 void TerrainEditorPanelController::Load(core::FileManager::DirectoryType directoryType) {
@@ -585,7 +591,8 @@ void TerrainEditorPanelController::Load(core::FileManager::DirectoryType directo
                                           core::FileManager::FileType::Level);
     if (!data) core::Logger::LogError("Level not loaded: " + levelDataManager.lastError());
   } else {
-    core::Logger::LogError("Level name refused: \"" + saveNameInputField + "\" (1 to 64 letters, digits, _ or -)");
+    core::Logger::LogError("Level name refused: \"" + saveNameInputField +
+                           "\" (1 to 64 letters, digits, _ or -)");
   }
   // A level that cannot be read leaves the grid as it was.
   if (!data) {
@@ -614,7 +621,8 @@ std::string TerrainEditorPanelController::TilesToString() {
   return "";
 }
 
-std::string TerrainEditorPanelController::MailLink(const std::string& subject, const std::string& body) const {
+std::string TerrainEditorPanelController::MailLink(const std::string& subject,
+                                                   const std::string& body) const {
   return "mailto:" + PercentEncoded(engine::Settings::GetString(kMailboxKey, "")) +
          "?subject=" + PercentEncoded(subject) + "&body=" + PercentEncoded(body);
 }

@@ -53,12 +53,12 @@ class TerrainEditorPanelController : public engine::Component {
   std::string selectedObjectName;
   std::string basicColumnSizeLabel;
   std::string easyPickupLabel, normalPickupLabel, hardPickupLabel;
-  std::string saveNameInputField;      // the level's name as typed
-  bool checkpointProperty = false;     // the checkpoint panel is shown
-  std::string checkpointInputField;    // its value field
-  bool savePanel = false;              // the confirmation panel is shown
-  int32_t saveType = 0;                // what it runs: 0 save, 1 test, 2 test from the selected cell
-  float blockHeight = 0;               // the panel's height on the screen, in pixels (its lower edge is the grid's top)
+  std::string saveNameInputField;    // the level's name as typed
+  bool checkpointProperty = false;   // the checkpoint panel is shown
+  std::string checkpointInputField;  // its value field
+  bool savePanel = false;            // the confirmation panel is shown
+  int32_t saveType = 0;              // what it runs: 0 save, 1 test, 2 test from the selected cell
+  float blockHeight = 0;  // the panel's height on the screen, in pixels (its lower edge is the grid's top)
 
   std::vector<SampleTile> sampleTiles;
   int32_t selectedObjectIndex = 0;

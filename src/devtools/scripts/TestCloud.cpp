@@ -58,7 +58,8 @@ bool TestCloud::UpLoad() {
   }
   core::Logger::Log("cloudPath" + ArchivePath().string());
   if (!WriteReplacing(ArchivePath(), *save)) return false;
-  if (auto* bridge = platform::Plugin_Fenwo::Instance()) bridge->SaveSuccessKorvuCallBack("TestCloud saveSuccess");
+  if (auto* bridge = platform::Plugin_Fenwo::Instance())
+    bridge->SaveSuccessKorvuCallBack("TestCloud saveSuccess");
   return true;
 }
 
@@ -98,7 +99,8 @@ bool TestCloud::EncryptCloudArchive(const std::string& file) {
   // The resource's name becomes a file name in the data folder: no path may hide in it.
   std::string stem = file;
   if (const size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem = stem.substr(0, dot);
-  const bool plainExtension = stem.size() == file.size() || core::EditedLevel::IsValidName(file.substr(stem.size() + 1));
+  const bool plainExtension =
+      stem.size() == file.size() || core::EditedLevel::IsValidName(file.substr(stem.size() + 1));
   if (!core::EditedLevel::IsValidName(stem) || !plainExtension) {
     core::Logger::LogError("TestCloud: the file name \"" + file + "\" is refused");
     return false;

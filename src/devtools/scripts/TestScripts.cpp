@@ -49,7 +49,8 @@ void TestTriggerMachine::SetSpeedOnPress() {
 void TestTriggerMachine::Update() {
   if (engine::Input::GetMouseButtonDown(0)) speed = 10;
   for (auto& sprite : sprites)
-    if (sprite) sprite->transform().SetLocalPosition(sprite->transform().localPosition() + engine::Vector2(0, speed));
+    if (sprite)
+      sprite->transform().SetLocalPosition(sprite->transform().localPosition() + engine::Vector2(0, speed));
   if (!sprites.empty()) {
     engine::GameObject* reset = sprites[static_cast<size_t>(indexResetPos)].get();
     if (reset && lastSprite && reset->transform().localPosition().y > 100) {
@@ -89,7 +90,8 @@ engine::Task TestTriggerMachine::Snap() {
   while (target && std::fabs(target->transform().localPosition().y) > 0.5f) {
     for (auto& sprite : sprites)
       if (sprite)
-        sprite->transform().SetLocalPosition(sprite->transform().localPosition() + engine::Vector2(0, -d / 100));
+        sprite->transform().SetLocalPosition(sprite->transform().localPosition() +
+                                             engine::Vector2(0, -d / 100));
     co_await engine::Seconds(0.001);
   }
 }
@@ -101,7 +103,8 @@ void TestInstance::Start() {
   cluster11.assign(cluster00.rbegin(), cluster00.rend());
   totalTime = 10;
   for (size_t i = 0; i < 3; ++i)
-    core::Logger::Log("第" + std::to_string(i) + "对 ： " + (cluster00[i] == cluster11[i] ? "True" : "False"));
+    core::Logger::Log("第" + std::to_string(i) + "对 ： " +
+                      (cluster00[i] == cluster11[i] ? "True" : "False"));
 }
 
 void TestInstance::Update() {
