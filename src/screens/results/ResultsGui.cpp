@@ -20,14 +20,15 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 #include "platform/AnalyticsManager.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
+#include "screens/MenuServices.h"
 #include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
 #include "screens/ingame/GameGuiController.h"
@@ -143,6 +144,8 @@ void ResultsGui::OnEnable() {
 
 void ResultsGui::OnDisable() {
   AdQuit();
+  // A revival video still on its way can no longer revive this screen's run.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("fuhuo");
   coinsChanged_.Reset();
   if (dailyShieldObj) engine::GameObject::Destroy(dailyShieldObj.get());
   dailyShieldObj.reset();
