@@ -136,7 +136,7 @@ std::string CommandLine::Usage() {
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
-         "  --voicemaker        open the voice maker\n"
+         "  --voicemaker        open the music select with its voice maker shown\n"
          "  --editor            open the level editor's menu\n"
          "  --edit LEVEL        open the level editor on that level (the saved copy, else the packaged one)\n"
          "  --mic-file FILE     record from this WAV file in place of the microphone\n"

@@ -70,32 +70,6 @@ void DebugOptionsGui::OnGui() {
   ImGui::End();
 }
 
-// ---- voice maker ----
-
-void DebugVoiceMakerGui::Start() {
-  started_ = true;
-  if (!Ulvat::DebugMode::IsDebug())
-    gameObject()->SetActive(false);
-  else
-    slot_.Attach(this);
-}
-
-void DebugVoiceMakerGui::OnEnable() {
-  if (started_) slot_.Attach(this);
-}
-
-void DebugVoiceMakerGui::OnDisable() {
-  slot_.Release();
-}
-
-void DebugVoiceMakerGui::OnGui() {
-  ImGui::SetNextWindowPos(ImVec2(12, 96), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowBgAlpha(0.85f);
-  ImGui::Begin("Debug voice maker", nullptr, kPanelFlags);
-  ImGui::TextUnformatted("Voice maker");
-  ImGui::End();
-}
-
 // ---- the watcher ----
 
 void DebugMenuWatcher::Update() {
@@ -110,15 +84,10 @@ void DebugMenuWatcher::Update() {
       }
   const bool debug = Ulvat::DebugMode::active();
   core::MenuPanel* open = layer->CurrentlyOpen();
-  auto show = [&](const std::string& screen, auto& panel, const char* name) {
-    using Panel = std::remove_reference_t<decltype(*panel.get())>;
-    const bool wanted = debug && open && open == layer->InstanceOf(screen);
-    if (wanted && !panel)
-      panel = engine::GameObject::Create(name, gameObject())->template AddComponent<Panel>();
-    if (panel && panel->gameObject()->activeSelf() != wanted) panel->gameObject()->SetActive(wanted);
-  };
-  show(optionsScreen, options_, "DebugOptionsGui");
-  show(voiceMakerScreen, voiceMaker_, "DebugVoiceMakerGui");
+  const bool wanted = debug && open && open == layer->InstanceOf(optionsScreen);
+  if (wanted && !options_)
+    options_ = engine::GameObject::Create("DebugOptionsGui", gameObject())->AddComponent<DebugOptionsGui>();
+  if (options_ && options_->gameObject()->activeSelf() != wanted) options_->gameObject()->SetActive(wanted);
 }
 
 }  // namespace devtools

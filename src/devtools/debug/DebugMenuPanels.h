@@ -1,8 +1,8 @@
 #pragma once
-// The debug panels of the menus, shown only with the debug switch on: the options screen's
-// (progress reset after a confirmation, tutorial skip) while that screen is open, and the voice
-// maker's, which only shows itself. A watcher in each menu scene shows them beside their screens
-// and puts the hidden tap code on the main menu's logo.
+// The options screen's debug panel, shown only with the debug switch on while that screen is
+// open: a progress reset after a confirmation, the tutorial skip. (The voice maker's panel is
+// part of its widget.) A watcher in each menu scene shows it beside its screen and puts the
+// hidden tap code on the main menu's logo.
 #include <string>
 
 #include "devtools/DevGui.h"
@@ -36,25 +36,10 @@ class DebugOptionsGui : public engine::Component, public DevGuiPanel {
   bool started_ = false;
 };
 
-class DebugVoiceMakerGui : public engine::Component, public DevGuiPanel {
- public:
-  void OnGui() override;
-
- protected:
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  DevGuiSlot slot_;
-  bool started_ = false;
-};
-
-// In a menu scene: shows the panel of a screen while it is open, and arms the logo's tap code.
+// In a menu scene: shows the options panel while its screen is open, and arms the logo's tap code.
 class DebugMenuWatcher : public engine::Component {
  public:
   static inline std::string optionsScreen = "panels/OptionsGui";
-  static inline std::string voiceMakerScreen = "panels/VoicemakerGui";
   static inline std::string logoPath = "Logo";  // under the main menu screen
 
  protected:
@@ -63,7 +48,6 @@ class DebugMenuWatcher : public engine::Component {
  private:
   engine::Ref<core::MenuSystem> menu_;
   engine::Ref<DebugOptionsGui> options_;
-  engine::Ref<DebugVoiceMakerGui> voiceMaker_;
   bool logoArmed_ = false;
 };
 
