@@ -71,7 +71,7 @@ class DebugToolsTest : public ::testing::Test {
         engine_(engine::EngineOptions{.render = false}) {}
   void SetUp() override {
     engine::AppPaths::SetDataFolder(data_.path());
-    // The switches are written into the first asset root: a private one.
+    // A private asset root for the packaged switch.
     auto roots = savedRoots_;
     roots.insert(roots.begin(), assets_.path());
     engine::AppPaths::SetAssetRoots(roots);
@@ -153,7 +153,9 @@ TEST_F(DebugToolsTest, TheOptionsPanelResetsProgressOnlyAfterItsConfirmationAndN
 
 TEST_F(DebugToolsTest, ThePanelsHideThemselvesWithTheSwitchOff) {
   for (bool debug : {false, true}) {
-    Ulvat::DebugMode::SetIsDebug(debug);
+    // The panels read the packaged switch as they start.
+    std::ofstream(assets_.path() / "debugMode.txt") << (debug ? "1" : "0");
+    engine::Resources::ClearCache();
     auto* object = engine::SceneManager::ActiveScene().CreateObject("Panels");
     object->AddComponent<devtools::DebugIngameGui>();
     auto* options = engine::SceneManager::ActiveScene().CreateObject("Options");
