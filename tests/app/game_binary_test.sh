@@ -58,6 +58,19 @@ for place in settings.json saveData cloud/desktop/brq cipher; do
     fail=1
   fi
 done
+# What killed writes left of recorded voices, cloud copies and level files is gone after a
+# start; the files themselves stay.
+stale="$tmp/stale"
+mkdir -p "$stale/Voice" "$stale/cloud/desktop" "$stale/LevelSaveFiles/Backups"
+for f in Voice/Jump001.wav cloud/desktop/brq LevelSaveFiles/mine.txt LevelSaveFiles/Backups/mine.txt; do
+  echo whole >"$stale/$f"
+  echo partial >"$stale/$f.tmp123456"
+done
+(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 60 --data-dir "$stale" >/dev/null 2>&1)
+if [ -n "$(find "$stale" -name '*.tmp[0-9]*')" ] || [ "$(find "$stale" -type f -exec grep -l whole {} + | wc -l)" != 4 ]; then
+  echo "FAIL: unfinished writes left after a start, or a file lost: $(find "$stale" -type f)"
+  fail=1
+fi
 # With the log switch off a start is quiet: the platform's lines go to its log in the data
 # folder; an --assets copy that turns the switch on brings them to stderr.
 err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/quiet" 2>&1 >/dev/null)"
