@@ -48,7 +48,7 @@ class AudioClip {
   // once kMaxDecodedAheadBytes of samples wait for their loads.
   static void DecodeAhead(const std::filesystem::path& path);
   static constexpr size_t kMaxDecodedAheadBytes = size_t{128} << 20;
-  // Lets go of what was decoded ahead and never loaded.
+  // Lets go of what was decoded ahead and never loaded, and of what waits to be decoded ahead.
   static void DropDecodedAhead();
   // Until the decoder thread has nothing queued or under way (tests, benchmarks).
   static void WaitForDecoder();

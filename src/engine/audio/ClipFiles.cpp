@@ -71,7 +71,7 @@ Tables& T() {
 }
 
 // The decoder thread: jobs in the order given, those a load waits for before those decoded ahead
-// of their loads; at the end of the program what is queued is done.
+// of their loads; at the end of the program what loads wait for is done, the rest dropped.
 class DecoderThread {
  public:
   ~DecoderThread() {
@@ -109,6 +109,7 @@ class DecoderThread {
     for (;;) {
       idle_.notify_all();
       wake_.wait(lock, [this] { return !now_.empty() || !ahead_.empty() || stop_; });
+      if (stop_) ahead_.clear();  // at the program's end nobody waits for what was read ahead
       if (now_.empty() && ahead_.empty()) return;
       auto& queue = now_.empty() ? ahead_ : now_;
       auto job = std::move(queue.front());
@@ -332,6 +333,15 @@ void AudioClip::DropDecodedAhead() {
   auto& t = T();
   for (const auto& [id, samples] : t.ahead) t.aheadBytes -= samples->data.size() * sizeof(float);
   t.ahead.clear();
+  // What the decoder has not begun is not begun at all (its decoding is forgotten with it); what
+  // it is reading now lands in the ahead table, for the next drop.
+  std::erase_if(t.aheadDecoding, [&t](const auto& entry) {
+    auto d = t.decoding.find(entry.first);
+    if (d == t.decoding.end() || d->second.job->claimed.exchange(true)) return false;
+    t.decoding.erase(d);
+    t.aheadBytes -= entry.second;
+    return true;
+  });
 }
 
 }  // namespace engine
