@@ -538,7 +538,7 @@ void CharacterSelectGui::ButtonGoToSlotMachine() {
 
 void CharacterSelectGui::BuyAll() {
   // A developer's shortcut: only with the debug switch on.
-  if (!Ulvat::DebugMode::IsDebug()) {
+  if (!Ulvat::DebugMode::active()) {
     core::Logger::Log("character select: BuyAll needs the debug switch");
     return;
   }
