@@ -14,6 +14,7 @@
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
+#include "screens/RewardVideoButtonController.h"
 #include "screens/characters/CharacterButton.h"
 #include "screens/characters/CharacterPreviews.h"
 #include "screens/characters/CharacterSelectGui.h"
@@ -30,6 +31,7 @@ void Install() {
   engine::Layouts::Register<LevelButton>("LevelButton");
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
+  engine::Layouts::Register<RewardVideoButtonController>("RewardVideoButtonController");
   engine::Layouts::Register<OptionsGui>("OptionsGui");
   engine::Layouts::Register<OptionItem>("OptionItem");
   engine::Layouts::Register<CharacterSelectGui>("CharacterSelectGui");
