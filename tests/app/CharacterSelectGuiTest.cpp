@@ -58,13 +58,18 @@ class Tracking : public gameplay::ITrackingPoints {
 // The ad facade of a device whose videos end when the test says so.
 class HeldVideos : public screens::IMenuAdverts {
  public:
-  void LoadRewardVideo() override {}
+  void LoadRewardVideo(std::function<void(bool)>) override {}
+  bool IsRewardVideoLoaded() override { return true; }
+  void ShowRewardVideo(std::function<void(platform::VideoFinishedResult, int32_t)> result) override {
+    pending = std::move(result);
+  }
   void LoadInterstitial() override {}
   void LoadOfferWall() override {}
   void LaunchOfferWall(const std::string&) override {}
   void RefreshCoinRewards(std::function<void(int32_t)>) override {}
-  void ShowVideoAd(std::function<void()> completed) override { pending = std::move(completed); }
-  std::function<void()> pending;
+  void LoadVideoAd() override {}
+  void ShowVideoAd(std::function<void()>) override {}
+  std::function<void(platform::VideoFinishedResult, int32_t)> pending;
 };
 
 class CharacterSelectGuiTest : public MenuScreensFixture {
@@ -172,7 +177,12 @@ TEST_F(CharacterSelectGuiTest, AVideoGrantsOnlyTheCharacterThisScreenAskedFor) {
   Press(screen, "BuySelectedCharacterWithVideo");
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(videos->pending); }, 300));
   EXPECT_FALSE(screen->VideoCharacterGranted(CharacterId::Owl)) << "another character than the one asked for";
-  videos->pending();
+  videos->pending(platform::VideoFinishedResult::Dismissed, 0);
+  EXPECT_FALSE(Save().HasOwnedCharacter(CharacterId::Cat)) << "a video closed early grants nothing";
+  videos->pending = nullptr;
+  Press(screen, "BuySelectedCharacterWithVideo");
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(videos->pending); }, 300));
+  videos->pending(platform::VideoFinishedResult::Completed, 0);
   EXPECT_TRUE(Save().HasOwnedCharacter(CharacterId::Cat));
   EXPECT_EQ(Save().GetUsedCharacter(), CharacterId::Cat);
   EXPECT_FALSE(screen->VideoCharacterGranted(CharacterId::Cat)) << "one grant per video";
@@ -184,7 +194,7 @@ TEST_F(CharacterSelectGuiTest, AVideoGrantsOnlyTheCharacterThisScreenAskedFor) {
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(videos->pending); }, 300));
   Press(screen, "Back");
   ASSERT_TRUE(StepUntil([&] { return OpenMenuScreen() != screen; }, 300));
-  videos->pending();
+  videos->pending(platform::VideoFinishedResult::Completed, 0);
   EXPECT_FALSE(Save().HasOwnedCharacter(CharacterId::Fox));
   core::InternetChecker::SetResolver(nullptr);
 }

@@ -456,8 +456,13 @@ void CharacterSelectGui::BuySelectedCharacterWithVideo() {
       return;
     }
     screen->videoRequest_ = wanted;
-    ads->ShowVideoAd([self, wanted] {
-      if (auto* s = self.get()) s->VideoCharacterGranted(wanted);
+    ads->ShowRewardVideo([self, wanted](platform::VideoFinishedResult result, int32_t) {
+      auto* s = self.get();
+      if (!s) return;
+      if (result == platform::VideoFinishedResult::Completed)
+        s->VideoCharacterGranted(wanted);
+      else if (s->videoRequest_ == wanted)
+        s->videoRequest_.reset();  // a video that did not complete grants nothing
     });
   });
 }
