@@ -169,6 +169,19 @@ TEST(AudioClipTest, AClipDecodedAheadIsReadyForItsLoad) {
   std::string error;
   EXPECT_FALSE(engine::AudioClip::LoadFileLater(dir / "text.wav", &error));
   EXPECT_NE(error.find("not a readable audio file"), std::string::npos) << error;
+  // Dropped while still queued, the decoding ahead is forgotten: the loads decode anew.
+  for (int n = 3; n <= 8; ++n)
+    WriteSine(dir / ("cut" + std::to_string(n) + ".wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4800 * n, 2);
+  for (int n = 3; n <= 8; ++n) engine::AudioClip::DecodeAhead(dir / ("cut" + std::to_string(n) + ".wav"));
+  engine::AudioClip::DropDecodedAhead();
+  for (int n = 3; n <= 8; ++n) {
+    const auto loaded = engine::AudioClip::LoadFileLater(dir / ("cut" + std::to_string(n) + ".wav"));
+    ASSERT_TRUE(loaded);
+    const auto got = loaded->Get();
+    ASSERT_TRUE(got) << "cut " << n;
+    EXPECT_EQ(got->samples(), 4800 * n);
+  }
+  engine::AudioClip::WaitForDecoder();
 }
 
 TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
