@@ -66,6 +66,28 @@ TEST_F(RiseUpTest, SlidesAwayUntilCalledBackAndComesBackExactlyToItsPlace) {
   EXPECT_EQ(object->transform().position(), (engine::Vector2{300, 290}));
 }
 
+TEST_F(RiseUpTest, WhenTheWishFlipsMidSlideTheNewerMovementWins) {
+  auto* object = engine::GameObject::Create("camera");
+  object->transform().SetPosition({300, 290});
+  auto* rise = object->AddComponent<gameplay::RiseUp>();
+  // Called back while still sliding away: it comes back and stays at rest.
+  rise->SlideDown();
+  engine_.StepFrames(20);
+  rise->SlideUp();
+  engine_.StepFrames(120);
+  EXPECT_FALSE(rise->IsSliding());
+  EXPECT_EQ(object->transform().position(), (engine::Vector2{300, 290}));
+  // Sent away again while still sliding back: it goes out of sight and stays there.
+  rise->SlideDown();
+  engine_.StepFrames(120);
+  rise->SlideUp();
+  engine_.StepFrames(20);
+  rise->SlideDown();
+  engine_.StepFrames(120);
+  EXPECT_TRUE(rise->IsSliding());
+  EXPECT_GT(object->transform().position().y, 290 + 1000);
+}
+
 TEST_F(RiseUpTest, ACameraRestingHighUpStillSlidesOutOfSight) {
   // On the top lane the camera rests above 1000 already; it still goes 1000 higher.
   auto* object = engine::GameObject::Create("camera");
