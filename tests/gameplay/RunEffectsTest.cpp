@@ -163,6 +163,7 @@ TEST(BackgroundPercentTest, HalvesRoundToEven) {
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(55, 200), "28%");
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(3, 200), "2%");
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(200, 200), "100%");
+  EXPECT_EQ(gameplay::BackgroundPercent::PercentText(249, 250), "99%");  // one column short
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(5, 0), "0%");
 }
 

@@ -20,11 +20,11 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 #include "platform/AnalyticsManager.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
@@ -201,7 +201,7 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
       SetTip(Numbered(completed                      ? tips.stageFinished
                       : lane == core::LaneType::Hard ? tips.diedOnHard
                                                      : tips.diedElsewhere));
-    StagePercentages();
+    StagePercentages(completed);
     LeaderboardButton();
     if (stats && stats->shields > 0) StartTask(ShieldRemoval(1));
     Show(nowCoinsText, false);
@@ -287,11 +287,12 @@ engine::Task ResultsGui::RollUp(int32_t points, int32_t total, bool lightUp) {
   }
 }
 
-void ResultsGui::StagePercentages() {
+void ResultsGui::StagePercentages(bool completed) {
   auto* game = GameController::Instance();
   const auto* stats = game->PlayStats();
   const float progress = stats ? stats->progress : 0;
-  const bool whole = gameplay::PlayStatsController::Percent(progress) == 100;
+  // The success colour is a finished run's alone.
+  const bool whole = completed && gameplay::PlayStatsController::Percent(progress) == 100;
   const engine::Color colour = whole ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
   if (percentProgress) {
     percentProgress->SetProgress(progress);

@@ -139,7 +139,7 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   void PointsBar(int32_t points, bool completed);
   // tvTwin: on Android TV the key's ".TV" twin, when the table has one, is shown instead.
   void SetTip(const std::string& key, bool tvTwin = true);
-  void StagePercentages();
+  void StagePercentages(bool completed);
   void DailyPercentages(bool completed);
   void DoubleCoinsSetUp();
   void LeaderboardButton();
