@@ -1,20 +1,14 @@
 #include "screens/MainMenuGui.h"
 
-#include <random>
-
-#include "core/input/InputEvents.h"
 #include "core/language/LocalizedText.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
-#include "core/ui/ButtonController.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/UiColors.h"
-#include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -27,7 +21,6 @@
 #include "platform/AnalyticsManager.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
-#include "screens/CheckGameStatus.h"
 #include "screens/LevelSelectGui.h"
 #include "screens/MenuServices.h"
 #include "screens/NoticePicture.h"
@@ -36,12 +29,6 @@
 namespace screens {
 namespace {
 constexpr double kIdleSeconds = 15;
-constexpr double kOfferWallPollSeconds = 5;
-constexpr int32_t kFirstVideoCoins = 50;
-
-core::MenuSystem* Menu(const core::MenuPanel& panel) {
-  return panel.GetMenuSystem();
-}
 }  // namespace
 
 void MainMenuGui::Awake() {
@@ -123,16 +110,8 @@ void MainMenuGui::Configure(const engine::LayoutFields& fields) {
   editorButton = fields.Object("editorButton");
 }
 
-int32_t MainMenuGui::tadayVideoCoinsGetCount() {
-  auto* save = core::SaveManager::Instance();
-  return save ? save->DailyChallengeSave_Get_tadayVideoCoinsGetCount() : 0;
-}
-void MainMenuGui::tadayVideoCoinsGetCount(int32_t value) {
-  if (auto* save = core::SaveManager::Instance()) save->DailyChallengeSave_Set_tadayVideoCoinsGetCount(value);
-}
-
 void MainMenuGui::OpenScreen(const std::string& panel) {
-  auto* menu = Menu(*this);
+  auto* menu = GetMenuSystem();
   if (!menu || !menu->guiLayer) return;
   if (!panel.empty() && menu->guiLayer->InstanceOf(panel)) {
     menu->guiLayer->OpenPanel(panel, std::nullopt, 0);
@@ -270,31 +249,6 @@ engine::Task MainMenuGui::DailyTexts() {
   }
 }
 
-engine::Task MainMenuGui::OfferWallPoll() {
-  while (true) {
-    if (auto ads = MenuServices::adverts) {
-      engine::Ref<MainMenuGui> self(this);
-      ads->RefreshCoinRewards([self](int32_t amount) {
-        if (auto* hub = self.get()) hub->ShowOfferWallCoins(amount);
-      });
-    }
-    co_await engine::Seconds(kOfferWallPollSeconds);
-  }
-}
-
-void MainMenuGui::ShowOfferWallCoins(int32_t amount) {
-  auto* menu = Menu(*this);
-  if (!menu) return;
-  std::string text = core::Localized::Text("Popup.OfferWallCoinsReceived.Message");
-  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
-  engine::Ref<core::MenuSystem> ms(menu);
-  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1,
-                         {core::UiColor(core::ColorType::ButtonGreen)},
-                         {core::Localized::Text("Popup.Generic.Ok")}, [ms](int32_t button) {
-                           if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
-                         });
-}
-
 void MainMenuGui::OnWillClose() {
   MenuPanel::OnWillClose();
   if (auto* gui = levelSelectGui.get()) gui->OnWillClose();
@@ -352,59 +306,13 @@ void MainMenuGui::BeginDailyChallenge(const gameplay::DailyChallengeData& data) 
   StartTask(ScreenFlow::StartDailyAfterClose(data, engine::Ref<engine::Animator>(Animator())));
 }
 
-// ---- free coins ----
-
-void MainMenuGui::OpenActivityPopupWindows() {
-  if (tadayVideoCoinsGetCount() <= 0) {
-    GrantCoinsPopup(0);
-    return;
-  }
-  if (auto bridge = MenuServices::bridge)
-    bridge->ShowVideoAd("jinbi");
-  else
-    core::Logger::Log("main menu: no video can be shown here");
-}
-
-void MainMenuGui::mmShowVideoAd() {
-  if (auto ads = MenuServices::adverts)
-    ads->ShowVideoAd([] { core::Logger::Log("广告正常播放ok  boom boom boom!!!"); });
-}
-
-void MainMenuGui::mmLoadVideoAd() {
-  if (auto ads = MenuServices::adverts) ads->LoadRewardVideo();
-}
-
-void MainMenuGui::GrantCoinsPopup(int32_t amount) {
-  if (auto* menu = Menu(*this)) menu->GetCoins(amount);
-}
-
-void MainMenuGui::videosuccessGetCoins() {
-  auto* save = core::SaveManager::Instance();
-  if (!save) return;
-  int32_t amount = 0;
-  if (save->ExpandSave_Get_firstGetCoinsForAD() != 1) {
-    save->ExpandSave_Set_firstGetCoinsForAD(1);
-    amount = kFirstVideoCoins;
-  } else {
-    // The tier and the amount come from two generators.
-    static std::minstd_rand amounts{std::random_device{}()};
-    const int32_t r = engine::Random::Range(0, 100);
-    amount = r <= 89 ? std::uniform_int_distribution<int32_t>(5, 20)(amounts)
-                     : std::uniform_int_distribution<int32_t>(20, 50)(amounts);
-  }
-  GrantCoinsPopup(amount);
-  save->AddCoinsOutsideOfStage(amount);
-  CheckGameStatus::CoinChanged();
-  tadayVideoCoinsGetCount(tadayVideoCoinsGetCount() - 1);
-}
-
 // ---- the dated event ----
 
 void MainMenuGui::ButtonToArtSignIn() {
   if (!MenuServices::daily.eventTime) return;
   const std::int64_t t = MenuServices::daily.eventTime().LocalWallTicks();
   if (t < MenuServices::daily.eventStart.LocalWallTicks()) {
-    auto* menu = Menu(*this);
+    auto* menu = GetMenuSystem();
     if (!menu) return;
     engine::Ref<core::MenuSystem> ms(menu);
     menu->ShowPopupMessage(core::MessagePopup::IconType::Info, "未到活动时间，请耐心等待！", 1,
@@ -414,149 +322,6 @@ void MainMenuGui::ButtonToArtSignIn() {
   } else if (t < MenuServices::daily.eventEnd.LocalWallTicks()) {
     OpenScreen(artSignInPanel);
   }
-}
-
-// ---- cloud sync ----
-
-void MainMenuGui::CloudSaveSyncronize(bool blocker) {
-  auto* save = core::SaveManager::Instance();
-  auto* light = cloudSaveIndicator.get();
-  if (!save || save->AutoSync() != core::CloudSaveAutoSync::On) {
-    if (light) light->IndicateError();
-    return;
-  }
-  if (light) light->IndicateProgress();
-  if (blocker)
-    if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
-  engine::Ref<MainMenuGui> self(this);
-  save->Syncronize([self, blocker](bool success) {
-    auto* hub = self.get();
-    if (!hub) return;
-    if (auto* l = hub->cloudSaveIndicator.get()) success ? l->IndicateSuccess() : l->IndicateError();
-    if (blocker) {
-      if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-      if (auto* gui = hub->levelSelectGui.get()) {
-        gui->SelectLastUnlocked();
-        gui->RefreshSelf();
-      }
-      hub->RefreshCoins();
-    }
-    if (hub->dailyChallangeButton) hub->SetupDailyChallengeButton();
-  });
-}
-
-// ---- online buttons ----
-
-void MainMenuGui::WithConnection(std::function<void()> connected) {
-  auto* blocker = core::WaitingBlocker::Instance();
-  if (blocker) blocker->ShowWaitingBlocker();
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<MainMenuGui> self(this);
-  checker->IsConnected([self, connected = std::move(connected)](bool online) {
-    if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-    auto* hub = self.get();
-    if (!hub) return;
-    if (online) {
-      connected();
-    } else {
-      if (auto* menu = Menu(*hub)) menu->ShowNoConnectionDialog();
-      platform::AnalyticsManager::LogEvent("NoInternetConnection");
-    }
-  });
-}
-
-void MainMenuGui::MoreGamesButton() {
-  WithConnection([this] {
-    if (auto more = MenuServices::moreGames) {
-      if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV) {
-        OnShowMoreGames();
-        OnHideMoreGames();
-      } else {
-        more->Show();
-      }
-    }
-    platform::AnalyticsManager::LogEvent("moreGamesPressed");
-  });
-}
-
-void MainMenuGui::OnShowMoreGames() {
-  if (auto* service = core::InputService::Current(); service && backButton)
-    service->RemoveInputListener(backButton.get());
-  if (auto* blocker = core::WaitingBlocker::Instance()) blocker->HideWaitingBlocker();
-  core::ButtonController::onClickEvent.Raise(false);
-  moreGamesActive = true;
-}
-
-void MainMenuGui::OnHideMoreGames() {
-  MenuPanel::OnClosedEvent.Raise();
-  StartTask(ReaddBackButtonLater());
-  core::ButtonController::onClickEvent.Raise(false);
-}
-
-engine::Task MainMenuGui::ReaddBackButtonLater() {
-  co_await engine::Seconds(0.5);
-  moreGamesActive = false;
-  if (auto* service = core::InputService::Current(); service && backButton)
-    service->AddInputListener(backButton.get());
-}
-
-void MainMenuGui::GooglePlayPressed() {
-  core::Logger::Log("Google Play Button pressed");
-  auto platformService = MenuServices::gamePlatform;
-  if (platformService && platformService->IsSignedIn()) {
-    if (auto* s = subbuttons.get()) s->SetActive(!s->activeSelf());
-    if (auto* es = engine::EventSystem::current(); es && achievementsButtonObject)
-      es->SetSelectedGameObject(achievementsButtonObject.get());
-    return;
-  }
-  WithConnection([this] {
-    core::Logger::Log("Google Play Login");
-    engine::Ref<MainMenuGui> self(this);
-    auto finished = [self](bool success, const std::string& error) {
-      core::Logger::Log("Google Play Result: " + std::string(success ? "True" : "False") + " -> " + error);
-      if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-      auto* save = core::SaveManager::Instance();
-      if (auto* hub = self.get(); hub && save && save->AutoSync() != core::CloudSaveAutoSync::Undecided)
-        hub->CloudSaveSyncronize(false);
-    };
-    if (auto service = MenuServices::gamePlatform) {
-      if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
-      service->Login(finished);
-    } else {
-      finished(false, "no game platform");
-    }
-  });
-}
-
-void MainMenuGui::ButtonAchievementsPressed() {
-  if (auto* s = subbuttons.get()) s->SetActive(false);
-  WithConnection([] {
-    if (auto service = MenuServices::gamePlatform) service->ShowAllAchievements();
-    platform::AnalyticsManager::LogEvent("AchievementsPressed");
-  });
-}
-
-void MainMenuGui::ButtonLeaderboardPressed() {
-  if (auto* s = subbuttons.get()) s->SetActive(false);
-  WithConnection([] {
-    if (auto service = MenuServices::gamePlatform) service->ShowAllLeaderboards();
-    platform::AnalyticsManager::LogEvent("LeaderboardsPressed");
-  });
-}
-
-void MainMenuGui::ButtonLogoutPressed() {
-  if (auto* s = subbuttons.get()) s->SetActive(false);
-  if (auto service = MenuServices::gamePlatform) service->Logout();
-  CloudSaveSyncronize(false);
-}
-
-void MainMenuGui::ButtonOfferWall() {
-  core::Logger::Log("ButtonOfferWall");
-  WithConnection([] {
-    if (auto ads = MenuServices::adverts) ads->LaunchOfferWall("coin");
-    platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
-  });
 }
 
 // ---- editor, notice and exit ----
@@ -587,7 +352,7 @@ void MainMenuGui::ButtonExitPressed() {
 }
 
 void MainMenuGui::GameExit() {
-  auto* menu = Menu(*this);
+  auto* menu = GetMenuSystem();
   if (!menu) return;
   engine::Ref<core::MenuSystem> ms(menu);
   menu->ShowPopupMessage(

@@ -8,6 +8,10 @@
 // reaches it through `instance`: the exit confirmation, the free-coins reward and the reopening
 // after a cloud save was applied.
 //
+// One class in four files by concern: the menu itself here (MainMenuGui.cpp), the buttons behind
+// the connection check (MainMenuOnline.cpp), the cloud sync (MainMenuCloud.cpp) and the coins
+// earned outside a run (MainMenuFreeCoins.cpp).
+//
 // Layout entry ("type": "MainMenuGui"): the MenuPanel fields; paths "logoSpawner",
 // "dailyPercentText", "dailyCountdownText", "timeText", "dailyChallangeButton" (a CanvasGroup),
 // "dailyChallangeColor", "subbuttons", "achievementsButtonObject", "backButton",
