@@ -33,6 +33,26 @@ TEST_F(ResultsGuiTest, AWonStageLightsAStarForEachThresholdReached) {
   EXPECT_TRUE(Results()->nextButon->gameObject()->activeSelf() || !save().IsLevelUnlcokked(0, 1));
 }
 
+TEST_F(ResultsGuiTest, OnlyAFinishedRunShowsAHundredAndInGreen) {
+  const engine::Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+  // A death a hair before the end.
+  ASSERT_TRUE(LoadStage("spiked"));
+  auto nearly = game().onBallKilled.Subscribe([this] { game().PlayStats()->progress = 0.996f; });
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  ASSERT_EQ(game().state, gameplay::GameState::FinishedFailed);
+  EXPECT_EQ(Results()->percentProgress->text(), "99%");
+  EXPECT_EQ(Results()->percentProgress->percentageText->color, red);
+  EXPECT_EQ(Results()->bestPercentProgress->text(), "99%");
+  nearly.Reset();
+  AddLevel("short", {"S#####E", "#######"});
+  ASSERT_TRUE(LoadStage("short"));
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  EXPECT_EQ(Results()->percentProgress->text(), "100%");
+  EXPECT_EQ(Results()->percentProgress->percentageText->color, green);
+}
+
 TEST_F(ResultsGuiTest, TipsFollowTheRunsKindAndOutcome) {
   // Completed with fewer points than the first star.
   AddLevel("short", {"S#####E", "#######"});
