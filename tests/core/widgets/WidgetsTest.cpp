@@ -135,8 +135,11 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   ASSERT_NE(faceA, nullptr) << "the face moved under Root";
   EXPECT_TRUE(a->root()->FindChild("Blob")->activeSelf()) << "the ring shows, on top";
   EXPECT_EQ(a->root()->children().back()->name(), "Blob");
+  // Something put on the control while it pulses (the stage select's marker) stays on top.
+  engine::RectTransform::Create("Marker", a->gameObject());
   b->Activated();
   engine_.StepFrames(2);
+  EXPECT_EQ(a->gameObject()->children().back()->name(), "Marker");
   EXPECT_FALSE(a->selected);
   EXPECT_TRUE(b->selected);
   EXPECT_EQ(core::SelectedAnimation::Current(), b);
