@@ -114,6 +114,7 @@ void ResultsGui::Configure(const engine::LayoutFields& f) {
   checkCoinBtn = f.Get<engine::UIButton>("checkCoinBtn");
   adCheckCoinBtn = f.Get<engine::UIButton>("adCheckCoinBtn");
   cloudSaveIndicator = f.Object("cloudSaveIndicator");
+  card = f.Get<engine::RectTransform>("card");
 }
 
 void ResultsGui::Awake() {
@@ -181,6 +182,7 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
   Show(leaderboardButton, false);
   Show(shield, false);
   CheckpointButtonSetUp();
+  PlaceCard();
   ifPressed = true;
   const bool completed = Completed();
   if (game && game->IsNormalStage()) {
