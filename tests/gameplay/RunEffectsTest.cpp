@@ -6,6 +6,7 @@
 #include "core/registries/ConfigDatabase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -20,6 +21,7 @@
 #include "gameplay/view/Background.h"
 #include "gameplay/view/DropletController.h"
 #include "gameplay/view/Firework.h"
+#include "gameplay/view/GameHud.h"
 #include "gameplay/view/RiseUp.h"
 #include "gameplay/view/Shields.h"
 #include "gameplay/view/StageInfo.h"
@@ -192,6 +194,30 @@ TEST(StageInfoTest, TheBannerTellsPackStageAndTheOrdinalOfTheTry) {
   banner->Hide();  // never fails its caller
   banner->ShowEmpty();
   EXPECT_EQ(banner->stageNumberText->text(), "");
+}
+
+TEST(StageInfoTest, EveryTutorialCaptionFitsOnOneLineBetweenThePlatesDots) {
+  engine::Engine engine({.headless = true, .width = 1280, .height = 720});
+  gameplay::GameHud::Build(engine::SceneManager::ActiveScene());
+  auto* banner = engine::SceneManager::FindObjectOfType<gameplay::StageInfo>(true);
+  ASSERT_NE(banner, nullptr);
+  engine::Text* caption = banner->stageNumberText.get();
+  const float plate = engine::RectTransform::Of(banner->gameObject())->rect().width;
+  // The plate's dots stand 46 units in from either end.
+  EXPECT_LE(caption->rectTransform()->rect().width, plate - 2 * 46);
+  for (const char* language : {"en", "zh-CHS", "zh-CHT"}) {
+    ASSERT_TRUE(engine::Localization::ChangeLanguage(language));
+    for (const char* key :
+         {"Tutorial.StageInfo.Message.1", "Tutorial.StageInfo.Message.2", "Tutorial.StageInfo.Message.3",
+          "Tutorial.StageInfo.Message.4", "Tutorial.StageInfo.Message.1.TV"}) {
+      SCOPED_TRACE(std::string(language) + " " + key);
+      banner->ShowForTutorial(engine::Localization::GetText(key));
+      // Wider than its box it would wrap: one line's height says it fits.
+      EXPECT_LT(caption->renderedSize().y, 1.6f * static_cast<float>(caption->drawnSize())) << "one line";
+      EXPECT_GE(caption->drawnSize(), 28);
+    }
+  }
+  engine::Localization::Reset();
 }
 
 TEST(ShieldPackTest, PacksWithoutTheCoinsAskForThePopupAndStayOff) {
