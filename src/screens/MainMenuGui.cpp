@@ -1,6 +1,7 @@
 #include "screens/MainMenuGui.h"
 
 #include "core/language/LocalizedText.h"
+#include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
@@ -151,7 +152,9 @@ void MainMenuGui::Start() {
     moreGames_.push_back(more->onHide().Subscribe([this] { OnHideMoreGames(); }));
   }
   if (auto* e = editorButton.get())
-    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)));
+    // The level editor is a developer's tool: its button shows only with the debug switch on.
+    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)) &&
+                 Ulvat::DebugMode::active());
   if (auto* target = noticeImage.get()) {
     auto* picture = target->AddComponent<NoticePicture>();
     picture->noticeImage = target->GetComponent<engine::Image>();
@@ -254,6 +257,8 @@ engine::Task MainMenuGui::DailyTexts() {
 
 void MainMenuGui::OnWillClose() {
   MenuPanel::OnWillClose();
+  // A coins video still on its way pays nothing once the hub has gone.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("jinbi");
   if (auto* gui = levelSelectGui.get()) gui->OnWillClose();
   core::Logger::Log("取消调用插屏广告");
   if (!idle_.expired()) StopTask(idle_);

@@ -2,7 +2,7 @@
 // doubling paid once, for its own video.
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PlayStatsController.h"
-#include "platform/standin/ADMgr.h"
+#include "platform/ADMgr.h"
 #include "screens/ResultsGuiFixture.h"
 
 namespace {

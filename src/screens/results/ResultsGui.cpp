@@ -28,6 +28,7 @@
 #include "platform/AnalyticsManager.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
+#include "screens/MenuServices.h"
 #include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
 #include "screens/ingame/GameGuiController.h"
@@ -144,6 +145,8 @@ void ResultsGui::OnEnable() {
 
 void ResultsGui::OnDisable() {
   AdQuit();
+  // A revival video still on its way can no longer revive this screen's run.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("fuhuo");
   coinsChanged_.Reset();
   if (dailyShieldObj) engine::GameObject::Destroy(dailyShieldObj.get());
   dailyShieldObj.reset();
@@ -460,6 +463,10 @@ void ResultsGui::ButtonReturnToMainMenu() {
 engine::Task ResultsGui::LeaveAfterClose(bool next) {
   auto* game = GameController::Instance();
   if (!game) co_return;
+  if (!next && game->ReturnsToEditor()) {
+    game->ReturnToEditor();
+    co_return;
+  }
   if (next)
     game->NextLevel();
   else
