@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CoreHooks.h"
+#include "app/PlatformWiring.h"
 #include "app/StartupScenes.h"
 #include "audio/AudioTemplates.h"
 #include "audio/voicemaker/VoicemakerLayoutKinds.h"
@@ -11,6 +12,7 @@
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/ui/CoreLayoutKinds.h"
+#include "devtools/DevTools.h"
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
@@ -25,9 +27,11 @@ void InstallServices() {
   audio::RegisterVoicemakerLayoutKinds();
   screens::Install();
   meta::Install();
+  devtools::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
+  InstallPlatformWiring();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;

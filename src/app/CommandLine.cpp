@@ -34,6 +34,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       cl.frames = n;
+    } else if (a == "--size") {
+      auto v = value("a size such as 2340x1080");
+      if (!v) break;
+      const auto x = v->find('x');
+      const auto w = x == std::string::npos ? std::nullopt : count(v->substr(0, x));
+      const auto h = x == std::string::npos ? std::nullopt : count(v->substr(x + 1));
+      // Below a quarter of the smallest phone nothing can be read; above 8K no device exists.
+      if (!w || !h || *w < 320 || *h < 180 || *w > 7680 || *h > 4320) {
+        cl.error = "--size needs WIDTHxHEIGHT from 320x180 to 7680x4320, not \"" + *v + "\"";
+        break;
+      }
+      cl.width = *w;
+      cl.height = *h;
     } else if (a == "--screenshot") {
       if (auto v = value("a file name"))
         cl.screenshot = *v;
@@ -42,6 +55,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--audio-out") {
       if (auto v = value("a file name"))
         cl.audioOut = *v;
+      else
+        break;
+    } else if (a == "--beat-log") {
+      if (auto v = value("a file name"))
+        cl.beatLog = *v;
       else
         break;
     } else if (a == "--data-dir") {
@@ -91,6 +109,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.daily = *v;
     } else if (a == "--voicemaker") {
       cl.voicemaker = true;
+    } else if (a == "--editor") {
+      cl.editor = true;
+    } else if (a == "--edit") {
+      auto v = value("a level name");
+      if (!v) break;
+      cl.editLevel = *v;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
     } else if (a == "--autoplay-stop") {
@@ -113,9 +137,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cl.error = "--stage, --tutorial and --daily name one run; give only one of them";
   if (cl.error.empty() && cl.voicemaker && (cl.stage || cl.tutorial || cl.daily))
     cl.error = "--voicemaker opens the voice maker, not a run";
+  if (cl.error.empty() && (cl.editor || cl.editLevel) &&
+      (cl.stage || cl.tutorial || cl.daily || cl.voicemaker || (cl.editor && cl.editLevel)))
+    cl.error = "--editor and --edit open the level editor; give one of them and no run";
   if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
     cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
   if (cl.error.empty() && cl.autoplayStop && !cl.autoplay) cl.error = "--autoplay-stop goes with --autoplay";
+  if (cl.error.empty() && cl.beatLog && !cl.stage && !cl.tutorial && !cl.daily)
+    cl.error = "--beat-log logs the run named by --stage, --tutorial or --daily";
   return cl;
 }
 
@@ -124,10 +153,16 @@ std::string CommandLine::Usage() {
          "  --headless          no window: dummy video, software rendering, fixed 1/60 s frames\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as PNG\n"
+         "  --size WxH          the window's (or headless picture's) size, 1280x720 by default\n"
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
+         "  --beat-log FILE     write a line for every beat the run reports: its frame, the mixer\n"
+         "                      sample heard in that frame, the beat and the clock (with --audio-out,\n"
+         "                      to measure the beats heard against the beats played)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
-         "  --voicemaker        open the voice maker\n"
+         "  --voicemaker        open the music select with its voice maker shown\n"
+         "  --editor            open the level editor's menu\n"
+         "  --edit LEVEL        open the level editor on that level (the saved copy, else the packaged one)\n"
          "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"

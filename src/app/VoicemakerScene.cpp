@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioEvents.h"
+#include "core/language/LanguageSetup.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -20,19 +21,23 @@
 namespace app {
 namespace {
 
-constexpr const char* kScreen = "panels/VoicemakerGui";
-
-// Opens the voice-maker screen once the menu stands, and ends the app when it closes.
+// Opens the music select with its voice maker once the menu stands, and ends the app when the
+// screen closes.
 class VoicemakerSceneRoot : public engine::Component {
  public:
   engine::Ref<core::PanelManager> layer;
-  engine::Subscription closing;
+  engine::Subscription closing, opened;
 
  protected:
   void Start() override {
+    // The language the menu would start in: the save's, else the device's.
+    core::LanguageSetup::SetupLanguage();
     if (!layer) return;
     closing = layer->panelWillClose.Subscribe([this](core::MenuPanel*) { StartTask(Leave()); });
-    layer->OpenPanel(kScreen, std::nullopt, 0);
+    opened = layer->panelOpened.Subscribe([](core::MenuPanel* screen) {
+      if (screen) screen->gameObject()->SendMessage("ButtonShowVoiceMaker");
+    });
+    layer->OpenPanel(VoicemakerScene::kScreen, std::nullopt, 0);
   }
 
  private:
@@ -60,11 +65,13 @@ void VoicemakerScene::Build(engine::Scene& scene) {
   engine::Templates::Instantiate(audio::AudioEvents::kTemplateName, services);
 
   nlohmann::ordered_json rig = {{"template", "rigs/MenuRoot"}};
-  rig["patch"]["GuiCanvas/GuiLayer"]["components"] =
-      nlohmann::ordered_json::array({{{"type", "PanelManager"}, {"screenPrefabs", {kScreen}}}});
-  rig["patch"]["PopupCanvas/PopupLayer"]["components"] = nlohmann::ordered_json::array(
-      {{{"type", "PanelManager"},
-        {"screenPrefabs", {"popups/MessagePopup", "popups/ComingSoonPopup", "popups/VoicemakerInfoPopup"}}}});
+  rig["patch"]["GuiCanvas/GuiLayer"]["components"] = nlohmann::ordered_json::array(
+      {{{"type", "PanelManager"}, {"screenPrefabs", {VoicemakerScene::kScreen}}}});
+  rig["patch"]["PopupCanvas/PopupLayer"]["components"] =
+      nlohmann::ordered_json::array({{{"type", "PanelManager"},
+                                      {"screenPrefabs",
+                                       {"popups/MessagePopup", "popups/ComingSoonPopup",
+                                        "popups/VoicemakerInfoPopup", "popups/NotEnoughCoinsPopup"}}}});
   auto* root = engine::Layouts::Build(rig, nullptr, "voice maker");
   if (!root) return;
   auto* sceneRoot = root->AddComponent<VoicemakerSceneRoot>();

@@ -12,13 +12,16 @@
 #include "app/RunLauncher.h"
 #include "app/VoicemakerScene.h"
 #include "core/save/SaveDump.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/MenuSystem.h"
+#include "devtools/editor/TerrainEditorPanelController.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
+#include "screens/options/OptionsGui.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -45,8 +48,9 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: " << why << "\n";
     return 2;
   }
+  app::FolderChecks::RemoveUnfinishedWrites();
 
-  engine::Engine engine({.headless = cl.headless});
+  engine::Engine engine({.headless = cl.headless, .width = cl.width, .height = cl.height});
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;
@@ -60,12 +64,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   app::InstallServices();
-  // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
-  engine::Subscription storePage =
-      core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
-        engine::EngineLog::Info("store page: " + address);
-        if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
-      });
+  // The rate dialog's store page and the options' privacy page open in the desktop's browser;
+  // headless they are only logged.
+  auto openInBrowser = [&cl](const std::string& address) {
+    engine::EngineLog::Info("web page: " + address);
+    if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
+  };
+  engine::Subscription storePage = core::MenuSystem::onOpenStorePage.Subscribe(openInBrowser);
+  engine::Subscription webPage = screens::OptionsGui::onOpenWebPage.Subscribe(openInBrowser);
+  // The level editor's send link opens the desktop's mail program the same way.
+  engine::Subscription mailLink =
+      devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe(openInBrowser);
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();
@@ -73,6 +82,16 @@ int main(int argc, char** argv) {
     return engine.Run(cl.frames, cl.screenshot);
   }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
+  if (cl.editor || cl.editLevel) {
+    core::HandOffTable table;
+    if (cl.editLevel) {
+      table["name"] = *cl.editLevel;
+      table["loadTerrain"] = true;
+    }
+    core::SceneLoader::LoadLevel(cl.editLevel ? core::Scenes::TerrainEditor : core::Scenes::EditorMenu, false,
+                                 cl.editLevel ? std::optional(std::move(table)) : std::nullopt, false);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

@@ -1,6 +1,7 @@
 #include "screens/MainMenuGui.h"
 
 #include "core/language/LocalizedText.h"
+#include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
@@ -53,11 +54,16 @@ void MainMenuGui::Awake() {
       {"SetupNewYearNotice", &MainMenuGui::SetupNewYearNotice},
       {"NoticeButtonEvent", &MainMenuGui::NoticeButtonEvent},
       {"ButtonShopPressed", &MainMenuGui::ButtonShopPressed},
+      {"OpenAgeOfRightPopup", &MainMenuGui::OpenAgeOfRightPopup},
       {"mmShowVideoAd", &MainMenuGui::mmShowVideoAd},
       {"mmLoadVideoAd", &MainMenuGui::mmLoadVideoAd},
   };
   for (const auto& [name, handler] : handlers)
     OnMessage(name, [this, handler = handler](const std::any&) { (this->*handler)(); });
+  // The character, music and options buttons name their screen.
+  OnMessage("ButtonOpenScreen", [this](const std::any& value) {
+    if (const auto* panel = std::any_cast<std::string>(&value)) OpenScreen(*panel);
+  });
   OnMessage("CloseNotice", [this](const std::any&) {
     if (auto* n = notice.get()) n->SetActive(false);
   });
@@ -103,6 +109,7 @@ void MainMenuGui::Configure(const engine::LayoutFields& fields) {
   signInPanel = fields.String("signInPanel", signInPanel);
   artSignInPanel = fields.String("artSignInPanel", artSignInPanel);
   comingSoonPopup = fields.String("comingSoonPopup", comingSoonPopup);
+  ageOfRightPopup = fields.String("ageOfRightPopup", ageOfRightPopup);
   progressText = fields.Get<engine::Text>("progressText");
   fillImg = fields.Get<engine::Image>("fillImg");
   signButton = fields.Object("signButton");
@@ -119,6 +126,11 @@ void MainMenuGui::OpenScreen(const std::string& panel) {
     core::Logger::Log("main menu: the screen \"" + panel + "\" is not in this build");
     if (menu->popupLayer) menu->popupLayer->OpenPanel(comingSoonPopup, std::nullopt, 0);
   }
+}
+
+void MainMenuGui::OpenAgeOfRightPopup() {
+  if (auto* menu = GetMenuSystem(); menu && menu->popupLayer)
+    menu->popupLayer->OpenPanel(ageOfRightPopup, std::nullopt, 0);
 }
 
 // ---- first frame, every frame, end ----
@@ -147,7 +159,9 @@ void MainMenuGui::Start() {
     moreGames_.push_back(more->onHide().Subscribe([this] { OnHideMoreGames(); }));
   }
   if (auto* e = editorButton.get())
-    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)));
+    // The level editor is a developer's tool: its button shows only with the debug switch on.
+    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)) &&
+                 Ulvat::DebugMode::active());
   if (auto* target = noticeImage.get()) {
     auto* picture = target->AddComponent<NoticePicture>();
     picture->noticeImage = target->GetComponent<engine::Image>();
@@ -230,8 +244,7 @@ void MainMenuGui::OnOpened(const core::PanelData& data) {
   core::Logger::Log(std::string("ifLogin : ") + (platform::Plugin_Fenwo::ifLogin ? "True" : "False"));
   UpdateArtSignInDisplay();
   if (MenuServices::daily.refetchEventTime) MenuServices::daily.refetchEventTime();
-  if (MenuServices::daily.eventTime &&
-      MenuServices::daily.eventTime().LocalWallTicks() > MenuServices::daily.eventEnd.LocalWallTicks())
+  if (MenuServices::daily.eventTime && MenuServices::daily.EventOver(MenuServices::daily.eventTime()))
     if (auto* s = signButton.get()) s->SetActive(false);
   if (MenuServices::ChannelId() == "huawei")
     if (auto* l = lotteryButton.get()) l->SetActive(false);
@@ -251,6 +264,8 @@ engine::Task MainMenuGui::DailyTexts() {
 
 void MainMenuGui::OnWillClose() {
   MenuPanel::OnWillClose();
+  // A coins video still on its way pays nothing once the hub has gone.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("jinbi");
   if (auto* gui = levelSelectGui.get()) gui->OnWillClose();
   core::Logger::Log("取消调用插屏广告");
   if (!idle_.expired()) StopTask(idle_);
@@ -310,8 +325,8 @@ void MainMenuGui::BeginDailyChallenge(const gameplay::DailyChallengeData& data) 
 
 void MainMenuGui::ButtonToArtSignIn() {
   if (!MenuServices::daily.eventTime) return;
-  const std::int64_t t = MenuServices::daily.eventTime().LocalWallTicks();
-  if (t < MenuServices::daily.eventStart.LocalWallTicks()) {
+  const core::SaveDateTime t = MenuServices::daily.eventTime();
+  if (MenuServices::daily.EventNotBegun(t)) {
     auto* menu = GetMenuSystem();
     if (!menu) return;
     engine::Ref<core::MenuSystem> ms(menu);
@@ -319,7 +334,7 @@ void MainMenuGui::ButtonToArtSignIn() {
                            {core::UiColor(core::ColorType::ButtonGreen)}, {"确定"}, [ms](int32_t) {
                              if (ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
                            });
-  } else if (t < MenuServices::daily.eventEnd.LocalWallTicks()) {
+  } else if (!MenuServices::daily.EventOver(t)) {
     OpenScreen(artSignInPanel);
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "gameplay/RunRecords.h"
 #include "gameplay/RunServices.h"
+#include "platform/IAdManager.h"
 
 namespace screens {
 
@@ -24,19 +25,33 @@ struct DailyServices {
   std::function<void()> refetchEventTime;
   core::SaveDateTime eventStart, eventEnd;        // the dated event's window (local date-times)
   std::function<void()> clearNotEnoughCoinsOpen;  // the not-enough-coins popup's flag
+
+  // The window holds both its ends: the event's button and its press ask the same of a time.
+  bool EventNotBegun(const core::SaveDateTime& t) const {
+    return t.LocalWallTicks() < eventStart.LocalWallTicks();
+  }
+  bool EventOver(const core::SaveDateTime& t) const { return t.LocalWallTicks() > eventEnd.LocalWallTicks(); }
 };
 
-// The ad facade as the menus call it.
+// The ad facade (AdvertManager) and the rewarded-video manager over the bridge (ADMgr) as the
+// menus call them.
 class IMenuAdverts {
  public:
   virtual ~IMenuAdverts() = default;
-  virtual void LoadRewardVideo() = 0;
+  // ---- the facade ----
+  // loaded is answered, maybe never, when the load ends.
+  virtual void LoadRewardVideo(std::function<void(bool loaded)> loaded = {}) = 0;
+  virtual bool IsRewardVideoLoaded() = 0;
+  // The facade's own video, answered with how it ended and the coins it earned.
+  virtual void ShowRewardVideo(std::function<void(platform::VideoFinishedResult, int32_t amount)> result) = 0;
   virtual void LoadInterstitial() = 0;
   virtual void LoadOfferWall() = 0;
   virtual void LaunchOfferWall(const std::string& currency) = 0;
   // Answers, maybe later, with the coins the offer wall has granted since the last call.
   virtual void RefreshCoinRewards(std::function<void(int32_t)> coins) = 0;
-  // A rewarded video; completed runs after it was watched to the end.
+  // ---- the videos over the bridge ----
+  virtual void LoadVideoAd() = 0;
+  // A rewarded video; completed runs after it was watched to the end (at once with none cached).
   virtual void ShowVideoAd(std::function<void()> completed) = 0;
 };
 
@@ -49,6 +64,8 @@ class IMenuBridge {
   virtual std::string GetChannelID() const = 0;
   // A rewarded video by ad code ("jinbi"); the reward comes back through the menu's receivers.
   virtual void ShowVideoAd(const std::string& adCode) = 0;
+  // The screen that asked for a video of that ad code goes: its reward is no longer awaited.
+  virtual void DropVideoReward(const std::string& /*adCode*/) {}
   // The orderly exit; the bridge asks for the confirmation through the menu's GameExit.
   virtual void Exit(bool channel) = 0;
 };
@@ -79,6 +96,8 @@ struct MenuServices {
   static inline std::shared_ptr<IMenuBridge> bridge;
   static inline std::shared_ptr<IMenuGamePlatform> gamePlatform;
   static inline std::shared_ptr<IMoreGames> moreGames;
+  // The game platform's analytics counters (an empty slot counts nothing, as without the service).
+  static inline std::function<void(const std::string& name, int32_t by)> incrementEvent;
   // The game scene's dimming background, shown after a delay (popups of the game scene).
   static inline std::function<void(bool show, float delay)> showGameBackground;
 
@@ -87,6 +106,9 @@ struct MenuServices {
   static std::string NextDayCountdown();
   static std::string AdLock() { return bridge ? bridge->AdLock() : ""; }
   static std::string ChannelId() { return bridge ? bridge->GetChannelID() : ""; }
+  static void IncrementEvent(const std::string& name, int32_t by) {
+    if (incrementEvent) incrementEvent(name, by);
+  }
   // A tracking point of the bridge, with the value "无".
   static void TrackingPoint(const std::string& title, const std::string& key);
 };

@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/RunServices.h"
+#include "screens/AgeOfRightPopup.h"
 #include "screens/DifficultyChangeButton.h"
 #include "screens/DifficutlySelectGui.h"
 #include "screens/GameScreens.h"
@@ -14,7 +15,13 @@
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
+#include "screens/RewardVideoButtonController.h"
+#include "screens/characters/CharacterButton.h"
+#include "screens/characters/CharacterPreviews.h"
+#include "screens/characters/CharacterSelectGui.h"
 #include "screens/ingame/GameGuiController.h"
+#include "screens/options/OptionItem.h"
+#include "screens/options/OptionsGui.h"
 
 namespace screens {
 
@@ -25,6 +32,15 @@ void Install() {
   engine::Layouts::Register<LevelButton>("LevelButton");
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
+  engine::Layouts::Register<RewardVideoButtonController>("RewardVideoButtonController");
+  engine::Layouts::Register<AgeOfRightPopup>("AgeOfRightPopup");
+  engine::Layouts::Register<OptionsGui>("OptionsGui");
+  engine::Layouts::Register<OptionItem>("OptionItem");
+  engine::Layouts::Register<CharacterSelectGui>("CharacterSelectGui");
+  engine::Layouts::Register<CharacterButton>("CharacterButton");
+  engine::Layouts::Register<CharacterSelectMachine>("CharacterSelectMachine");
+  engine::Layouts::Register<CharacterTextSwitchToChineese>("CharacterTextSwitchToChineese");
+  CharacterPreviews::Register();
   GameScreens::Register();
   // The run view's texts (the stage caption) in the current language, and the bridge's switch that
   // makes the one-shield pack free.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game binary from outside: bad folders refused at start and a run that cannot start end at
-# once with exit code 2 and one line naming the reason, with the log switch off, and nothing is
-# written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
+# once with exit code 2 and one line naming the reason, with the log switch off; folders in the
+# place of files are survived; a start is quiet; nothing is written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
 set -u
 game="$1"
 tmp="$(mktemp -d)"
@@ -42,6 +42,61 @@ expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --fram
 echo 'not a sound' >"$tmp/mic.wav"
 expect 2 "brelloq: --mic-file $tmp/mic.wav: not a readable audio file" --headless --frames 1 --mic-file "$tmp/mic.wav" \
   --data-dir "$tmp/data"
+# A damaged launch scene stops the game; a registry of the wrong shape is named before the run
+# it leaves without a stage.
+mkdir -p "$tmp/badscene/ui/scenes" "$tmp/badregistry/registries"
+echo '{broken' >"$tmp/badscene/ui/scenes/Init.json"
+expect 2 "error: the scene layout $tmp/badscene/ui/scenes/Init.json is not valid JSON (parse error at line 1" \
+  --headless --frames 300 --assets "$tmp/badscene" --data-dir "$tmp/data"
+echo '{"levelPacks": "none"}' >"$tmp/badregistry/registries/database.json"
+expect 2 "error: registry data $tmp/badregistry/registries/database.json: database.levelPacks is not an array" \
+  --headless --autoplay --stage 0 2 --assets "$tmp/badregistry" --data-dir "$tmp/data"
+# A folder where the game expects a file is a file that cannot be read: the start goes on, a
+# line names it and why, and the folder is kept whole (moved aside or left where it is).
+for place in settings.json saveData cloud/desktop/brq cipher; do
+  data="$tmp/folder-${place//\//-}"
+  mkdir -p "$data/$place"
+  echo kept >"$data/$place/inside"
+  err="$(cd "$tmp/cwd" && BRELLOQ_SAVE_CIPHER_FILE="$([ "$place" = cipher ] && echo "$data/cipher")" \
+    timeout 120 "$game" --headless --frames 900 --data-dir "$data" 2>&1 >/dev/null)"
+  rc=$?
+  if [ "$rc" != 0 ] || ! grep -q "${place##*/}.* cannot be read.*it is a folder" <<<"$err" ||
+    [ "$(cat "$(find "$data" -name inside | head -1)")" != kept ]; then
+    echo "FAIL: a folder in the place of $place: exit $rc, the folder's file $(find "$data" -name inside):"
+    echo "$err"
+    fail=1
+  fi
+done
+# What killed writes left of recorded voices, cloud copies and level files is gone after a
+# start; the files themselves stay.
+stale="$tmp/stale"
+mkdir -p "$stale/Voice" "$stale/cloud/desktop" "$stale/LevelSaveFiles/Backups"
+for f in Voice/Jump001.wav cloud/desktop/brq LevelSaveFiles/mine.txt LevelSaveFiles/Backups/mine.txt; do
+  echo whole >"$stale/$f"
+  echo partial >"$stale/$f.tmp123456"
+done
+(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 60 --data-dir "$stale" >/dev/null 2>&1)
+if [ -n "$(find "$stale" -name '*.tmp[0-9]*')" ] || [ "$(find "$stale" -type f -exec grep -l whole {} + | wc -l)" != 4 ]; then
+  echo "FAIL: unfinished writes left after a start, or a file lost: $(find "$stale" -type f)"
+  fail=1
+fi
+# With the log switch off a start is quiet: the platform's lines go to its log in the data
+# folder; an --assets copy that turns the switch on brings them to stderr.
+err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/quiet" 2>&1 >/dev/null)"
+if grep -E '\[Plugin_Fenwo\]|\[Publisher\]|\[SaveManager\]|网络时间|GetCurrentTime|event clock' <<<"$err" ||
+  ! grep -q '\[Plugin_Fenwo\]' "$tmp/quiet/platform.log"; then
+  echo "FAIL: platform lines on stderr with the log switch off, or none in platform.log:"
+  echo "$err"
+  fail=1
+fi
+mkdir -p "$tmp/logging"
+printf 1 >"$tmp/logging/logMode.txt"
+err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/loud" --assets "$tmp/logging" 2>&1 >/dev/null)"
+if ! grep -q '\[Plugin_Fenwo\]' <<<"$err"; then
+  echo "FAIL: with the log switch on the platform's lines do not reach stderr:"
+  echo "$err"
+  fail=1
+fi
 if [ -n "$(ls -A "$tmp/cwd")" ]; then
   echo "FAIL: files written in the working directory: $(ls -A "$tmp/cwd")"
   fail=1

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <fstream>
+#include <functional>
 
 #include "core/logging/DebugMode.h"
 #include "engine/AppPaths.h"
@@ -49,9 +50,18 @@ class PublisherLayerTest : public ::testing::Test {
     auto* recorder = engine::GameObject::Create("Plugin_Fenwo")->AddComponent<Recorder>();
     for (const char* name :
          {"LoginCallBack", "CloudLoginKorvuCallBack", "LoadSuccessKorvuCallBack", "LoadFailedKorvuCallBack",
-          "SaveSuccessKorvuCallBack", "SaveFailedKorvuCallBack"})
+          "SaveSuccessKorvuCallBack", "SaveFailedKorvuCallBack", "GameExit", "onLoadVideoOk",
+          "onVideoCompleted", "onVideoFailed", "onClosedVideoView", "VideoLoadWait", "VideoLoadFiled",
+          "ADGetCoins", "Continues", "ShowAdFinish"})
       recorder->Listen(name);
     return recorder;
+  }
+  // The calls that arrived since the last look, without their frames.
+  static std::vector<std::string> Take(Recorder* bridge) {
+    std::vector<std::string> names;
+    for (const auto& call : bridge->calls) names.push_back(call.substr(0, call.find('@')));
+    bridge->calls.clear();
+    return names;
   }
   static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -117,6 +127,7 @@ TEST_F(PublisherLayerTest, CloudFilesLiveInAFolderPerAccountAndComeBackAsTheyWer
   alice.doAndroidCloudSave("brq", "10002256", Bytes("alice's save"));
   bob.doAndroidCloudLoad("brq");
   alice.doAndroidCloudLoad("brq");
+  DesktopPublisherActivity::WaitForReads();
   engine_.StepFrames(1);
   EXPECT_TRUE(bridge->calls.empty()) << "answers wait for the layer's delay";
   engine_.StepFrames(1);
@@ -126,6 +137,48 @@ TEST_F(PublisherLayerTest, CloudFilesLiveInAFolderPerAccountAndComeBackAsTheyWer
                                              "LoadFailedKorvuCallBack(-1002)",
                                              "LoadSuccessKorvuCallBack(alice's save)"}));
   EXPECT_EQ(alice.CloudFile("brq"), data_.path() / "cloud" / "alice" / "brq");
+}
+
+// A cloud copy the layer cannot serve (a folder in its place, or larger than the setting allows)
+// is a storage failure named in one line; the copy is left as it is. One within the bound is read
+// whole, off the main thread, and answered after the usual delay.
+TEST_F(PublisherLayerTest, ACopyThatCannotBeReadOrIsTooLargeIsAStorageFailure) {
+  engine::Settings::SetInt("Publisher.AnswerFrames", 2);
+  engine::Settings::SetInt("Publisher.CloudMaxBytes", 8);
+  Recorder* bridge = Bridge();
+  DesktopPublisherActivity layer;
+  engine_.StepFrames(DesktopPublisherActivity::loginFrames + 2);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* answer;
+    const char* line;
+  } cases[] = {
+      {"a folder", [](const auto& f) { std::filesystem::create_directories(f / "inside"); },
+       "LoadFailedKorvuCallBack(-1003)", "cannot be read: it is a folder"},
+      {"too large", [](const auto& f) { std::ofstream(f) << "123456789"; }, "LoadFailedKorvuCallBack(-1003)",
+       "it holds 9 bytes, more than the 8 allowed"},
+      {"within the bound", [](const auto& f) { std::ofstream(f) << "12345678"; },
+       "LoadSuccessKorvuCallBack(12345678)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = layer.CloudFile("brq");
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    bridge->calls.clear();
+    testsupport::LogCapture log;
+    layer.doAndroidCloudLoad("brq");
+    DesktopPublisherActivity::WaitForReads();
+    engine_.StepFrames(1);
+    EXPECT_TRUE(bridge->calls.empty()) << "answers wait for the layer's delay";
+    engine_.StepFrames(1);
+    ASSERT_EQ(bridge->calls.size(), 1u);
+    EXPECT_EQ(bridge->calls[0].substr(0, bridge->calls[0].find('@')), c.answer);
+    if (c.line) EXPECT_TRUE(log.Contains(file.string() + " cannot be read") && log.Contains(c.line));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the copy stays";
+  }
 }
 
 TEST_F(PublisherLayerTest, ANameThatIsNotPlainCannotLeaveTheCloudFolder) {
@@ -158,6 +211,7 @@ TEST_F(PublisherLayerTest, ScriptedFailuresAndDelaysComeFirstAndInOrder) {
   layer.doAndroidCloudLoad("brq");                       // fails
   layer.doAndroidCloudSave("brq", "1", Bytes("second"));
   layer.doAndroidCloudLoad("brq");
+  DesktopPublisherActivity::WaitForReads();
   engine_.StepFrames(5);
   std::vector<std::string> names;
   for (const auto& call : bridge->calls)
@@ -167,6 +221,76 @@ TEST_F(PublisherLayerTest, ScriptedFailuresAndDelaysComeFirstAndInOrder) {
             (std::vector<std::string>{"LoadFailedKorvuCallBack(-7)", "SaveSuccessKorvuCallBack()",
                                       "LoadSuccessKorvuCallBack(second)", "LoadFailedKorvuCallBack(-1002)",
                                       "SaveFailedKorvuCallBack(-42)"}));
+}
+
+TEST_F(PublisherLayerTest, ExitChannelAndTrackingAreAnsweredAsOnADevice) {
+  engine::Settings::SetInt("Publisher.Login", 0);
+  engine::Settings::SetInt("Publisher.AnswerFrames", 1);
+  engine::Settings::SetString("Publisher.ChannelId", "m4399");
+  Recorder* bridge = Bridge();
+  DesktopPublisherActivity layer;
+  EXPECT_EQ(layer.getChannelID(), "m4399");
+  layer.ExitGame();
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"GameExit()"});
+  layer.TDAction("brq_store_enter", R"({"keys":["进入商店的人数"],"values":["无"]})");
+  layer.TDAction("odd", "not json");
+  std::ifstream file(DesktopPublisherActivity::TrackingFile());
+  std::string first, second, third;
+  std::getline(file, first);
+  std::getline(file, second);
+  EXPECT_FALSE(std::getline(file, third));
+  EXPECT_EQ(first, R"({"title":"brq_store_enter","datas":{"keys":["进入商店的人数"],"values":["无"]}})");
+  EXPECT_EQ(second, R"({"title":"odd","datas":"not json"})");
+}
+
+TEST_F(PublisherLayerTest, VideosLoadPlayAndEndAsTheSettingsSay) {
+  engine::Settings::SetInt("Publisher.Login", 0);
+  engine::Settings::SetInt("Publisher.AnswerFrames", 1);
+  engine::Settings::SetFloat("Ads.LoadSeconds", 0.5f);
+  engine::Settings::SetFloat("Ads.VideoSeconds", 1.0f);
+  Recorder* bridge = Bridge();
+  auto layer = std::make_shared<DesktopPublisherActivity>();  // caches its first video
+  // Nothing cached yet: the show fails at once and the game is told to wait.
+  layer->showVideoAd("fuhuo");
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), (std::vector<std::string>{"onVideoFailed(desktop video fuhuo is not loaded)",
+                                                    "VideoLoadWait(fuhuo)"}));
+  engine_.StepFrames(31);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"onLoadVideoOk(desktop video)"});
+  struct Case {
+    const char* outcome;
+    const char* adCode;
+    std::vector<std::string> answers;
+  } cases[] = {
+      {"completed", "fuhuo", {"onVideoCompleted(desktop video fuhuo)", "Continues()", "ShowAdFinish()"}},
+      {"completed", "jinbi", {"onVideoCompleted(desktop video jinbi)", "ADGetCoins()", "ShowAdFinish()"}},
+      {"completed", "other", {"onVideoCompleted(desktop video other)", "ShowAdFinish()"}},
+      {"failed", "jinbi", {"onVideoFailed(desktop video jinbi failed)"}},
+      {"closed", "fuhuo", {"onClosedVideoView(desktop video fuhuo closed)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + " " + c.adCode);
+    engine::Settings::SetString("Ads.VideoOutcome", c.outcome);
+    ASSERT_TRUE(layer->videoCached());
+    layer->showVideoAd(c.adCode);
+    EXPECT_FALSE(layer->videoCached());
+    engine_.StepFrames(50);
+    EXPECT_TRUE(Take(bridge).empty()) << "the video is still playing";
+    engine_.StepFrames(12);
+    EXPECT_EQ(Take(bridge), c.answers);
+    engine_.StepFrames(32);  // the next video is cached
+    EXPECT_EQ(Take(bridge), std::vector<std::string>{"onLoadVideoOk(desktop video)"});
+  }
+  // Loads that fail: no video ever, and a show says that none could be loaded.
+  engine::Settings::SetInt("Ads.LoadFails", 1);
+  auto failing = std::make_shared<DesktopPublisherActivity>();
+  engine_.StepFrames(32);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"onVideoFailed(no fill)"});
+  failing->showVideoAd("fuhuo");
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), (std::vector<std::string>{"onVideoFailed(desktop video fuhuo is not loaded)",
+                                                    "VideoLoadFiled(fuhuo)"}));
 }
 
 }  // namespace

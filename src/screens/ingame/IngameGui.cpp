@@ -67,6 +67,7 @@ void IngameGui::Configure(const engine::LayoutFields& f) {
   tutorialControllerHelp = f.Object("tutorialControllerHelp");
   tapCircle = f.Get<TapCircle>("tapCircle");
   menuButton = f.Get<IngameMenuButton>("menuButton");
+  musicButton = f.Get<IngameMenuButton>("musicButton");
   playButton = f.Get<IngameMenuButton>("playButton");
   shieldPanel = f.Object("shieldPanel");
   shield = f.Get<engine::Text>("shield");
@@ -122,6 +123,11 @@ void IngameGui::Start() {
 
 engine::Task IngameGui::ShowBigPlayButtonLater() {
   co_await engine::Seconds(1);
+  // A run started within the second (the perfect player starts at once) has no use for it.
+  auto* game = GameController::Instance();
+  if (game && game->state != GameState::Initialized && game->state != GameState::BallAppeared &&
+      game->state != GameState::Uninitialized)
+    co_return;
   Show(bigPlayBtn, true);
 }
 
@@ -183,6 +189,8 @@ void IngameGui::OnInitialized() {
   ShowStageCaption();
 
   if (menuButton) menuButton->Show();
+  if (musicButton) game->IsNormalStage() ? musicButton->Show() : musicButton->Hide();
+  runSetUp_ = true;
   if (playButton) {
     playButton->Show();
     playButtonButton = playButton->GetComponent<engine::UIButton>();
@@ -301,6 +309,7 @@ void IngameGui::ButtonPlayGame() {
   PayForShields();
   SetShieldTogglesInteractable(false);
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (game->IsNormalStage() && Save())
     Save()->SetLastPlayedStage(game->stageData->levelPackNumber, game->stageData->levelNumber);
   if (playButton) playButton->Hide();
@@ -313,6 +322,7 @@ void IngameGui::ButtonHidePanelBeforePlay() {
   PayForShields();
   SetShieldTogglesInteractable(false);
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (auto* a = Animator()) a->SetBool("Open", false);
   if (game->IsNormalStage() && Save())
     Save()->SetLastPlayedStage(game->stageData->levelPackNumber, game->stageData->levelNumber);
@@ -348,6 +358,10 @@ engine::Task IngameGui::ReturnToMenu() {
     game->KillBall();
     co_return;
   }
+  if (game->ReturnsToEditor()) {
+    game->ReturnToEditor();
+    co_return;
+  }
   game->ReturnToMainMenu(false);
   co_await engine::WaitForStateEnd(engine::Ref<engine::Animator>(Animator()));
   core::SceneLoader::ActivateLevel();
@@ -377,6 +391,7 @@ void IngameGui::OnGameStarted() {
     }
   HideStageCaption();
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (pib) {
     pib->gameObject()->SetActive(true);
     pib->ScaleUp();
@@ -491,10 +506,23 @@ void IngameGui::OnGameEnded(bool success) {
   if (success && dailyProgress) dailyProgress->SetProgress(1.0f);
 }
 
+void IngameGui::OnOpened(const core::PanelData& data) {
+  MenuPanel::OnOpened(data);
+  auto* game = GameController::Instance();
+  if (!game || !runSetUp_ ||
+      (game->state != GameState::Initialized && game->state != GameState::BallAppeared))
+    return;
+  ShowStageCaption();
+  if (menuButton) menuButton->Show();
+  if (musicButton && game->IsNormalStage()) musicButton->Show();
+  if (playButton) playButton->Show();
+}
+
 void IngameGui::OnWillClose() {
   MenuPanel::OnWillClose();
   HideStageCaption();
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (auto* a = Animator()) a->SetBool("Open", false);
   if (pib) pib->ScaleDown();
   if (playButton) playButton->Hide();

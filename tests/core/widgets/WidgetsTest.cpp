@@ -1,6 +1,8 @@
 // The scrolling, focus, display and visibility widgets, each on the cases that decide it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -13,8 +15,10 @@
 #include "core/widgets/SetActiveIfDaily.h"
 #include "core/widgets/SplashController.h"
 #include "core/widgets/ToggleButton.h"
+#include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "platform/PlatformChecker.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -135,8 +140,11 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   ASSERT_NE(faceA, nullptr) << "the face moved under Root";
   EXPECT_TRUE(a->root()->FindChild("Blob")->activeSelf()) << "the ring shows, on top";
   EXPECT_EQ(a->root()->children().back()->name(), "Blob");
+  // Something put on the control while it pulses (the stage select's marker) stays on top.
+  engine::RectTransform::Create("Marker", a->gameObject());
   b->Activated();
   engine_.StepFrames(2);
+  EXPECT_EQ(a->gameObject()->children().back()->name(), "Marker");
   EXPECT_FALSE(a->selected);
   EXPECT_TRUE(b->selected);
   EXPECT_EQ(core::SelectedAnimation::Current(), b);
@@ -147,6 +155,26 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   EXPECT_GT(b->root()->transform().localScale().x, 1.0f) << "pulsing";
   b->Deactivated();
   EXPECT_EQ(core::SelectedAnimation::Current(), nullptr);
+}
+
+// The pulse's curve is a resource a build may package: without it the widget keeps its own and
+// says nothing (the desktop packages none); with it the packaged curve is the pulse.
+TEST_F(WidgetsTest, TheFocusPulseCurveIsPackagedOnlyWhereWanted) {
+  auto make = [&] {
+    auto* rt = engine::RectTransform::Create("Pulse", canvas_->gameObject());
+    return rt->gameObject()->AddComponent<core::SelectedAnimation>();
+  };
+  engine::Resources::ClearCache();  // a missing resource is reported once per cache
+  testsupport::LogCapture log;
+  EXPECT_FLOAT_EQ(make()->curve.Evaluate(0.5f), 0.06f);
+  EXPECT_EQ(log.size(), 0u) << (log.size() ? log.entries()[0].text : "");
+  const auto file = engine::AppPaths::AssetRoots().front() /
+                    (std::string(core::SelectedAnimation::curveResource) + ".json");
+  std::ofstream(file) << R"({"keys": [[0, 0], [0.5, 0.2], [1, 0]], "linear": true})";
+  engine::Resources::ClearCache();
+  EXPECT_FLOAT_EQ(make()->curve.Evaluate(0.5f), 0.2f);
+  std::filesystem::remove(file);
+  engine::Resources::ClearCache();
 }
 
 TEST_F(WidgetsTest, TheFocusPulseLeavesEveryChildWhereItWas) {
@@ -238,7 +266,11 @@ TEST_F(WidgetsTest, AMultiStateToggleCyclesOnlyWhileItCanBeUsed) {
 TEST_F(WidgetsTest, TheProgressBarLightsStarsOnceAsTheFillReachesThem) {
   auto* bar = engine::GameObject::Create("Bar")->AddComponent<core::ProgressBar>();
   bar->progressText = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
-  bar->progressSlider = engine::GameObject::Create("Fill")->AddComponent<engine::Slider>();
+  bar->progressSlider = engine::GameObject::Create("Bar")->AddComponent<engine::Slider>();
+  auto* fill = engine::RectTransform::Create("Fill", bar->progressSlider->gameObject());
+  auto* fillLook = fill->gameObject()->AddComponent<engine::Image>();
+  fillLook->color = {1, 0.79f, 0.24f, 1};
+  bar->progressSlider->fillRect = fill;
   for (int i = 0; i < 2; ++i) {
     bar->starSliders.emplace_back(engine::GameObject::Create("Star")->AddComponent<engine::Slider>());
     auto* lit = engine::GameObject::Create("Lit");
@@ -257,8 +289,13 @@ TEST_F(WidgetsTest, TheProgressBarLightsStarsOnceAsTheFillReachesThem) {
   bar->SetTotalPointsProgresss(70, 100, true);
   EXPECT_EQ(lit, (std::vector<int>{0, 1}));
   EXPECT_TRUE(bar->starFullImages[1]->activeSelf());
+  EXPECT_EQ(fillLook->color, (engine::Color{1, 0.79f, 0.24f, 1}));
+  // A bar that lights nothing (a failed run) passes its stars in the unlit colour.
   bar->SetTotalPointsProgresss(70, 100, false);
   EXPECT_FALSE(bar->starFullImages[1]->activeSelf());
+  EXPECT_EQ(fillLook->color, bar->unlitFillColor);
+  bar->SetTotalPointsProgresss(70, 100, true);
+  EXPECT_EQ(fillLook->color, (engine::Color{1, 0.79f, 0.24f, 1}));
 }
 
 // A condition with a fixed answer.
