@@ -165,8 +165,7 @@ struct Twins {
   }
   // Whether the texture keeps a copy made for a drawing of it.
   static bool Kept(const engine::Texture& t) {
-    if (!t.prepared) return false;
-    for (const auto& slot : *t.prepared)
+    for (const auto& slot : t.prepared)
       if (slot.held) return true;
     return false;
   }

@@ -73,8 +73,7 @@ bool Results(ScreenTour& t, bool finished) {
 // The results screen of a finished stage with a popup over it.
 ScreenTour::Stop OverResults(const std::string& name, std::function<void(core::MenuSystem&)> open) {
   return {"results + " + name,
-          [open = std::move(open)](ScreenTour& t) { return Results(t, true) && t.OpenGamePopup(open); },
-          ScreenTour::Stop::Held::Drawing};
+          [open = std::move(open)](ScreenTour& t) { return Results(t, true) && t.OpenGamePopup(open); }};
 }
 
 void OpenByTemplate(core::MenuSystem& menu, const std::string& name, core::HandOffTable table = {}) {
@@ -83,7 +82,6 @@ void OpenByTemplate(core::MenuSystem& menu, const std::string& name, core::HandO
 }  // namespace
 
 const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
-  using Held = Stop::Held;
   static const std::vector<Stop> stops = {
       {"main menu", [](ScreenTour& t) { return t.OpenMainMenu(); }},
       {"stage select", [](ScreenTour& t) { return t.OpenStageSelect(); }},
@@ -92,13 +90,18 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
       {"store", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonShopPressed"); }},
       {"cloud screen",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/CloudSaveGui"); }},
-      {"in-game display, before play", [](ScreenTour& t) { return t.OpenStage(0, 0); }, Held::Drawing},
+      {"options", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/OptionsGui"); }},
+      {"music select",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/MusicSelectGui"); }},
+      {"character select",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/CharacterSelectGui"); }},
+      {"in-game display, before play", [](ScreenTour& t) { return t.OpenStage(0, 0); }},
       {"in-game display, in the run",
-       [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.Play(10 * 60); }, Held::Timed},
-      {"results, finished", [](ScreenTour& t) { return Results(t, true); }, Held::Drawing},
-      {"results, failed with the revival", [](ScreenTour& t) { return Results(t, false); }, Held::Drawing},
+       [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.Play(10 * 60); }, true},
+      {"results, finished", [](ScreenTour& t) { return Results(t, true); }},
+      {"results, failed with the revival", [](ScreenTour& t) { return Results(t, false); }},
       {"results + reward popup",
-       [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.PlayToResults(true); }, Held::Drawing},
+       [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.PlayToResults(true); }},
       OverResults("tutorial-passed popup",
                   [](core::MenuSystem&) { meta::GamePopupStatus::Instance()->PopPassTutorialPanel(); }),
       OverResults("coins popup", [](core::MenuSystem& m) { m.GetCoins(40); }),

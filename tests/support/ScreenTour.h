@@ -30,12 +30,9 @@ class ScreenTour {
     std::string name;
     // Brings the screen up from a freshly made tour; false when it did not come up.
     std::function<bool(ScreenTour&)> open;
-    // What the app tests hold to allocating nothing once the screen is warm: the whole frame
-    // for a menu screen; only the drawing over the game scene, whose sounds and timed tasks make
-    // objects as they start; nothing in a run, whose ball keeps making the rasters of its face
-    // turned at each angle it has not shown before (the benchmark times it all the same).
-    enum class Held { WholeFrame = 0, Drawing = 1, Timed = 2 };
-    Held held = Held::WholeFrame;
+    // Only timed, not held by the app tests to drawing without allocating once warm: a run,
+    // whose ball keeps making the rasters of its face turned at each angle it has not shown.
+    bool onlyTimed = false;
   };
   // Every screen, in the order the benchmark prints them.
   static const std::vector<Stop>& Stops();

@@ -112,6 +112,8 @@ class Renderer {
   TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
   TexturePtr CreateTexture(int width, int height, int access);
+  // How many textures this renderer has made (a frame that makes none shows nothing new).
+  uint64_t texturesMade() const { return texturesMade_; }
   // White text (tint it when drawing); nothing for empty text.
   TexturePtr RenderText(const std::string& text, int pixelSize);
   // Text in a face, wrapped at wrapWidth pixels (0: only at line breaks), lines aligned.
@@ -192,6 +194,7 @@ class Renderer {
   bool vsync_ = false;
   bool software_ = false;
   uint64_t frame_ = 0;  // frames drawn
+  uint64_t texturesMade_ = 0;
   int targetW_ = 0, targetH_ = 0;
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -68,14 +68,14 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++texturesMade_;
   auto texture = std::make_shared<Texture>(tex, surface->w, surface->h, life_);
   Describe(*texture, surface);
   return texture;
 }
 
 void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
-  if (texture.prepared)
-    for (auto& slot : *texture.prepared) slot.held = false;  // made from other pixels
+  for (auto& slot : texture.prepared) slot.held = false;  // made from other pixels
   if (!software_) return;
   texture.opaque = Opaque(surface);
   texture.core = !texture.opaque && surface->w * surface->h >= kCorePixels ? OpaqueCore(surface) : SDL_Rect{};
@@ -89,6 +89,7 @@ TexturePtr Renderer::CreateTexture(int width, int height, int access) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++texturesMade_;
   return std::make_shared<Texture>(tex, width, height, life_);
 }
 
@@ -365,9 +366,7 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
   const SDL_Rect made{0, 0, width, height};
   // Only a texture whose pixels never change keeps copies of itself.
   if (access == SDL_TEXTUREACCESS_STATIC) {
-    if (!texture.prepared)
-      texture.prepared = std::make_unique<std::array<Texture::Prepared, Texture::kPreparedSlots>>();
-    auto& slots = *texture.prepared;
+    auto& slots = texture.prepared;
     Texture::Prepared* slot = nullptr;
     for (auto& s : slots)
       if (s.width == width && s.height == height && s.tint == tint && s.source.x == source.x &&

@@ -42,7 +42,7 @@ class Texture {
     std::shared_ptr<Texture> copy;
   };
   static constexpr size_t kPreparedSlots = 6;
-  mutable std::unique_ptr<std::array<Prepared, kPreparedSlots>> prepared;
+  mutable std::array<Prepared, kPreparedSlots> prepared;  // in place: the first drawing allocates nothing
   // Every pixel fully opaque (known for textures made from pictures on the software renderer):
   // blending it untinted is a plain copy, which that renderer does many times faster.
   bool opaque = false;
