@@ -32,7 +32,8 @@ constexpr double kIdleSeconds = 15;
 }  // namespace
 
 void MainMenuGui::Awake() {
-  if (!instance) instance = this;  // a hub of an earlier load that was destroyed reads as empty
+  instance.Made(this, core::ScreenInstance<MainMenuGui>::Claim::IfEmpty);
+  connection_ = core::ConnectionCheck(*this);
   const std::pair<const char*, void (MainMenuGui::*)()> handlers[] = {
       {"ButtonPlayPressed", &MainMenuGui::ButtonPlayPressed},
       {"ButtonDailyChallengePressed", &MainMenuGui::ButtonDailyChallengePressed},
@@ -192,7 +193,7 @@ void MainMenuGui::IdleCall() {
 
 void MainMenuGui::OnDestroy() {
   if (!applicationQuit) moreGames_.clear();
-  if (instance == this) instance.reset();
+  instance.Gone(this);
 }
 
 void MainMenuGui::RefreshCoins() {

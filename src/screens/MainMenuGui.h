@@ -27,7 +27,9 @@
 
 #include "core/cloud/CloudSaveIndicator.h"
 #include "core/ui/BackButtonController.h"
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "engine/Event.h"
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
@@ -45,7 +47,7 @@ class NoticePicture;
 
 class MainMenuGui : public core::MenuPanel {
  public:
-  static inline engine::Ref<MainMenuGui> instance;
+  static inline core::ScreenInstance<MainMenuGui> instance;  // an earlier hub still standing keeps it
 
   std::string difficultySelectGui = "panels/DifficutlySelectGui";
   std::string mainMenuLogoPrefab;
@@ -133,7 +135,6 @@ class MainMenuGui : public core::MenuPanel {
   // such screen.
   void OpenScreen(const std::string& panel);
   void ShowOfferWallCoins(int32_t amount);
-  void WithConnection(std::function<void()> connected);
   void IdleCall();
   void GrantCoinsPopup(int32_t amount);
   engine::Task ShowLogoLater();
@@ -142,6 +143,7 @@ class MainMenuGui : public core::MenuPanel {
   engine::Task IdleTimer(bool repeat);
   engine::Task ReaddBackButtonLater();
 
+  core::ConnectionCheck connection_;
   engine::Ref<NoticePicture> noticePicture_;
   std::vector<engine::TaskHandle> openTasks_;
   engine::TaskHandle idle_;

@@ -18,7 +18,7 @@
 namespace screens {
 
 GameGuiController* GameGuiController::Instance() {
-  if (!instance) instance = engine::SceneManager::FindObjectOfType<GameGuiController>(true);
+  if (!instance) instance.Made(engine::SceneManager::FindObjectOfType<GameGuiController>(true));
   return instance.get();
 }
 
@@ -35,7 +35,7 @@ void GameGuiController::Configure(const engine::LayoutFields& f) {
 }
 
 void GameGuiController::Awake() {
-  instance = this;
+  instance.Made(this);
   // The sound director asks which screen the game scene has open (the slot machine hushes it).
   audio::ScreenSoundEvents::openInGamePanelName = []() -> std::optional<std::string> {
     auto* root = Instance();
@@ -52,7 +52,7 @@ void GameGuiController::Awake() {
 
 void GameGuiController::OnDestroy() {
   if (instance.get() != this) return;
-  instance.reset();
+  instance.Gone(this);
   audio::ScreenSoundEvents::openInGamePanelName = nullptr;
 }
 

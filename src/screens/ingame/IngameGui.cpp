@@ -78,7 +78,7 @@ void IngameGui::Configure(const engine::LayoutFields& f) {
 }
 
 void IngameGui::Awake() {
-  instance = this;
+  instance.Made(this);
   OnMessage("ButtonPlayGame", [this](const std::any&) { ButtonPlayGame(); });
   OnMessage("ButtonHidePanelBeforePlay", [this](const std::any&) { ButtonHidePanelBeforePlay(); });
   OnMessage("ButtonPausePressed", [this](const std::any&) { ButtonPausePressed(); });
@@ -87,6 +87,7 @@ void IngameGui::Awake() {
 }
 
 void IngameGui::OnDestroy() {
+  instance.Gone(this);
   if (auto* game = GameController::Instance(); game && game->inputController && registeredInput_)
     game->inputController->RemoveInputListener(this);
 }
