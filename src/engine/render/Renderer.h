@@ -2,7 +2,9 @@
 // The drawing back end on SDL_Renderer: a window, or (headless) a software renderer on an
 // off-screen surface of the same size. Owns the font cache and texture loading, draws every
 // live Renderable once per frame (world ones through the main camera first, then the screen
-// canvas), and writes screenshots as PNG. Main thread only.
+// canvas), and writes screenshots as PNG. Main thread only. The window, the frame and the
+// drawing calls are in Renderer.cpp; the texture, font, vector and tint cache in
+// RendererCache.cpp.
 //
 // Coordinates handed to the drawing helpers are pixels of the current target (the screen, or
 // a render texture while one is bound), y up with the origin at the bottom left.
