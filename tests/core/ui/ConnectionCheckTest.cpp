@@ -60,7 +60,7 @@ TEST_F(ConnectionCheckTest, TheActionRunsOnlyWhenConnectedAndTheBlockerAlwaysGoe
     bool acted = false;
     check.Run([&] { acted = true; });
     EXPECT_TRUE(blocker->IsWaiting());
-    if (c.screenGoes) engine::GameObject::Destroy(screenObject);
+    if (c.screenGoes) engine::GameObject::DestroyImmediate(screenObject);
     ASSERT_TRUE(Answered([&] { return !blocker->IsWaiting(); }));
     StepUntil([&] { return Popups().CurrentlyOpen() != nullptr; }, c.dialog ? 120 : 10);
     EXPECT_EQ(acted, c.acted);
