@@ -38,8 +38,8 @@ TEST_F(ConnectionCheckTest, TheActionRunsOnlyWhenConnectedAndTheBlockerAlwaysGoe
   const Case cases[] = {
       {"connected", [](const std::string&) { return true; }, false, true, false},
       {"no address", [](const std::string&) { return false; }, false, false, true},
-      {"a failed lookup", [](const std::string&) -> bool { throw std::runtime_error("offline"); }, false, false,
-       true},
+      {"a failed lookup", [](const std::string&) -> bool { throw std::runtime_error("offline"); }, false,
+       false, true},
       {"the screen gone first", [](const std::string&) { return true; }, true, false, false},
   };
   BuildMenu();
@@ -67,7 +67,8 @@ TEST_F(ConnectionCheckTest, TheActionRunsOnlyWhenConnectedAndTheBlockerAlwaysGoe
     auto* popup = dynamic_cast<core::MessagePopup*>(Popups().CurrentlyOpen());
     EXPECT_EQ(popup != nullptr, c.dialog);
     if (popup) EXPECT_EQ(popup->message->text(), core::Localized::Text("Popup.NoInternet.Message"));
-    EXPECT_EQ(events, c.dialog ? std::vector<std::string>{"NoInternetConnection"} : std::vector<std::string>{});
+    EXPECT_EQ(events,
+              c.dialog ? std::vector<std::string>{"NoInternetConnection"} : std::vector<std::string>{});
     if (popup) {
       Popups().CloseCurrent();
       ASSERT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() == nullptr; }));
