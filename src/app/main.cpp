@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
+#include "screens/options/OptionsGui.h"
 
 int main(int argc, char** argv) {
   const auto cl = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   app::InstallServices();
-  // The rate dialog's store page opens in the desktop's browser; headless it is only logged.
-  engine::Subscription storePage =
-      core::MenuSystem::onOpenStorePage.Subscribe([&cl](const std::string& address) {
-        engine::EngineLog::Info("store page: " + address);
-        if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
-      });
+  // The rate dialog's store page and the options' privacy page open in the desktop's browser;
+  // headless they are only logged.
+  auto openInBrowser = [&cl](const std::string& address) {
+    engine::EngineLog::Info("web page: " + address);
+    if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());
+  };
+  engine::Subscription storePage = core::MenuSystem::onOpenStorePage.Subscribe(openInBrowser);
+  engine::Subscription webPage = screens::OptionsGui::onOpenWebPage.Subscribe(openInBrowser);
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();

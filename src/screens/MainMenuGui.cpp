@@ -59,6 +59,10 @@ void MainMenuGui::Awake() {
   };
   for (const auto& [name, handler] : handlers)
     OnMessage(name, [this, handler = handler](const std::any&) { (this->*handler)(); });
+  // The character, music and options buttons name their screen.
+  OnMessage("ButtonOpenScreen", [this](const std::any& value) {
+    if (const auto* panel = std::any_cast<std::string>(&value)) OpenScreen(*panel);
+  });
   OnMessage("CloseNotice", [this](const std::any&) {
     if (auto* n = notice.get()) n->SetActive(false);
   });

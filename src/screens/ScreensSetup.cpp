@@ -15,6 +15,8 @@
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
 #include "screens/ingame/GameGuiController.h"
+#include "screens/options/OptionItem.h"
+#include "screens/options/OptionsGui.h"
 
 namespace screens {
 
@@ -25,6 +27,8 @@ void Install() {
   engine::Layouts::Register<LevelButton>("LevelButton");
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
+  engine::Layouts::Register<OptionsGui>("OptionsGui");
+  engine::Layouts::Register<OptionItem>("OptionItem");
   GameScreens::Register();
   // The run view's texts (the stage caption) in the current language, and the bridge's switch that
   // makes the one-shield pack free.
