@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CoreHooks.h"
+#include "app/PlatformWiring.h"
 #include "app/StartupScenes.h"
 #include "audio/AudioTemplates.h"
 #include "audio/voicemaker/VoicemakerLayoutKinds.h"
@@ -28,6 +29,7 @@ void InstallServices() {
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();
+  InstallPlatformWiring();
   core::Database::platformType = []() -> std::optional<int32_t> {
     if (auto type = platform::PlatformChecker::PlatformType()) return static_cast<int32_t>(*type);
     return std::nullopt;

@@ -256,6 +256,8 @@ engine::Task MainMenuGui::DailyTexts() {
 
 void MainMenuGui::OnWillClose() {
   MenuPanel::OnWillClose();
+  // A coins video still on its way pays nothing once the hub has gone.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("jinbi");
   if (auto* gui = levelSelectGui.get()) gui->OnWillClose();
   core::Logger::Log("取消调用插屏广告");
   if (!idle_.expired()) StopTask(idle_);

@@ -49,9 +49,18 @@ class PublisherLayerTest : public ::testing::Test {
     auto* recorder = engine::GameObject::Create("Plugin_Fenwo")->AddComponent<Recorder>();
     for (const char* name :
          {"LoginCallBack", "CloudLoginKorvuCallBack", "LoadSuccessKorvuCallBack", "LoadFailedKorvuCallBack",
-          "SaveSuccessKorvuCallBack", "SaveFailedKorvuCallBack"})
+          "SaveSuccessKorvuCallBack", "SaveFailedKorvuCallBack", "GameExit", "onLoadVideoOk",
+          "onVideoCompleted", "onVideoFailed", "onClosedVideoView", "VideoLoadWait", "VideoLoadFiled",
+          "ADGetCoins", "Continues", "ShowAdFinish"})
       recorder->Listen(name);
     return recorder;
+  }
+  // The calls that arrived since the last look, without their frames.
+  static std::vector<std::string> Take(Recorder* bridge) {
+    std::vector<std::string> names;
+    for (const auto& call : bridge->calls) names.push_back(call.substr(0, call.find('@')));
+    bridge->calls.clear();
+    return names;
   }
   static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -167,6 +176,76 @@ TEST_F(PublisherLayerTest, ScriptedFailuresAndDelaysComeFirstAndInOrder) {
             (std::vector<std::string>{"LoadFailedKorvuCallBack(-7)", "SaveSuccessKorvuCallBack()",
                                       "LoadSuccessKorvuCallBack(second)", "LoadFailedKorvuCallBack(-1002)",
                                       "SaveFailedKorvuCallBack(-42)"}));
+}
+
+TEST_F(PublisherLayerTest, ExitChannelAndTrackingAreAnsweredAsOnADevice) {
+  engine::Settings::SetInt("Publisher.Login", 0);
+  engine::Settings::SetInt("Publisher.AnswerFrames", 1);
+  engine::Settings::SetString("Publisher.ChannelId", "m4399");
+  Recorder* bridge = Bridge();
+  DesktopPublisherActivity layer;
+  EXPECT_EQ(layer.getChannelID(), "m4399");
+  layer.ExitGame();
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"GameExit()"});
+  layer.TDAction("brq_store_enter", R"({"keys":["进入商店的人数"],"values":["无"]})");
+  layer.TDAction("odd", "not json");
+  std::ifstream file(DesktopPublisherActivity::TrackingFile());
+  std::string first, second, third;
+  std::getline(file, first);
+  std::getline(file, second);
+  EXPECT_FALSE(std::getline(file, third));
+  EXPECT_EQ(first, R"({"title":"brq_store_enter","datas":{"keys":["进入商店的人数"],"values":["无"]}})");
+  EXPECT_EQ(second, R"({"title":"odd","datas":"not json"})");
+}
+
+TEST_F(PublisherLayerTest, VideosLoadPlayAndEndAsTheSettingsSay) {
+  engine::Settings::SetInt("Publisher.Login", 0);
+  engine::Settings::SetInt("Publisher.AnswerFrames", 1);
+  engine::Settings::SetFloat("Ads.LoadSeconds", 0.5f);
+  engine::Settings::SetFloat("Ads.VideoSeconds", 1.0f);
+  Recorder* bridge = Bridge();
+  auto layer = std::make_shared<DesktopPublisherActivity>();  // caches its first video
+  // Nothing cached yet: the show fails at once and the game is told to wait.
+  layer->showVideoAd("fuhuo");
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), (std::vector<std::string>{"onVideoFailed(desktop video fuhuo is not loaded)",
+                                                    "VideoLoadWait(fuhuo)"}));
+  engine_.StepFrames(31);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"onLoadVideoOk(desktop video)"});
+  struct Case {
+    const char* outcome;
+    const char* adCode;
+    std::vector<std::string> answers;
+  } cases[] = {
+      {"completed", "fuhuo", {"onVideoCompleted(desktop video fuhuo)", "Continues()", "ShowAdFinish()"}},
+      {"completed", "jinbi", {"onVideoCompleted(desktop video jinbi)", "ADGetCoins()", "ShowAdFinish()"}},
+      {"completed", "other", {"onVideoCompleted(desktop video other)", "ShowAdFinish()"}},
+      {"failed", "jinbi", {"onVideoFailed(desktop video jinbi failed)"}},
+      {"closed", "fuhuo", {"onClosedVideoView(desktop video fuhuo closed)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + " " + c.adCode);
+    engine::Settings::SetString("Ads.VideoOutcome", c.outcome);
+    ASSERT_TRUE(layer->videoCached());
+    layer->showVideoAd(c.adCode);
+    EXPECT_FALSE(layer->videoCached());
+    engine_.StepFrames(50);
+    EXPECT_TRUE(Take(bridge).empty()) << "the video is still playing";
+    engine_.StepFrames(12);
+    EXPECT_EQ(Take(bridge), c.answers);
+    engine_.StepFrames(32);  // the next video is cached
+    EXPECT_EQ(Take(bridge), std::vector<std::string>{"onLoadVideoOk(desktop video)"});
+  }
+  // Loads that fail: no video ever, and a show says that none could be loaded.
+  engine::Settings::SetInt("Ads.LoadFails", 1);
+  auto failing = std::make_shared<DesktopPublisherActivity>();
+  engine_.StepFrames(32);
+  EXPECT_EQ(Take(bridge), std::vector<std::string>{"onVideoFailed(no fill)"});
+  failing->showVideoAd("fuhuo");
+  engine_.StepFrames(1);
+  EXPECT_EQ(Take(bridge), (std::vector<std::string>{"onVideoFailed(desktop video fuhuo is not loaded)",
+                                                    "VideoLoadFiled(fuhuo)"}));
 }
 
 }  // namespace

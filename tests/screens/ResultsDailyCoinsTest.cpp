@@ -1,7 +1,7 @@
 // The daily run's coins on the results screen: the count-up with the character's bonus, and the
 // doubling paid once, for its own video.
 #include "gameplay/PlayStatsController.h"
-#include "platform/standin/ADMgr.h"
+#include "platform/ADMgr.h"
 #include "screens/ResultsGuiFixture.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "gameplay/RunServices.h"
-#include "platform/standin/ADMgr.h"
+#include "platform/ADMgr.h"
+#include "platform/Plugin_Fenwo.h"
 #include "screens/GameScreensFixture.h"
 #include "screens/MenuServices.h"
 
@@ -57,20 +58,22 @@ class ResultsGuiTest : public GameScreensTest {
   std::shared_ptr<Tracking> tracking = std::make_shared<Tracking>();
 };
 
-struct ScriptedVideos : platform::VideoAdSource {
+// The publisher's layer, as far as the bridge's videos reach it.
+struct ScriptedVideos : platform::PublisherActivity {
   std::vector<std::string> shown;
-  void LoadVideoAd() override {}
-  void ShowVideoAd(const std::string& adCode) override { shown.push_back(adCode); }
+  void showVideoAd(const std::string& adCode) override { shown.push_back(adCode); }
 };
 
 class ResultsAdsTest : public ResultsGuiTest {
  protected:
   void SetUp() override {
     ResultsGuiTest::SetUp();
-    platform::ADMgr::SetSource(videos);
+    platform::PublisherActivity::SetInstance(videos);
+    platform::Plugin_Fenwo::CreateObject();
   }
   void TearDown() override {
-    platform::ADMgr::SetSource(nullptr);
+    platform::PublisherActivity::SetInstance(nullptr);
+    platform::Plugin_Fenwo::ResetState();
     engine::Random::SetSource(nullptr);
     ResultsGuiTest::TearDown();
   }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gameplay/GameManager.h"
-#include "platform/standin/ADMgr.h"
+#include "platform/ADMgr.h"
 #include "screens/ResultsGuiFixture.h"
 
 namespace {

@@ -1,18 +1,23 @@
 #include "platform/standin/DesktopPublisherActivity.h"
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "core/logging/Logger.h"
 #include "engine/AppPaths.h"
 #include "engine/AtomicFile.h"
+#include "engine/JsonDepth.h"
+#include "engine/MainThread.h"
 #include "engine/Settings.h"
+#include "platform/Plugin_Fenwo.h"
 #include "platform/standin/JavaMessages.h"
 
 namespace platform {
 namespace {
 constexpr std::string_view kLogTag = "Publisher";
+constexpr const char* kVideoInfo = "desktop video";
 
 bool IsPlain(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
@@ -20,12 +25,26 @@ bool IsPlain(const std::string& name) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
   });
 }
+
+double Seconds(const char* key, float fallback) {
+  const float value = engine::Settings::GetFloat(key, fallback);
+  return value > 0 ? value : 0;
+}
+
+bool LoadsFail() {
+  return engine::Settings::GetInt("Ads.LoadFails", 0) == 1;
+}
+
+void Send(const std::string& receiver, const std::string& text) {
+  JavaMessages::Send(PublisherActivity::gameObjectName, receiver, text, 1);
+}
 }  // namespace
 
 DesktopPublisherActivity::DesktopPublisherActivity() {
   account_ = engine::Settings::GetString("Publisher.PlayerUid", "desktop");
   loggedIn_ = engine::Settings::GetInt("Publisher.Login", 1) != 0 && !account_.empty();
   answerFrames_ = std::max(1, engine::Settings::GetInt("Publisher.AnswerFrames", 45));
+  LoadVideo();
   if (!loggedIn_) return;
   const std::string login = nlohmann::json{{"PlayerUid", account_}}.dump();
   JavaMessages::Send(gameObjectName, "LoginCallBack", login, loginFrames);
@@ -43,8 +62,16 @@ std::string DesktopPublisherActivity::StoredName(const std::string& name) {
   return out;
 }
 
+std::string DesktopPublisherActivity::RewardReceiver(const std::string& adCode) {
+  return Plugin_Fenwo::ReceiverName(Plugin_Fenwo::RewardOfAdCode(adCode));
+}
+
 std::filesystem::path DesktopPublisherActivity::CloudFile(const std::string& fileName) const {
   return engine::AppPaths::DataFolder() / "cloud" / StoredName(account_) / StoredName(fileName);
+}
+
+std::filesystem::path DesktopPublisherActivity::TrackingFile() {
+  return engine::AppPaths::DataFolder() / trackingFileName;
 }
 
 DesktopPublisherActivity::Outcome DesktopPublisherActivity::Next(std::deque<Outcome>& outcomes) {
@@ -54,10 +81,128 @@ DesktopPublisherActivity::Outcome DesktopPublisherActivity::Next(std::deque<Outc
   return next;
 }
 
-void DesktopPublisherActivity::Answer(const std::string& receiver, const std::string& text,
-                                      const Outcome& outcome) {
-  JavaMessages::Send(gameObjectName, receiver, text, outcome.frames > 0 ? outcome.frames : answerFrames_);
+void DesktopPublisherActivity::Answer(const std::string& receiver, const std::string& text, int frames) {
+  JavaMessages::Send(gameObjectName, receiver, text, frames > 0 ? frames : answerFrames_);
 }
+
+// ---- exit, channel, tracking, the calls nothing answers ----
+
+void DesktopPublisherActivity::ExitGame() {
+  core::PlatformLog::Info(kLogTag, "ExitGame");
+  Answer("GameExit", "");
+}
+
+std::string DesktopPublisherActivity::getChannelID() {
+  return engine::Settings::GetString("Publisher.ChannelId", "desktop");
+}
+
+void DesktopPublisherActivity::TDAction(const std::string& title, const std::string& json) {
+  nlohmann::ordered_json line;
+  line["title"] = title;
+  auto datas = engine::JsonNestingWithin(json, 8)
+                   ? nlohmann::ordered_json::parse(json, nullptr, false)
+                   : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+  line["datas"] = datas.is_discarded() ? nlohmann::ordered_json(json) : std::move(datas);
+  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  // One write per line, so a line is never interleaved with another.
+  std::ofstream out(TrackingFile(), std::ios::app | std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) core::PlatformLog::Error(kLogTag, "TDAction: the tracking file cannot be written");
+}
+
+void DesktopPublisherActivity::Message(const std::string& text) {
+  core::PlatformLog::Info(kLogTag, "Message " + text);
+}
+
+void DesktopPublisherActivity::StartMission(const std::string& missionID) {
+  core::PlatformLog::Info(kLogTag, "StartMission " + missionID);
+}
+
+void DesktopPublisherActivity::EndMission(const std::string& missionID, const std::string& reason) {
+  core::PlatformLog::Info(kLogTag, "EndMission " + missionID + " " + reason);
+}
+
+// ---- the account ----
+
+void DesktopPublisherActivity::doAndroidLogin() {
+  core::PlatformLog::Info(kLogTag, "doAndroidLogin");
+  if (loggedIn_) Answer("LoginCallBack", nlohmann::json{{"PlayerUid", account_}}.dump());
+}
+
+void DesktopPublisherActivity::doAndroidCloudLogin(const std::string& userOpenID,
+                                                   const std::string& sdkVersion, const std::string& gameName,
+                                                   const std::string& gameVersion,
+                                                   const std::string& publisher) {
+  core::PlatformLog::Info(kLogTag, "doAndroidCloudLogin " + userOpenID + " " + sdkVersion + " " + gameName +
+                                       " " + gameVersion + " " + publisher);
+  if (loggedIn_) Answer("CloudLoginKorvuCallBack", "");
+}
+
+// ---- videos ----
+
+void DesktopPublisherActivity::LoadVideo() {
+  if (video_->cached) {
+    Answer("onLoadVideoOk", kVideoInfo);
+    return;
+  }
+  if (video_->loading) return;
+  video_->loading = true;
+  // Whether the load runs or the engine ends first and drops it, the load is over once its
+  // answer is gone.
+  struct Loading {
+    std::shared_ptr<Video> video;
+    ~Loading() {
+      if (video) video->loading = false;
+    }
+  };
+  auto loading = std::make_shared<Loading>();
+  loading->video = video_;
+  const bool fails = LoadsFail();
+  engine::MainThread::PostAfter(Seconds("Ads.LoadSeconds", 2), [loading, fails] {
+    loading->video->cached = !fails;
+    if (fails)
+      Send("onVideoFailed", "no fill");
+    else
+      Send("onLoadVideoOk", kVideoInfo);
+  });
+}
+
+void DesktopPublisherActivity::loadVideoAd() {
+  LoadVideo();
+}
+
+void DesktopPublisherActivity::showVideoAd(const std::string& adCode) {
+  core::PlatformLog::Info(kLogTag, "showVideoAd " + adCode);
+  if (!video_->cached) {
+    const bool fails = LoadsFail();
+    Answer("onVideoFailed", std::string(kVideoInfo) + " " + adCode + " is not loaded");
+    Answer(fails ? "VideoLoadFiled" : "VideoLoadWait", adCode);
+    if (!fails) LoadVideo();
+    return;
+  }
+  video_->cached = false;
+  const std::string outcome = engine::Settings::GetString("Ads.VideoOutcome", "completed");
+  const std::string info = std::string(kVideoInfo) + " " + adCode;
+  // Like an SDK, the layer caches the next video once this one is over.
+  auto reload = [self = weak_from_this()] {
+    if (auto layer = self.lock()) layer->LoadVideo();
+  };
+  engine::MainThread::PostAfter(Seconds("Ads.VideoSeconds", 3), [outcome, info, adCode, reload] {
+    if (outcome == "failed") {
+      Send("onVideoFailed", info + " failed");
+    } else if (outcome == "closed") {
+      Send("onClosedVideoView", info + " closed");
+    } else {
+      Send("onVideoCompleted", info);
+      if (auto receiver = RewardReceiver(adCode); !receiver.empty()) Send(receiver, "");
+      Send("ShowAdFinish", "");
+    }
+    reload();
+  });
+}
+
+// ---- cloud ----
 
 void DesktopPublisherActivity::doAndroidCloudSave(const std::string& fileName, const std::string& version,
                                                   const std::vector<std::uint8_t>& backdata) {
@@ -73,9 +218,9 @@ void DesktopPublisherActivity::doAndroidCloudSave(const std::string& fileName, c
     if (ec || !engine::AtomicFile::Write(file, bytes)) outcome = {true, "-1003", outcome.frames};
   }
   if (outcome.fail)
-    Answer("SaveFailedKorvuCallBack", outcome.code, outcome);
+    Answer("SaveFailedKorvuCallBack", outcome.code, outcome.frames);
   else
-    Answer("SaveSuccessKorvuCallBack", "", outcome);
+    Answer("SaveSuccessKorvuCallBack", "", outcome.frames);
 }
 
 void DesktopPublisherActivity::doAndroidCloudLoad(const std::string& fileName) {
@@ -95,9 +240,9 @@ void DesktopPublisherActivity::doAndroidCloudLoad(const std::string& fileName) {
     }
   }
   if (outcome.fail)
-    Answer("LoadFailedKorvuCallBack", outcome.code, outcome);
+    Answer("LoadFailedKorvuCallBack", outcome.code, outcome.frames);
   else
-    Answer("LoadSuccessKorvuCallBack", text, outcome);
+    Answer("LoadSuccessKorvuCallBack", text, outcome.frames);
 }
 
 }  // namespace platform

@@ -43,4 +43,10 @@ void JavaMessages::Send(const std::string& objectName, const std::string& receiv
   PostAfterFrames(std::max(frames, 1), Call{objectName, receiver, text});
 }
 
+void JavaMessages::SendAfterSeconds(const std::string& objectName, const std::string& receiver,
+                                    const std::string& text, double seconds) {
+  engine::MainThread::PostAfter(std::max(seconds, 0.0),
+                                [call = Call{objectName, receiver, text}] { Deliver(call); });
+}
+
 }  // namespace platform

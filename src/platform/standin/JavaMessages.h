@@ -5,6 +5,9 @@
 // the order sent, by sending the message to that object (GameObject::SendMessage with a
 // std::string). A call that reaches no object, or no receiver of that name on it, is logged and
 // ignored. Calls still on their way when the engine ends are dropped with its queue.
+//
+// Send is also the test interface of the layer: a test injects any receiver call, with any text,
+// exactly as the Java layer would make it.
 #include <string>
 
 namespace platform {
@@ -14,6 +17,9 @@ class JavaMessages {
   // receiver(text) on the object objectName, `frames` frames from now (at least one).
   static void Send(const std::string& objectName, const std::string& receiver, const std::string& text,
                    int frames = 1);
+  // The same after `seconds` of game time, for what takes time on the Java side (a video).
+  static void SendAfterSeconds(const std::string& objectName, const std::string& receiver,
+                               const std::string& text, double seconds);
 };
 
 }  // namespace platform

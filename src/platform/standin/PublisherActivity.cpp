@@ -4,19 +4,29 @@
 
 namespace platform {
 namespace {
-std::shared_ptr<PublisherActivity>& Installed() {
-  static std::shared_ptr<PublisherActivity> activity;
-  return activity;
+struct Installed {
+  std::shared_ptr<PublisherActivity> activity;
+  bool unavailable = false;
+};
+Installed& Slot() {
+  static Installed slot;
+  return slot;
 }
 }  // namespace
 
 std::shared_ptr<PublisherActivity> PublisherActivity::getInstance() {
-  if (!Installed()) Installed() = std::make_shared<DesktopPublisherActivity>();
-  return Installed();
+  Installed& slot = Slot();
+  if (slot.unavailable) return nullptr;
+  if (!slot.activity) slot.activity = std::make_shared<DesktopPublisherActivity>();
+  return slot.activity;
 }
 
 void PublisherActivity::SetInstance(std::shared_ptr<PublisherActivity> activity) {
-  Installed() = std::move(activity);
+  Slot() = Installed{std::move(activity), false};
+}
+
+void PublisherActivity::SetUnavailable() {
+  Slot() = Installed{nullptr, true};
 }
 
 }  // namespace platform

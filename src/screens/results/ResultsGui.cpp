@@ -26,6 +26,7 @@
 #include "platform/AnalyticsManager.h"
 #include "screens/CheckGameStatus.h"
 #include "screens/GameScreenServices.h"
+#include "screens/MenuServices.h"
 #include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
 #include "screens/ingame/GameGuiController.h"
@@ -142,6 +143,8 @@ void ResultsGui::OnEnable() {
 
 void ResultsGui::OnDisable() {
   AdQuit();
+  // A revival video still on its way can no longer revive this screen's run.
+  if (MenuServices::bridge) MenuServices::bridge->DropVideoReward("fuhuo");
   coinsChanged_.Reset();
   if (dailyShieldObj) engine::GameObject::Destroy(dailyShieldObj.get());
   dailyShieldObj.reset();

@@ -19,9 +19,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/RunServices.h"
+#include "platform/ADMgr.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/PlatformChecker.h"
-#include "platform/standin/ADMgr.h"
 #include "screens/GameScreenServices.h"
 #include "screens/results/ResultsGui.h"
 

@@ -1,57 +1,15 @@
-#include "platform/standin/ADMgr.h"
+#include "platform/ADMgr.h"
 
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
-#include "engine/MainThread.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "platform/Plugin_Fenwo.h"
 
 namespace platform {
 namespace {
 engine::Ref<ADMgr> g_instance;
-std::shared_ptr<VideoAdSource> g_source;
-
-// An answer of the desktop source reaches whichever manager exists when it arrives.
-void Answer(double seconds, void (ADMgr::*receiver)(const std::string&), std::string info) {
-  engine::MainThread::PostAfter(seconds, [receiver, info = std::move(info)] {
-    if (auto* manager = ADMgr::Instance()) (manager->*receiver)(info);
-  });
-}
-
-double Seconds(const char* key, float fallback) {
-  const float value = engine::Settings::GetFloat(key, fallback);
-  return value > 0 ? value : 0;
-}
 }  // namespace
-
-void DesktopVideoAdSource::LoadVideoAd() {
-  // One load at a time, as an ad SDK keeps one request open.
-  if (loading_) return;
-  loading_ = true;
-  const bool fails = engine::Settings::GetInt("Ads.LoadFails", 0) == 1;
-  std::weak_ptr<DesktopVideoAdSource> self = weak_from_this();
-  engine::MainThread::PostAfter(Seconds("Ads.LoadSeconds", 2), [self, fails] {
-    if (auto source = self.lock()) source->loading_ = false;
-    if (auto* manager = ADMgr::Instance()) {
-      if (fails)
-        manager->onVideoFailed("no fill");
-      else
-        manager->onLoadVideoOk("desktop video");
-    }
-  });
-}
-
-void DesktopVideoAdSource::ShowVideoAd(const std::string& adCode) {
-  const std::string outcome = engine::Settings::GetString("Ads.VideoOutcome", "completed");
-  const double seconds = Seconds("Ads.VideoSeconds", 3);
-  if (outcome == "failed")
-    Answer(seconds, &ADMgr::onVideoFailed, "desktop video " + adCode + " failed");
-  else if (outcome == "closed")
-    Answer(seconds, &ADMgr::onClosedVideoView, "desktop video " + adCode + " closed");
-  else
-    Answer(seconds, &ADMgr::onVideoCompleted, "desktop video " + adCode);
-}
 
 ADMgr* ADMgr::Instance() {
   if (g_instance) return g_instance.get();
@@ -62,15 +20,6 @@ ADMgr* ADMgr::Instance() {
   auto* object = engine::GameObject::Create("ADMgr");
   engine::GameObject::DontDestroyOnLoad(object);
   return object->AddComponent<ADMgr>();
-}
-
-void ADMgr::SetSource(std::shared_ptr<VideoAdSource> source) {
-  g_source = std::move(source);
-}
-
-VideoAdSource& ADMgr::Source() {
-  if (!g_source) g_source = std::make_shared<DesktopVideoAdSource>();
-  return *g_source;
 }
 
 void ADMgr::Awake() {
@@ -90,12 +39,12 @@ void ADMgr::ShowVideoAd(std::function<void()> action) {
   }
   currentVideoCompleteAction = std::move(action);
   showing_ = true;
-  if (cacheHasVideo) {
-    engine::EngineLog::Info("korvu call middle  ShowVideoAd");
-    Source().ShowVideoAd(kAdCode);
-  } else {
+  if (!cacheHasVideo) {
     onVideoCompleted("");
+    return;
   }
+  Plugin_Fenwo* bridge = Plugin_Fenwo::Instance();
+  if (!bridge || !bridge->ShowVideoAd(kAdCode)) DropShownVideo("could not be asked for");
 }
 
 void ADMgr::LoadVideoAd() {
@@ -103,8 +52,7 @@ void ADMgr::LoadVideoAd() {
     engine::EngineLog::Info("有新视频存在于缓存中，不比再次加载");
     return;
   }
-  engine::EngineLog::Info("korvu call middle  LoadVideoAd");
-  Source().LoadVideoAd();
+  if (Plugin_Fenwo* bridge = Plugin_Fenwo::Instance()) bridge->LoadVideoAd();
 }
 
 void ADMgr::OnViewShow() {
