@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/save/SaveManager.h"
+#include "core/ui/ScreenInstance.h"
 #include "gameplay/RunServices.h"
 #include "platform/BridgeScreens.h"
 #include "platform/Plugin_Fenwo.h"
@@ -47,7 +48,7 @@ class BridgeMenu : public screens::IMenuBridge {
 
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
-bool OnScreen(engine::Ref<Screen>& instance, F&& call) {
+bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
   Screen* screen = instance.get();
   if (!screen) return false;
   call(*screen);
