@@ -127,7 +127,7 @@ std::string CommandLine::Usage() {
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
-         "  --voicemaker        open the voice maker\n"
+         "  --voicemaker        open the music select with its voice maker shown\n"
          "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"

@@ -20,19 +20,21 @@
 namespace app {
 namespace {
 
-constexpr const char* kScreen = "panels/VoicemakerGui";
-
-// Opens the voice-maker screen once the menu stands, and ends the app when it closes.
+// Opens the music select with its voice maker once the menu stands, and ends the app when the
+// screen closes.
 class VoicemakerSceneRoot : public engine::Component {
  public:
   engine::Ref<core::PanelManager> layer;
-  engine::Subscription closing;
+  engine::Subscription closing, opened;
 
  protected:
   void Start() override {
     if (!layer) return;
     closing = layer->panelWillClose.Subscribe([this](core::MenuPanel*) { StartTask(Leave()); });
-    layer->OpenPanel(kScreen, std::nullopt, 0);
+    opened = layer->panelOpened.Subscribe([](core::MenuPanel* screen) {
+      if (screen) screen->gameObject()->SendMessage("ButtonShowVoiceMaker");
+    });
+    layer->OpenPanel(VoicemakerScene::kScreen, std::nullopt, 0);
   }
 
  private:
@@ -60,11 +62,13 @@ void VoicemakerScene::Build(engine::Scene& scene) {
   engine::Templates::Instantiate(audio::AudioEvents::kTemplateName, services);
 
   nlohmann::ordered_json rig = {{"template", "rigs/MenuRoot"}};
-  rig["patch"]["GuiCanvas/GuiLayer"]["components"] =
-      nlohmann::ordered_json::array({{{"type", "PanelManager"}, {"screenPrefabs", {kScreen}}}});
-  rig["patch"]["PopupCanvas/PopupLayer"]["components"] = nlohmann::ordered_json::array(
-      {{{"type", "PanelManager"},
-        {"screenPrefabs", {"popups/MessagePopup", "popups/ComingSoonPopup", "popups/VoicemakerInfoPopup"}}}});
+  rig["patch"]["GuiCanvas/GuiLayer"]["components"] = nlohmann::ordered_json::array(
+      {{{"type", "PanelManager"}, {"screenPrefabs", {VoicemakerScene::kScreen}}}});
+  rig["patch"]["PopupCanvas/PopupLayer"]["components"] =
+      nlohmann::ordered_json::array({{{"type", "PanelManager"},
+                                      {"screenPrefabs",
+                                       {"popups/MessagePopup", "popups/ComingSoonPopup",
+                                        "popups/VoicemakerInfoPopup", "popups/NotEnoughCoinsPopup"}}}});
   auto* root = engine::Layouts::Build(rig, nullptr, "voice maker");
   if (!root) return;
   auto* sceneRoot = root->AddComponent<VoicemakerSceneRoot>();

@@ -1,5 +1,6 @@
 #include "screens/GameScreens.h"
 
+#include "audio/voicemaker/VoicemakerLayoutKinds.h"
 #include "core/cloud/CloudSaveIndicator.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -14,6 +15,8 @@
 #include "screens/ingame/HudWidgets.h"
 #include "screens/ingame/IngameGui.h"
 #include "screens/ingame/RunFeedback.h"
+#include "screens/music/DjDeck.h"
+#include "screens/music/MusicSelectGui.h"
 #include "screens/results/ResultsGui.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -79,6 +82,10 @@ void GameScreens::Register() {
   Layouts::Register<CheckTutorialStatus>("CheckTutorialStatus");
   Layouts::Register<ResultsGui>("ResultsGui");
   Layouts::Register<CheckpointButtonReferences>("CheckpointButtonReferences");
+  // The music select of both scenes, with the voice maker it holds.
+  audio::RegisterVoicemakerLayoutKinds();
+  Layouts::Register<MusicSelectGui>("MusicSelectGui");
+  Layouts::Register<DjDeck>("DjDeck");
 }
 
 void GameScreens::Build(engine::Scene& scene) {

@@ -81,6 +81,8 @@ struct MenuServices {
   static inline std::shared_ptr<IMenuBridge> bridge;
   static inline std::shared_ptr<IMenuGamePlatform> gamePlatform;
   static inline std::shared_ptr<IMoreGames> moreGames;
+  // The game platform's analytics counters (an empty slot counts nothing, as without the service).
+  static inline std::function<void(const std::string& name, int32_t by)> incrementEvent;
   // The game scene's dimming background, shown after a delay (popups of the game scene).
   static inline std::function<void(bool show, float delay)> showGameBackground;
 
@@ -89,6 +91,9 @@ struct MenuServices {
   static std::string NextDayCountdown();
   static std::string AdLock() { return bridge ? bridge->AdLock() : ""; }
   static std::string ChannelId() { return bridge ? bridge->GetChannelID() : ""; }
+  static void IncrementEvent(const std::string& name, int32_t by) {
+    if (incrementEvent) incrementEvent(name, by);
+  }
   // A tracking point of the bridge, with the value "无".
   static void TrackingPoint(const std::string& title, const std::string& key);
 };

@@ -11,7 +11,6 @@
 #include "audio/AudioTemplates.h"
 #include "audio/VoiceFiles.h"
 #include "audio/Wavquill.h"
-#include "audio/voicemaker/VoicemakerGui.h"
 #include "audio/voicemaker/VoicemakerLayoutKinds.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/ui/CoreLayoutKinds.h"
@@ -23,6 +22,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Microphone.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/GameScreens.h"
+#include "screens/music/MusicSelectGui.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -82,16 +83,18 @@ TEST(VoiceEndToEnd, ARecordedVoiceIsHeardInARunInPlaceOfTheSoundItStandsFor) {
     core::RegistryTemplates::Register();
     core::RegisterCoreLayoutKinds();
     audio::RegisterVoicemakerLayoutKinds();
+    screens::GameScreens::Register();
     audio::AudioTemplates::Register();
     std::ofstream(work / "mic.wav", std::ios::binary) << ToneVoice();
     ASSERT_TRUE(engine::Microphone::UseFile(work / "mic.wav"));
     app::VoicemakerScene::Register();
     engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
     engine.StepFrames(30);
-    auto* gui = engine::SceneManager::FindObjectOfType<audio::VoicemakerGui>();
+    auto* gui = engine::SceneManager::FindObjectOfType<screens::MusicSelectGui>();
     ASSERT_NE(gui, nullptr);
-    ASSERT_TRUE(gui->voicemaker);
-    auto* vm = gui->voicemaker.get();
+    ASSERT_TRUE(gui->voicemakerController);
+    auto* vm = gui->voicemakerController.get();
+    ASSERT_TRUE(vm->gameObject()->activeInHierarchy()) << "--voicemaker shows the voice maker";
     const auto tap = [&](const std::string& name) {
       auto r = engine::RectTransform::Of(vm->gameObject()->FindChild(name))->worldRect();
       const engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};

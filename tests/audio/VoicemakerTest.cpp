@@ -1,5 +1,5 @@
-// The voice maker on its screen, driven by clicks frame by frame, recording from a WAV file that
-// stands in for the microphone.
+// The voice maker on a screen of the test's that hosts it as the music select does, driven by
+// clicks frame by frame, recording from a WAV file that stands in for the microphone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +7,11 @@
 #include <fstream>
 
 #include "audio/AudioDatabase.h"
+#include "audio/ScreenSoundEvents.h"
 #include "audio/VoiceFiles.h"
 #include "audio/Wavquill.h"
 #include "audio/voicemaker/VoicemakerController.h"
-#include "audio/voicemaker/VoicemakerGui.h"
+#include "audio/voicemaker/VoicemakerHostPanel.h"
 #include "audio/voicemaker/VoicemakerInfoPopup.h"
 #include "audio/voicemaker/VoicemakerLayoutKinds.h"
 #include "core/language/LocalizedText.h"
@@ -52,6 +53,30 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What the music select does around its voice maker: the screen's opening announced (the voice
+// list follows the files), the first jump slot selected, and a stop on leaving.
+class TestVoicemakerHost : public audio::VoicemakerHostPanel {
+ public:
+  engine::Ref<VoicemakerController> voicemaker;
+  void OnOpened(const core::PanelData& data) override {
+    VoicemakerHostPanel::OnOpened(data);
+    audio::ScreenSoundEvents::onOpenedMusicSelectGUI().Raise();
+    voicemaker->recordNumber = 0;
+    voicemaker->ButtonChangeVoicemakerTypePressed(VoiceType::Jump001, 0);
+    voicemaker->RefreshGUI(false);
+  }
+  void OnWillClose() override {
+    if (voicemaker->isActiveAndEnabled()) voicemaker->ButtonPressed(VoicemakerController::ActionType::Stop);
+    audio::ScreenSoundEvents::onWillCloseMusicSelectGUI().Raise();
+    VoicemakerHostPanel::OnWillClose();
+  }
+  void Configure(const engine::LayoutFields& fields) {
+    MenuPanel::Configure(fields);
+    voicemaker = fields.Get<VoicemakerController>("voicemaker");
+    voicemaker->guiController = this;
+  }
+};
+
 class VoicemakerTest : public menutest::MenuFixture {
  protected:
   void SetUp() override {
@@ -85,9 +110,14 @@ class VoicemakerTest : public menutest::MenuFixture {
   }
   // The menu rig with the voice-maker screen open.
   void Open() {
+    engine::Layouts::Register<TestVoicemakerHost>("TestVoicemakerHost");
+    menutest::WriteLayout("test/VoicemakerHost", R"({"name": "VoicemakerHost", "rect": {"stretch": true},
+      "components": [{"type": "CanvasGroup"}, {"type": "Animator", "controller": "animators/Panel", "unscaledTime": true},
+                     {"type": "TestVoicemakerHost", "voicemaker": "Voicemaker", "buttonAnimatonNumber": 0}],
+      "children": [{"template": "widgets/Voicemaker", "name": "Voicemaker"}]})");
     nlohmann::ordered_json rig = {{"template", "rigs/MenuRoot"}};
     rig["patch"]["GuiCanvas/GuiLayer"]["components"] = nlohmann::ordered_json::array(
-        {{{"type", "PanelManager"}, {"screenPrefabs", {"panels/VoicemakerGui"}}}});
+        {{{"type", "PanelManager"}, {"screenPrefabs", {"test/VoicemakerHost"}}}});
     rig["patch"]["PopupCanvas/PopupLayer"]["components"] = nlohmann::ordered_json::array(
         {{{"type", "PanelManager"},
           {"screenPrefabs", {"popups/MessagePopup", "popups/VoicemakerInfoPopup"}}}});
@@ -95,9 +125,9 @@ class VoicemakerTest : public menutest::MenuFixture {
     ASSERT_NE(root_, nullptr);
     menu_ = root_->GetComponent<core::MenuSystem>();
     engine_.Step();
-    gui_ = dynamic_cast<audio::VoicemakerGui*>(Gui().InstanceOf("panels/VoicemakerGui"));
+    gui_ = dynamic_cast<TestVoicemakerHost*>(Gui().InstanceOf("test/VoicemakerHost"));
     ASSERT_NE(gui_, nullptr);
-    Gui().OpenPanel("panels/VoicemakerGui", std::nullopt, 0);
+    Gui().OpenPanel("test/VoicemakerHost", std::nullopt, 0);
     ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == gui_; }));
     Steps(2);
     vm_ = gui_->voicemaker.get();
@@ -127,7 +157,7 @@ class VoicemakerTest : public menutest::MenuFixture {
 
   testsupport::TempFolder mic_;
   core::SaveManager* save_ = nullptr;
-  audio::VoicemakerGui* gui_ = nullptr;
+  TestVoicemakerHost* gui_ = nullptr;
   VoicemakerController* vm_ = nullptr;
   std::vector<VoiceType> savedVoices_;
   engine::Subscription saved_;
@@ -295,18 +325,8 @@ TEST_F(VoicemakerTest, FilesInTheVoiceFolderAreTheTruthWhenTheScreenOpens) {
   EXPECT_FALSE(Interactable("Play"));
 }
 
-TEST_F(VoicemakerTest, NoMicrophoneOrNoPermissionRecordsNothingAndSaysSo) {
-  engine::Settings::SetString(platform::AndroidPermissions::kSettingKey, "refused");
+TEST_F(VoicemakerTest, NoMicrophoneRecordsNothingAndSaysSo) {
   Open();
-  EXPECT_FALSE(vm_->gameObject()->activeSelf());
-  ASSERT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() != nullptr; }));
-  auto* popup = dynamic_cast<core::MessagePopup*>(Popups().CurrentlyOpen());
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(popup->messageData);
-  EXPECT_EQ(popup->messageData->message, core::Localized::Text("MusicSelect.Voicemaker.NoPermission"));
-
-  // Permission granted, but no microphone at all.
-  engine::Settings::SetString(platform::AndroidPermissions::kSettingKey, "granted");
   engine::Microphone::UseFile({});
   const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

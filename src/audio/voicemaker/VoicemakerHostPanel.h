@@ -1,6 +1,6 @@
 #pragma once
-// The screen the voice maker sits in (the music-select screen in the full game): the controller
-// stops the screen's music sample before each of its actions.
+// The screen the voice maker sits in (the music select, a later folder's): the controller stops
+// the screen's music sample before each of its actions.
 #include "core/ui/MenuPanel.h"
 
 namespace audio {

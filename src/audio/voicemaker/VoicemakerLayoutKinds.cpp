@@ -2,7 +2,6 @@
 
 #include "audio/voicemaker/VoicemakerButtons.h"
 #include "audio/voicemaker/VoicemakerController.h"
-#include "audio/voicemaker/VoicemakerGui.h"
 #include "audio/voicemaker/VoicemakerInfoPopup.h"
 #include "audio/voicemaker/VoicemakerVisuals.h"
 #include "engine/Layouts.h"
@@ -18,7 +17,6 @@ void RegisterVoicemakerLayoutKinds() {
   Layouts::Register<VoicemakerWaveAnimator>("VoicemakerWaveAnimator");
   Layouts::Register<WaveSlideAnimationController>("WaveSlideAnimationController");
   Layouts::Register<VoicemakerInfoPopup>("VoicemakerInfoPopup");
-  Layouts::Register<VoicemakerGui>("VoicemakerGui");
 }
 
 }  // namespace audio

@@ -223,6 +223,9 @@ MusicType SaveManager::GetSelectedMusic() {
   if (isDailyChallengeRun && isDailyChallengeRun()) return MusicType::Ingame061;
   return MusicType::Ingame031;
 }
+MusicType SaveManager::GetStoredMusicChoice() {
+  return Data().SelectedMusic().music;
+}
 std::vector<VoiceType>& SaveManager::ExistsVoiceMakers() {
   return *Data().VoiceMakerSettingsSave().existsVoiceType;
 }

@@ -99,7 +99,11 @@ class SaveManager : public engine::Component {
   void SetOwnedMusic(MusicType type) { AddOwnedMusic(type); }
   bool HasMusic(MusicType type);
   void SetSelectedMusic(MusicType music);
+  // The run's music, by rule (the stored choice is not consulted).
   MusicType GetSelectedMusic();
+  // The player's last stored choice (Ingame001 until one is stored): what the menu's music
+  // select shows as chosen.
+  MusicType GetStoredMusicChoice();
   // The live list of recorded voices (rebuilt from the voice files; saved empty).
   std::vector<VoiceType>& ExistsVoiceMakers();
   void ExistsVoiceMakers(std::vector<VoiceType> voices);

@@ -67,6 +67,7 @@ void IngameGui::Configure(const engine::LayoutFields& f) {
   tutorialControllerHelp = f.Object("tutorialControllerHelp");
   tapCircle = f.Get<TapCircle>("tapCircle");
   menuButton = f.Get<IngameMenuButton>("menuButton");
+  musicButton = f.Get<IngameMenuButton>("musicButton");
   playButton = f.Get<IngameMenuButton>("playButton");
   shieldPanel = f.Object("shieldPanel");
   shield = f.Get<engine::Text>("shield");
@@ -184,6 +185,8 @@ void IngameGui::OnInitialized() {
   ShowStageCaption();
 
   if (menuButton) menuButton->Show();
+  if (musicButton) game->IsNormalStage() ? musicButton->Show() : musicButton->Hide();
+  runSetUp_ = true;
   if (playButton) {
     playButton->Show();
     playButtonButton = playButton->GetComponent<engine::UIButton>();
@@ -302,6 +305,7 @@ void IngameGui::ButtonPlayGame() {
   PayForShields();
   SetShieldTogglesInteractable(false);
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (game->IsNormalStage() && Save())
     Save()->SetLastPlayedStage(game->stageData->levelPackNumber, game->stageData->levelNumber);
   if (playButton) playButton->Hide();
@@ -314,6 +318,7 @@ void IngameGui::ButtonHidePanelBeforePlay() {
   PayForShields();
   SetShieldTogglesInteractable(false);
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (auto* a = Animator()) a->SetBool("Open", false);
   if (game->IsNormalStage() && Save())
     Save()->SetLastPlayedStage(game->stageData->levelPackNumber, game->stageData->levelNumber);
@@ -378,6 +383,7 @@ void IngameGui::OnGameStarted() {
     }
   HideStageCaption();
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (pib) {
     pib->gameObject()->SetActive(true);
     pib->ScaleUp();
@@ -492,10 +498,23 @@ void IngameGui::OnGameEnded(bool success) {
   if (success && dailyProgress) dailyProgress->SetProgress(1.0f);
 }
 
+void IngameGui::OnOpened(const core::PanelData& data) {
+  MenuPanel::OnOpened(data);
+  auto* game = GameController::Instance();
+  if (!game || !runSetUp_ ||
+      (game->state != GameState::Initialized && game->state != GameState::BallAppeared))
+    return;
+  ShowStageCaption();
+  if (menuButton) menuButton->Show();
+  if (musicButton && game->IsNormalStage()) musicButton->Show();
+  if (playButton) playButton->Show();
+}
+
 void IngameGui::OnWillClose() {
   MenuPanel::OnWillClose();
   HideStageCaption();
   if (menuButton) menuButton->Hide();
+  if (musicButton) musicButton->Hide();
   if (auto* a = Animator()) a->SetBool("Open", false);
   if (pib) pib->ScaleDown();
   if (playButton) playButton->Hide();

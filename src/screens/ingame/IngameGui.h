@@ -14,7 +14,7 @@
 // Layout entry "IngameGui": the MenuPanel fields and the paths "progressBar",
 // "difficutlyArrow", "coinsProgress", "coinsText", "nowCollectedCoins", "dailyProgress",
 // "stageInfo", "tutorialMessage", "tutorialControllerHelp", "tapCircle", "menuButton",
-// "playButton", "shieldPanel", "shield", "pib", "bigPlayBtn", "inputBlockerForShields",
+// "playButton", "musicButton", "shieldPanel", "shield", "pib", "bigPlayBtn", "inputBlockerForShields",
 // "skinSkillArrow", "shields". Buttons send "ButtonPlayGame", "ButtonHidePanelBeforePlay",
 // "ButtonPausePressed", "ButtonReturnToMainMenu", "ButtonMusicSelectPressed".
 #include <cstdint>
@@ -56,6 +56,7 @@ class IngameGui : public core::MenuPanel, public core::IInputListener {
   engine::Ref<engine::GameObject> tutorialControllerHelp;
   engine::Ref<TapCircle> tapCircle;
   engine::Ref<IngameMenuButton> menuButton;
+  engine::Ref<IngameMenuButton> musicButton;  // the run's music selection, before play
   engine::Ref<IngameMenuButton> playButton;
   engine::Ref<engine::UIButton> playButtonButton;
   engine::Ref<engine::GameObject> shieldPanel;
@@ -88,6 +89,8 @@ class IngameGui : public core::MenuPanel, public core::IInputListener {
   void OnShieldPackSelected(int32_t shieldValue, int32_t coinValue, bool on);
   void RefreshCoinsDisplayOnly();
   void InputOccured(core::InputEventType inputType) override;
+  // Back from the run's music selection before play: the buttons the closing hid return.
+  void OnOpened(const core::PanelData& data) override;
   void OnWillClose() override;
   bool ShieldCounterShowing() const;
 
@@ -122,6 +125,7 @@ class IngameGui : public core::MenuPanel, public core::IInputListener {
 
   engine::Subscription coinsChanged_, initialized_, started_, packSelected_, shieldSpent_, ended_, lane_;
   bool registeredInput_ = false;
+  bool runSetUp_ = false;
 };
 
 }  // namespace screens
