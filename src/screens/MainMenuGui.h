@@ -16,7 +16,7 @@
 // "dailyPercentText", "dailyCountdownText", "timeText", "dailyChallangeButton" (a CanvasGroup),
 // "dailyChallangeColor", "subbuttons", "achievementsButtonObject", "backButton",
 // "cloudSaveIndicator", "levelSelectGui", "coinText", "playButton", "dailyChallengeDroplet",
-// "videoButton", "Logo", "notice", "noticeImage", "giftButton", "progressText", "fillImg",
+// "videoButton", "Logo", "notice", "noticeImage", "noticeButton", "giftButton", "progressText", "fillImg",
 // "signButton", "lotteryButton", "editorButton"; pictures "logo_1", "logo_2"; templates
 // "mainMenuLogoPrefab", "difficultySelectGui", "levelSelectPanel", "shopPanel", "lotteryPanel",
 // "giftPackPanel", "oneArmPanel", "waitPanel", "signInPanel", "artSignInPanel", "comingSoonPopup".
@@ -56,7 +56,8 @@ class MainMenuGui : public core::MenuPanel {
   engine::Ref<engine::CanvasGroup> dailyChallangeButton;
   engine::Ref<engine::Graphic> dailyChallangeColor;
   engine::Ref<engine::GameObject> subbuttons, achievementsButtonObject, playButton, dailyChallengeDroplet,
-      videoButton, Logo, notice, noticeImage, giftButton, signButton, lotteryButton, editorButton;
+      videoButton, Logo, notice, noticeImage, noticeButton, giftButton, signButton, lotteryButton,
+      editorButton;
   std::string levelSelectPanel;
   engine::Ref<core::BackButtonController> backButton;
   engine::Ref<core::CloudSaveIndicator> cloudSaveIndicator;
@@ -95,8 +96,10 @@ class MainMenuGui : public core::MenuPanel {
   void ButtonOfferWall();
   void ButtonEditorPressed();
   void ButtonExitPressed();
+  // The notice board opens only with a downloaded picture on it.
   void SetupNewYearNotice();
   void NoticeButtonEvent();
+  bool HasNoticePicture() const;
   void ButtonShopPressed() { OpenScreen(shopPanel); }
   void mmShowVideoAd();
   void mmLoadVideoAd();
