@@ -48,6 +48,13 @@ void GameGuiController::Awake() {
     gameGuiPanelManager = menuSystem->guiLayer;
     popupPanelManager = menuSystem->popupLayer;
   }
+  // The run's own screen back in front (the store or the daily difficulty screen, opened over the
+  // run from the not-enough-coins popup, was left): the dim they brought goes with them.
+  if (auto* layer = gameGuiPanelManager.get())
+    screenOpened_ = layer->panelOpened.Subscribe([this](core::MenuPanel* panel) {
+      if (panel && gameGuiPanelManager && panel == gameGuiPanelManager->InstanceOf(ingamePanel))
+        SetBackground(false, 0);
+    });
 }
 
 void GameGuiController::OnDestroy() {

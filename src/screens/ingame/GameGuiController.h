@@ -62,7 +62,7 @@ class GameGuiController : public engine::Component {
   engine::Task InputOnLater();
   engine::Task BackgroundLater(bool active, float seconds);
 
-  engine::Subscription initialized_, musicSelect_, ended_, packUnlocked_;
+  engine::Subscription initialized_, musicSelect_, ended_, packUnlocked_, screenOpened_;
 };
 
 }  // namespace screens
