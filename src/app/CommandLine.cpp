@@ -44,6 +44,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         cl.audioOut = *v;
       else
         break;
+    } else if (a == "--beat-log") {
+      if (auto v = value("a file name"))
+        cl.beatLog = *v;
+      else
+        break;
     } else if (a == "--data-dir") {
       if (auto v = value("a folder"))
         cl.dataDir = *v;
@@ -116,6 +121,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
     cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
   if (cl.error.empty() && cl.autoplayStop && !cl.autoplay) cl.error = "--autoplay-stop goes with --autoplay";
+  if (cl.error.empty() && cl.beatLog && !cl.stage && !cl.tutorial && !cl.daily)
+    cl.error = "--beat-log logs the run named by --stage, --tutorial or --daily";
   return cl;
 }
 
@@ -125,6 +132,9 @@ std::string CommandLine::Usage() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
+         "  --beat-log FILE     write a line for every beat the run reports: its frame, the mixer\n"
+         "                      sample heard in that frame, the beat and the clock (with --audio-out,\n"
+         "                      to measure the beats heard against the beats played)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
          "  --voicemaker        open the music select with its voice maker shown\n"

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<int64_t> frames;
   std::optional<std::string> screenshot;
   std::optional<std::string> audioOut;  // WAV file of everything mixed
+  std::optional<std::string> beatLog;   // a line for every beat the run reports
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   std::optional<std::string> micFile;  // a WAV file that stands in for the microphone

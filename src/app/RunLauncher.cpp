@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/BeatLog.h"
 #include "app/RunViewWiring.h"
 #include "app/StartupScenes.h"
 #include "core/registries/ConfigDatabase.h"
@@ -90,10 +91,22 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
     std::cerr << "brelloq: " << error << "\n";
     return 2;
   }
+  BeatLog::File beatLog;
+  if (cl.beatLog && !(beatLog = BeatLog::Open(*cl.beatLog))) {
+    std::cerr << "brelloq: cannot write " << *cl.beatLog << "\n";
+    return 1;
+  }
+  engine::Subscription initialized;
   // The director of the new scene reports how the run went.
   engine::Subscription loaded =
-      engine::SceneManager::onSceneLoaded().Subscribe([playToEnd](engine::Scene& scene) {
+      engine::SceneManager::onSceneLoaded().Subscribe([&, playToEnd](engine::Scene& scene) {
         if (scene.buildIndex() != gameplay::GameScene::kBuildIndex) return;
+        // The run's clock has its listeners once the run is set up.
+        if (auto* game = gameplay::GameController::Instance(); game && beatLog)
+          initialized = game->onInitialized.Subscribe([game, &beatLog] {
+            if (game->beatController)
+              game->gameObject()->AddComponent<BeatLog>()->Attach(beatLog, *game->beatController);
+          });
         auto* director = engine::SceneManager::FindObjectOfType<gameplay::RunDirector>(true);
         if (!director) return;
         director->onOutcome = [playToEnd](const gameplay::RunOutcome& outcome) {

@@ -135,6 +135,9 @@ void AudioEvents::SubscribeStaticEvents() {
   add(VoiceMakerEvents::onSavedVoice().Subscribe([this](VoiceType type) {
     if (auto* p = Player()) {
       p->Unload(type);
+      // The menus make no voice pool (only a run's voice loader does), and a recording saved
+      // there is loaded into it at once; asking for a pool that exists changes nothing.
+      p->Initialize(2, NativeAudioType::Voice);
       p->Load(type, kNative);
       p->Load(type, kEngine);
     }

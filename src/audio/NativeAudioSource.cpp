@@ -107,6 +107,7 @@ void NativeAudioSource::SetPitch(float pitch) {
 void NativeAudioSource::PlayScheduled(float time) {
   startTime = Now() + time;
   paused = false;
+  startPending_ = true;
 }
 void NativeAudioSource::Play() {
   if (IsPaused()) {
@@ -116,6 +117,7 @@ void NativeAudioSource::Play() {
   startTime = Now();
   paused = false;
   stopped = false;
+  startPending_ = false;
 }
 void NativeAudioSource::Pause() {
   pausedTime = Now();
@@ -133,6 +135,7 @@ void NativeAudioSource::StopAudio() {
   paused = false;
   stopped = true;
   startTime = 0;
+  startPending_ = false;
 }
 
 bool NativeAudioSource::IsLoop() const {
@@ -148,21 +151,26 @@ void NativeAudioSource::Fade(bool fadeIn, float fadeTime, int32_t exchangeRate, 
   const float oneRate = clock ? clock->Timeline().GetBeatLength() : kDefaultBeat;
   const int64_t b = RoundHalfEven(GetPosition() / oneRate);
   int64_t target = exchangeRate + b;
-  if (oneRate * static_cast<float>(target) >= GetDuration()) target = exchangeRate;
+  // Past the track's end the target is that beat of the next pass, which begins once the
+  // position has wrapped.
+  const bool nextPass = oneRate * static_cast<float>(target) >= GetDuration();
+  if (nextPass) target = exchangeRate;
   if (fadeIn)
     nextFadeIn = this;
   else
     nextFadeOut = this;
   // The fade moves the volume before the template's factor, so it reaches its target whatever
   // the template's volume.
-  StartCoroutine(FadeStarter(fadeIn, fadeTime, oneRate, target, level_, audioType));
+  StartCoroutine(FadeStarter(fadeIn, fadeTime, oneRate, target, nextPass ? b : -1, level_, audioType));
 }
 
 engine::Task NativeAudioSource::FadeStarter(bool fadeIn, float fadeTime, float oneRate, int64_t target,
-                                            float myVolume, NativeAudioType audioType) {
+                                            int64_t wrapFrom, float myVolume, NativeAudioType audioType) {
   co_await engine::Frames(1);
   for (;;) {
-    if (target <= RoundHalfEven(GetPosition() / oneRate)) {
+    const int64_t beat = RoundHalfEven(GetPosition() / oneRate);
+    if (wrapFrom >= 0) wrapFrom = beat < wrapFrom ? -1 : beat;  // fallen back: the next pass began
+    if (wrapFrom < 0 && target <= beat) {
       const float gameVolume =
           audioType == NativeAudioType::Music ? GetGameMusicVolume() : GetGameSoundVolume();
       StartCoroutine(FadeTask(fadeIn, myVolume, gameVolume, Now(), Now() + fadeTime));

@@ -50,6 +50,9 @@ class NativeAudioSource : public engine::Object, public gameplay::IBeatListener 
   virtual bool IsPlaying() const;
   virtual bool IsDirectMute() const { return isDirectMute; }
   virtual bool IsMuted() const { return GetVolume() <= 0.01f; }
+  // A start was asked for (PlayScheduled) and has not begun: a lane layer waiting for the
+  // run's first cut, which a cross-fade must reach as it reaches a playing one.
+  bool IsStartPending() const { return startPending_; }
   virtual float GetVolume() const;
   virtual float GetDuration() const;
   virtual float GetPosition() const;
@@ -88,9 +91,13 @@ class NativeAudioSource : public engine::Object, public gameplay::IBeatListener 
   static double Now();
   float EnginePitch() const;
 
+  bool startPending_ = false;  // set by PlayScheduled, cleared by Play and StopAudio
+
  private:
-  engine::Task FadeStarter(bool fadeIn, float fadeTime, float oneRate, int64_t target, float myVolume,
-                           NativeAudioType audioType);
+  // wrapFrom: the beat of the request when the target lies in the next pass (-1 otherwise); the
+  // target counts once the position has fallen back below the beat last seen.
+  engine::Task FadeStarter(bool fadeIn, float fadeTime, float oneRate, int64_t target, int64_t wrapFrom,
+                           float myVolume, NativeAudioType audioType);
   engine::Task FadeTask(bool fadeIn, float myVolume, float gameVolume, double start, double end);
 
   float level_ = 1;

@@ -44,8 +44,9 @@ NativeMusicSource::NativeMusicSource(const std::optional<AudioSourcePrefab>& pre
   musicCuts = cuts;
   if (audioSource) audioSource->gameObject()->SetName(Name(musicType));
   stopped = true;
-  // Registered after the level and ball controllers, so the music hears each beat after them.
-  if (auto* clock = gameplay::BeatController::Instance()) clock->AddBeatListener(this);
+  // The music hears each beat ahead of the level and ball controllers, which hear it as it
+  // sounds: a cut started on its beat is placed on the beat's sample before the mixer gets there.
+  if (auto* clock = gameplay::BeatController::Instance()) clock->AddScheduleListener(this);
   pauseAll_ = onPauseAllEvent().Subscribe([this] { OnPause(); });
   resumeAll_ = onResumeAllEvent().Subscribe([this] { OnResume(); });
 }
@@ -130,6 +131,8 @@ void NativeMusicSource::SetVolume(float volume) {
 void NativeMusicSource::PlayScheduled(float time) {
   paused = false;
   startTime = Now() + time;
+  // The ring waits for its first beat; on the engine path the scheduled voice itself plays.
+  startPending_ = IsPoolPath();
   if (IsPoolPath()) {
     StartCoroutine(ClearStoppedWithoutClock(time));
   } else if (audioSource) {
@@ -225,6 +228,7 @@ void NativeMusicSource::StopAudio() {
   startTime = 0;
   paused = false;
   stopped = true;
+  startPending_ = false;
   if (IsPoolPath()) {
     MuteCut();
     if (actualMusicCut) SoundwellPlayer::Stop(actualMusicCut->id, NativeAudioType::Music);

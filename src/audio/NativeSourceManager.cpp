@@ -145,10 +145,12 @@ void NativeSourceManager::Mute(MusicType type, bool mute, bool isDirectMute) {
 
 void NativeSourceManager::FadeIn(MusicType type) {
   for (auto& s : musicSourceList) {
+    // A layer waiting for the run's first cut is faded as a playing one: it is about to sound.
+    const bool sounding = s->IsPlaying() || s->IsStartPending();
     if (s->type == type) {
-      if (!s->IsPlaying()) Logger::LogError("Nem megy a zene: " + Name(type));
+      if (!sounding) Logger::LogError("Nem megy a zene: " + Name(type));
       s->Fade(true, musicFadeTime, exchangeRate);
-    } else if (s->IsPlaying() && !s->IsMuted()) {
+    } else if (sounding && !s->IsMuted()) {
       s->Fade(false, musicFadeTime, exchangeRate);
     }
   }

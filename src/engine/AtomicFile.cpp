@@ -1,15 +1,16 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <exception>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -56,25 +57,91 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   ::close(fd);
   if (!ok) {
     EngineLog::Error("cannot write " + temp.string() + ": " + std::strerror(err));
-    std::filesystem::remove(temp);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
     return false;
   }
   if (g_crashBeforeRename.load()) return false;
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     EngineLog::Error("cannot replace " + path.string() + ": " + std::strerror(errno));
-    std::filesystem::remove(temp);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
     return false;
   }
   SyncFolder(folder);
   return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<AtomicFile::Opened> AtomicFile::Open(const std::filesystem::path& path, std::string* why,
+                                                   size_t maxBytes) {
+  auto fail = [why](std::string reason) -> std::optional<Opened> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  // Not blocking: a pipe in the file's place would otherwise wait for a writer forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(errno == ENOENT ? "no such file" : std::strerror(errno));
+  Opened opened(fd, 0, maxBytes);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+  if (!S_ISREG(info.st_mode)) return fail("it is not a plain file");
+  opened.size_ = static_cast<size_t>(info.st_size);
+  if (opened.size_ > maxBytes)
+    return fail("it holds " + std::to_string(opened.size_) + " bytes, more than the " +
+                std::to_string(maxBytes) + " allowed");
+  return opened;
+}
+
+AtomicFile::Opened::Opened(Opened&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), maxBytes_(other.maxBytes_) {}
+
+AtomicFile::Opened& AtomicFile::Opened::operator=(Opened&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    size_ = other.size_;
+    maxBytes_ = other.maxBytes_;
+  }
+  return *this;
+}
+
+AtomicFile::Opened::~Opened() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> AtomicFile::Opened::ReadAll(std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  std::string bytes;
+  try {
+    bytes.reserve(size_);
+  } catch (const std::exception&) {
+    return fail("it is too large to hold in memory");
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes_)
+      return fail("it holds more than the " + std::to_string(maxBytes_) + " bytes allowed");
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
   return bytes;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* why,
+                                            size_t maxBytes) {
+  auto opened = Open(path, why, maxBytes);
+  if (!opened) return std::nullopt;
+  return opened->ReadAll(why);
 }
 
 std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path, const std::string& stamp,

@@ -35,8 +35,12 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void EngineLog::Write(LogLevel level, std::string_view text) {
+  Write(level, text, true);
+}
+
+void EngineLog::Write(LogLevel level, std::string_view text, bool toStderr) {
   std::lock_guard lock(LogMutex());
-  if (EchoRef()) {
+  if (toStderr && EchoRef()) {
     static const bool tty = isatty(STDERR_FILENO) != 0;
     std::string line = std::string(Prefix(level)) + RenderMarkup(text, tty) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -14,6 +14,9 @@ class EngineLog {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   static void Write(LogLevel level, std::string_view text);
+  // The same, with standard error left out when `toStderr` is false: for a caller that keeps
+  // its lines elsewhere (the platform's log file) and shows them only when asked.
+  static void Write(LogLevel level, std::string_view text, bool toStderr);
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }

@@ -30,23 +30,30 @@ nlohmann::json& Store() {
   AtomicFile::RemoveStaleTemporaries(path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return *g_store;
-  auto text = AtomicFile::Read(path);
-  auto parsed = text && JsonNestingWithin(*text, kMaxDepth)
-                    ? nlohmann::json::parse(*text, nullptr, false)
-                    : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (parsed.is_object()) {
+  std::string why;
+  auto text = AtomicFile::Read(path, &why);
+  std::string problem;
+  if (!text) {
+    problem = "cannot be read (" + why + ")";
+  } else if (!JsonNestingWithin(*text, kMaxDepth)) {
+    problem = "nests too deeply";
+  } else if (auto parsed = nlohmann::json::parse(*text, nullptr, false); parsed.is_object()) {
     g_store = std::move(parsed);
     return *g_store;
+  } else {
+    problem = "is damaged";
   }
   const auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
+  // Moved out of the way, a file or a folder in the file's place, so that the next save can
+  // write and nothing of it is lost.
   const auto aside = AtomicFile::KeepAside(path, std::to_string(stamp), ec);
   if (aside.empty())
-    EngineLog::Error("settings file is damaged or nests too deeply and could not be kept aside (" +
+    EngineLog::Error("settings file " + path.string() + " " + problem + " and could not be kept aside (" +
                      ec.message() + "); starting with empty settings");
   else
-    EngineLog::Error("settings file is damaged or nests too deeply; kept as " + aside.string() +
+    EngineLog::Error("settings file " + path.string() + " " + problem + "; kept as " + aside.string() +
                      " and starting with empty settings");
   return *g_store;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/logging/Logger.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
@@ -15,6 +16,7 @@
 
 namespace meta {
 namespace {
+constexpr std::string_view kLogTag = "ActivityDateCenter";
 constexpr size_t kMaxReplyBytes = 64 * 1024;  // the reply is two values
 
 engine::Ref<ActivityDateCenter>& InstanceSlot() {
@@ -79,7 +81,7 @@ void ActivityDateCenter::ResetShared() {
 
 core::SaveDateTime ActivityDateCenter::GetCurrentTime() {
   const core::SaveDateTime time = isUseLocalTime ? DailyEventController::Now() : stored_;
-  engine::EngineLog::Info("GetCurrentTime:  ---" + Text(time));
+  core::PlatformLog::Info(kLogTag, "GetCurrentTime:  ---" + Text(time));
   return time;
 }
 
@@ -153,29 +155,31 @@ engine::Task ActivityDateCenter::Fetch(std::int64_t sequence, bool logRunningTim
   const std::string url = ServiceUrl();
   std::optional<Reply> reply;
   if (url.empty()) {
-    engine::EngineLog::Info("event clock: no time service is set; the local clock is used");
+    core::PlatformLog::Info(kLogTag, "event clock: no time service is set; the local clock is used");
   } else {
     auto request = engine::Http::Get(url, timeoutSeconds, kMaxReplyBytes);
     // Polled, not awaited with a capturing predicate: GCC 12 destroys such a temporary twice.
     while (!request->isDone()) co_await engine::Frames(1);
     if (!request->ok()) {
-      engine::EngineLog::Info(
-          "event clock: the time service did not answer (" +
-          (request->error().empty() ? "status " + std::to_string(request->statusCode()) : request->error()) +
-          "); the local clock is used");
+      core::PlatformLog::Info(
+          kLogTag, "event clock: the time service did not answer (" +
+                       (request->error().empty() ? "status " + std::to_string(request->statusCode())
+                                                 : request->error()) +
+                       "); the local clock is used");
     } else if (!(reply = ReadReply(request->body()))) {
-      engine::EngineLog::Info("event clock: the time service's reply is unreadable; the local clock is used");
+      core::PlatformLog::Info(kLogTag,
+                              "event clock: the time service's reply is unreadable; the local clock is used");
     }
   }
   ++ended_;
   if (sequence < newestApplied_) {
-    engine::EngineLog::Info("event clock: a reply older than the last one applied is ignored");
+    core::PlatformLog::Info(kLogTag, "event clock: a reply older than the last one applied is ignored");
     co_return;
   }
   newestApplied_ = sequence;
   Store(reply ? reply->time : DailyEventController::Now());
-  if (reply && reply->fromServer) engine::EngineLog::Info("获取的网络时间： " + Text(stored_));
-  if (logRunningTime) engine::EngineLog::Info(" 获取到的网络时间 " + Text(DateTimeNow()));
+  if (reply && reply->fromServer) core::PlatformLog::Info(kLogTag, "获取的网络时间： " + Text(stored_));
+  if (logRunningTime) core::PlatformLog::Info(kLogTag, " 获取到的网络时间 " + Text(DateTimeNow()));
 }
 
 }  // namespace meta

@@ -1,6 +1,6 @@
 #include "platform/ADMgr.h"
 
-#include "engine/EngineLog.h"
+#include "core/logging/Logger.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
@@ -8,6 +8,7 @@
 
 namespace platform {
 namespace {
+constexpr std::string_view kLogTag = "ADMgr";
 engine::Ref<ADMgr> g_instance;
 }  // namespace
 
@@ -34,7 +35,7 @@ void ADMgr::OnDestroy() {
 void ADMgr::ShowVideoAd(std::function<void()> action) {
   if (showing_) {
     // One video at a time: a second request while one plays would otherwise take its reward.
-    engine::EngineLog::Info("ADMgr: a video is already showing; the request is ignored");
+    core::PlatformLog::Info(kLogTag, "a video is already showing; the request is ignored");
     return;
   }
   currentVideoCompleteAction = std::move(action);
@@ -49,7 +50,7 @@ void ADMgr::ShowVideoAd(std::function<void()> action) {
 
 void ADMgr::LoadVideoAd() {
   if (cacheHasVideo) {
-    engine::EngineLog::Info("有新视频存在于缓存中，不比再次加载");
+    core::PlatformLog::Info(kLogTag, "有新视频存在于缓存中，不比再次加载");
     return;
   }
   if (Plugin_Fenwo* bridge = Plugin_Fenwo::Instance()) bridge->LoadVideoAd();
@@ -57,7 +58,7 @@ void ADMgr::LoadVideoAd() {
 
 void ADMgr::OnViewShow() {
   if (onViewShow.size() == 0) {
-    engine::EngineLog::Info("ADMgr onVidewShow event is empty.");
+    core::PlatformLog::Info(kLogTag, "ADMgr onVidewShow event is empty.");
     return;
   }
   if (cacheHasVideo) onViewShow.Raise();
@@ -65,7 +66,7 @@ void ADMgr::OnViewShow() {
 
 void ADMgr::onVideoCompleted(const std::string& info) {
   if (!showing_ || !currentVideoCompleteAction) {
-    engine::EngineLog::Info("广告完整播放完成，但没有发现对应的处理事件 " + info);
+    core::PlatformLog::Info(kLogTag, "广告完整播放完成，但没有发现对应的处理事件 " + info);
     return;
   }
   // Taken before it runs, so the action may start the next video.
@@ -74,7 +75,7 @@ void ADMgr::onVideoCompleted(const std::string& info) {
   showing_ = false;
   cacheHasVideo = false;
   action();
-  engine::EngineLog::Info("currentVideoCompleteAction.Invoke()");
+  core::PlatformLog::Info(kLogTag, "currentVideoCompleteAction.Invoke()");
   LoadVideoAd();
 }
 
@@ -88,13 +89,13 @@ void ADMgr::onClosedVideoView(const std::string& info) {
 }
 
 void ADMgr::onVideoFailed(const std::string& info) {
-  engine::EngineLog::Info("<color=#008000ff>onVideoFailed  " + info + "</color>");
+  core::PlatformLog::Info(kLogTag, "<color=#008000ff>onVideoFailed  " + info + "</color>");
   DropShownVideo("failed " + info);
 }
 
 void ADMgr::DropShownVideo(const std::string& why) {
   if (!showing_) return;
-  engine::EngineLog::Info("ADMgr: the shown video " + why + "; no reward");
+  core::PlatformLog::Info(kLogTag, "the shown video " + why + "; no reward");
   showing_ = false;
   currentVideoCompleteAction = nullptr;
 }

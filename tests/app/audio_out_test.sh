@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A headless stage's sound, written with --audio-out and measured. With the game's own music and
-# sounds the run is heard from its start to its end. With the stage's song replaced by cuts that
+# sounds the run is heard from its start to its end, and every beat the run reports (--beat-log)
+# lies within a millisecond of that beat in the mix, found by cross-correlating the mix with the
+# song's cut files. With the stage's song replaced by cuts that
 # click on every beat, the clicks in the file lie exactly one beat apart, to the sample, on both
 # back ends: the ring of cuts on the sound-pool stand-in and the whole song on the engine's mixer.
 # The game's own sound never reaches full scale: the sounds over the music do not clip.
-# Usage: audio_out_test.sh BRELLOQ_BINARY
+# Usage: audio_out_test.sh BRELLOQ_BINARY BEAT_ALIGNMENT_BINARY
 set -u
 game="$1"
+align="$2"
 python=/usr/bin/python3
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -26,7 +29,9 @@ run() {  # run DATA_DIR OUT [ARGS...]
 }
 
 # The game's own sound: present from the first second to the end, never silent for long.
-run "$tmp/data" "$tmp/own.wav"
+run "$tmp/data" "$tmp/own.wav" --beat-log "$tmp/beats.txt"
+"$align" --max-ms 1 --min-cuts 5 "$tmp/own.wav" "$tmp/beats.txt" "$(dirname "$game")/generated-assets/Music/Ingame031" \
+  || { echo "FAIL: the beats the run reports are not the beats heard"; fail=1; }
 "$python" - "$tmp/own.wav" <<'PY' || fail=1
 import array, math, sys, wave
 w = wave.open(sys.argv[1])

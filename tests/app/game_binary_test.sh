@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game binary from outside: bad folders refused at start and a run that cannot start end at
-# once with exit code 2 and one line naming the reason, with the log switch off, and nothing is
-# written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
+# once with exit code 2 and one line naming the reason, with the log switch off; folders in the
+# place of files are survived; a start is quiet; nothing is written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
 set -u
 game="$1"
 tmp="$(mktemp -d)"
@@ -42,6 +42,39 @@ expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --fram
 echo 'not a sound' >"$tmp/mic.wav"
 expect 2 "brelloq: --mic-file $tmp/mic.wav: not a readable audio file" --headless --frames 1 --mic-file "$tmp/mic.wav" \
   --data-dir "$tmp/data"
+# A folder where the game expects a file is a file that cannot be read: the start goes on, a
+# line names it and why, and the folder is kept whole (moved aside or left where it is).
+for place in settings.json saveData cloud/desktop/brq cipher; do
+  data="$tmp/folder-${place//\//-}"
+  mkdir -p "$data/$place"
+  echo kept >"$data/$place/inside"
+  err="$(cd "$tmp/cwd" && BRELLOQ_SAVE_CIPHER_FILE="$([ "$place" = cipher ] && echo "$data/cipher")" \
+    timeout 120 "$game" --headless --frames 900 --data-dir "$data" 2>&1 >/dev/null)"
+  rc=$?
+  if [ "$rc" != 0 ] || ! grep -q "${place##*/}.* cannot be read.*it is a folder" <<<"$err" ||
+    [ "$(cat "$(find "$data" -name inside | head -1)")" != kept ]; then
+    echo "FAIL: a folder in the place of $place: exit $rc, the folder's file $(find "$data" -name inside):"
+    echo "$err"
+    fail=1
+  fi
+done
+# With the log switch off a start is quiet: the platform's lines go to its log in the data
+# folder; an --assets copy that turns the switch on brings them to stderr.
+err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/quiet" 2>&1 >/dev/null)"
+if grep -E '\[Plugin_Fenwo\]|\[Publisher\]|\[SaveManager\]|网络时间|GetCurrentTime|event clock' <<<"$err" ||
+  ! grep -q '\[Plugin_Fenwo\]' "$tmp/quiet/platform.log"; then
+  echo "FAIL: platform lines on stderr with the log switch off, or none in platform.log:"
+  echo "$err"
+  fail=1
+fi
+mkdir -p "$tmp/logging"
+printf 1 >"$tmp/logging/logMode.txt"
+err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/loud" --assets "$tmp/logging" 2>&1 >/dev/null)"
+if ! grep -q '\[Plugin_Fenwo\]' <<<"$err"; then
+  echo "FAIL: with the log switch on the platform's lines do not reach stderr:"
+  echo "$err"
+  fail=1
+fi
 if [ -n "$(ls -A "$tmp/cwd")" ]; then
   echo "FAIL: files written in the working directory: $(ls -A "$tmp/cwd")"
   fail=1

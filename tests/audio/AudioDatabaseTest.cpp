@@ -5,7 +5,6 @@
 #include <map>
 
 #include "audio/AudioDatabase.h"
-#include "audio/MusicBeatPlacement.h"
 #include "audio/NativeMusicSource.h"
 #include "core/logging/DebugMode.h"
 #include "core/registries/RegistryJson.h"
@@ -132,9 +131,18 @@ TEST_F(AudioDatabaseTest, EveryFileTheTablesNameWasGenerated) {
       EXPECT_EQ(cut.samplerate, 48000) << path;
       EXPECT_EQ(cut.channels, 2) << path;
       EXPECT_EQ(cut.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16) << path;
-      EXPECT_EQ(cut.frames, audio::MusicBeatPlacement::BeatSpan(8 * n, bpm) -
-                                audio::MusicBeatPlacement::BeatSpan(8 * (n - 1), bpm))
-          << path;
+      // Eight beats, from the sample nearest beat 8(n - 1) to the one nearest beat 8n: the first
+      // two cuts are 130169 and 130170 frames at 177 beats a minute, 164571 and 164572 at 140,
+      // 230400 at 100 and 192000 at 120.
+      const auto nearest = [bpm](int beats) { return std::llround(beats * 60.0 * 48000.0 / bpm); };
+      EXPECT_EQ(cut.frames, nearest(8 * n) - nearest(8 * (n - 1))) << path;
+      if (n <= 2) {
+        const std::map<float, std::pair<int64_t, int64_t>> byHand = {{177.0f, {130169, 130170}},
+                                                                     {100.0f, {230400, 230400}},
+                                                                     {140.0f, {164571, 164572}},
+                                                                     {120.0f, {192000, 192000}}};
+        EXPECT_EQ(cut.frames, n == 1 ? byHand.at(bpm).first : byHand.at(bpm).second) << path;
+      }
     }
   }
   for (const auto& e : db->soundEntrties) {

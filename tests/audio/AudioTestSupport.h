@@ -55,7 +55,6 @@ class AudioTest : public ::testing::Test {
     engine::AudioClips::ClearCache();
     SetPlatform("ANDROID");
     audio::SoundwellPlayer::Reset();
-    audio::MusicBeatPlacement::Reset();
     audio::NativeAudioSource::directMute = false;
     audio::NativeSourceManager::deviceModel = nullptr;
     engine::Audio::SetMixTap([this](const float* stereo, int frames) {
@@ -98,9 +97,9 @@ class AudioTest : public ::testing::Test {
 
   // A sound entry and its file: `frames` frames of a constant level.
   void AddSound(audio::SoundType type, int frames, float templateVolume = 1, bool loop = false,
-                float level = 0.5f) {
+                float level = 0.5f, float templatePitch = 1) {
     const std::string name = audio::Name(type);
-    audio::AudioSourcePrefab prefab{"Sound/" + name, name, templateVolume, loop, 1};
+    audio::AudioSourcePrefab prefab{"Sound/" + name, name, templateVolume, loop, templatePitch};
     db->soundEntrties.push_back({type, audio::Audio::Extension::wav, prefab});
     WriteWav(assets_ / "Sound" / (name + ".wav"), std::vector<float>(static_cast<size_t>(frames), level));
   }

@@ -18,6 +18,7 @@
 #include "core/save/SaveManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
+#include "gameplay/IBeatListener.h"
 #include "gameplay/LevelController.h"
 #include "platform/PlatformChecker.h"
 
@@ -29,7 +30,8 @@ using core::Position;
 constexpr MusicType kLayers[] = {MusicType::Ingame051, MusicType::Ingame061, MusicType::Ingame041};
 constexpr float kLevels[] = {0.1f, 0.2f, 0.3f};
 constexpr int kSilent = -1;
-constexpr int kBeats = 20;  // beats 1 to 20 are heard: the first cut, the second and half the third
+constexpr float kMarker = 0.8f;  // the first sample of every cut
+constexpr int kBeats = 20;       // beats 1 to 20 are heard: the first cut, the second and half the third
 
 // Rows top first: a course whose row at `height` runs from the start to the end.
 std::vector<std::string> Row(int32_t height, char first = 'S') {
@@ -38,12 +40,18 @@ std::vector<std::string> Row(int32_t height, char first = 'S') {
   return rows;
 }
 
+// A cut of one layer: its level throughout, but for a marker on its first sample.
+std::vector<float> Cut(int64_t frames, float level) {
+  std::vector<float> cut(static_cast<size_t>(frames), level);
+  cut[0] = kMarker;
+  return cut;
+}
+
 class LaneMusicTest : public ::testing::Test {
  protected:
   LaneMusicTest() {
     platform::PlatformChecker::Reset();
     audio::SoundwellPlayer::Reset();
-    audio::MusicBeatPlacement::Reset();
     audio::AudioTemplates::Register();
     engine::AudioClips::ClearCache();
   }
@@ -69,7 +77,7 @@ class LaneMusicTest : public ::testing::Test {
         audiotest::WriteWav(
             cuts_.path() / "Music" / name /
                 audio::NativeMusicSource::CutId(name + "_", k + 1, audio::Audio::Extension::wav),
-            std::vector<float>(static_cast<size_t>(span), kLevels[layer]));
+            Cut(span, kLevels[layer]));
       }
     }
     run.AddLevel("first", Row(0));
@@ -223,6 +231,76 @@ TEST_F(LaneMusicTest, ALaneChangeInTheFirstCutFadesIntoALayerThatSounds) {
       << "levels" << lastLevels;
   EXPECT_EQ(std::vector<int>(heard.begin() + 5, heard.end()), std::vector<int>(kBeats - 5, 1))
       << "from two beats after the change; levels" << lastLevels;
+}
+
+// A climb on beat 0, before the run's first cut has begun: the easy layer, waiting for that cut,
+// is faded out as a playing layer would be, and the medium layer alone is heard (both at once
+// would sound as the hard layer's level).
+TEST_F(LaneMusicTest, ALaneChangeBeforeTheFirstCutLeavesOnlyTheNewLayer) {
+  runtest::RunHarness run;
+  Prepare(run);
+  run.AddLevel("course", Row(0));
+  ASSERT_TRUE(run.LoadStage("course"));
+  bool changed = false;
+  const auto heard = Listen(run, [&](int32_t beat) {
+    if (beat != 0) return;
+    auto* director = Director();
+    ASSERT_TRUE(director && director->player);
+    for (const auto& s : director->player->musicSourceList) ASSERT_TRUE(s->IsStopped()) << "no cut has begun";
+    director->OnLaneChange(core::LaneType::Medium);
+    changed = true;
+  });
+  ASSERT_TRUE(changed);
+  ASSERT_EQ(heard.size(), static_cast<size_t>(kBeats));
+  for (size_t b = 0; b < heard.size(); ++b)
+    EXPECT_NE(heard[b], 2) << "beat " << b + 1 << ", levels" << lastLevels;
+  EXPECT_EQ(std::vector<int>(heard.begin() + 3, heard.end()), std::vector<int>(kBeats - 3, 1))
+      << "levels" << lastLevels;
+}
+
+// The beat the ball moves on is the beat heard. Each beat the clock reports is placed where the
+// frame that reports it sounds (a sound started in that frame begins on the mixer's sample of
+// the moment) less how far the clock has run past the beat; it lies within a millisecond of that
+// beat in the music as the cuts place it, beat k of a cut 60 x 48000 / 177 = 16271.19 samples
+// times k after the cut's first sample.
+TEST_F(LaneMusicTest, EveryBeatTheRunReportsIsTheBeatHeardInTheMusic) {
+  runtest::RunHarness run;
+  Prepare(run);
+  run.AddLevel("course", Row(0));
+  ASSERT_TRUE(run.LoadStage("course"));
+  struct Reporter : gameplay::IBeatListener {
+    explicit Reporter(gameplay::BeatController& c) : clock(c) {}
+    void Play(float) override {}
+    void Stop() override {}
+    void EnteringBeat(int32_t, float) override {}
+    void LeavingBeat(int32_t, float) override {}
+    void Beat(int32_t beat, float beatTime) override {
+      const double past = static_cast<double>(clock.currentTime) - beatTime;
+      reported.emplace_back(beat, static_cast<double>(engine::Audio::dspSample()) - past * 48000.0);
+    }
+    gameplay::BeatController& clock;
+    std::vector<std::pair<int32_t, double>> reported;
+  } reporter(run.clock());
+  run.clock().AddBeatListener(&reporter);
+  std::vector<int64_t> markers;
+  engine::Audio::SetMixTap([&](const float* stereo, int frames) {
+    const int64_t base = engine::Audio::dspSample() - frames;
+    for (int i = 0; i < frames; ++i)
+      if (stereo[2 * i] > kMarker / 2) markers.push_back(base + i);
+  });
+  run.Play();
+  for (int frame = 0; frame < 60 * 12 && reporter.reported.size() < 26; ++frame) run.Step();
+  engine::Audio::SetMixTap(nullptr);
+  ASSERT_GE(reporter.reported.size(), 26u);
+  ASSERT_GE(markers.size(), 3u);
+  for (const auto& [beat, sample] : reporter.reported) {
+    if (beat < 1) continue;
+    const auto cut = static_cast<size_t>((beat - 1) / 8);
+    if (cut >= markers.size()) break;
+    const double heard = static_cast<double>(markers[cut]) + ((beat - 1) % 8) * (60.0 * 48000.0 / 177.0);
+    EXPECT_NEAR(sample, heard, 48.0) << "beat " << beat << " is reported " << (sample - heard) / 48.0
+                                     << " ms from where it is heard";
+  }
 }
 
 }  // namespace

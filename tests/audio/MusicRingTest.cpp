@@ -82,6 +82,30 @@ TEST_F(MusicRingTest, TheCutACatchUpLandsOnIsLoadedWhenItStarts) {
   EXPECT_TRUE(NativeMusicSource::IsLoaded("Ingame001_03.wav", true));
 }
 
+// A fade asked for near the end of a track, whose target beat lies past the end, waits for that
+// beat of the next pass. A track of 2 cuts lasts 16 beats (5.4237 s); asked at 4.9619 s (beat
+// 14.64, rounded 15) with 2 beats to go, the fade aims at beat 17, past the end: beat 2 of the
+// next pass, reached 1.5 beats (0.508 s) after the ring wraps.
+TEST_F(MusicRingTest, AFadeWhoseTargetLiesPastTheEndWaitsForItsBeatInTheNextPass) {
+  AddTrack(MusicType::Ingame001, 2, 177);
+  clock->Initialize(gameplay::BeatTimeline(177));
+  auto* source = Start(MusicType::Ingame001);
+  source->Beat(1, 0);
+  source->Beat(9, 0);
+  Step(135);
+  ASSERT_NEAR(source->GetPosition(), 2.71186f + 2.25f, 1e-3);
+  ASSERT_FLOAT_EQ(source->level(), 1.0f);
+  source->Fade(false, 0.3f, 2);
+  Step(60);
+  EXPECT_FLOAT_EQ(source->level(), 1.0f) << "the end of this pass is not the next pass";
+  source->Beat(17, 0);  // the ring wraps to its first cut
+  ASSERT_EQ(source->actualMusicCut->beat, 1);
+  Step(24);  // 0.4 s into the next pass: beat 1.18
+  EXPECT_FLOAT_EQ(source->level(), 1.0f);
+  Step(40);  // 1.07 s: the fade began by 0.6 s and took 0.3 s
+  EXPECT_FLOAT_EQ(source->level(), 0.0f);
+}
+
 TEST_F(MusicRingTest, EarlyStartModeDecidesOneBeatAheadAndStartsAnEighthOfASecondEarly) {
   AddTrack(MusicType::Ingame001, 2, 177);
   audio::NativeSourceManager::deviceModel = [] { return std::string("HUAWEI GRA-UL00"); };
@@ -91,13 +115,14 @@ TEST_F(MusicRingTest, EarlyStartModeDecidesOneBeatAheadAndStartsAnEighthOfASecon
   Step();
   clock->Play();
   mixed.clear();
-  const int64_t beat1 = audio::MusicBeatPlacement::SampleOfBeat(*clock, 1);
+  const int64_t beat0 = clock->playStartSample;
   const int64_t dspAtStart = engine::Audio::dspSample();
   Step(60 * 4);
   const auto onsets = Onsets();
   ASSERT_GE(onsets.size(), 2u);
-  EXPECT_EQ(onsets[0] + dspAtStart, beat1 - 6000) << "0.125 s before beat 1";
-  EXPECT_EQ(onsets[1] - onsets[0], audio::MusicBeatPlacement::BeatSpan(8, 177));
+  // Beat 1 lies 60 x 48000 / 177 = 16271.19 samples after beat 0; 0.125 s is 6000 samples.
+  EXPECT_EQ(onsets[0] + dspAtStart, beat0 + 16271 - 6000) << "0.125 s before beat 1";
+  EXPECT_EQ(onsets[1] - onsets[0], 130169) << "the first cut's length: 8 x 16271.19 = 130169.49 samples";
 }
 
 // Over ten minutes each cut's first sample lies on its beat's sample, at every tempo the game
@@ -121,14 +146,24 @@ TEST_F(MusicRingTest, TenMinutesOfCutsLandOnTheirBeatsWithoutASampleOfDrift) {
     });
     Step();
     clock->Play();
-    const int64_t beat1 = audio::MusicBeatPlacement::SampleOfBeat(*clock, 1);
+    const int64_t beat0 = clock->playStartSample;
     Step(60 * 600);
     engine::Audio::SetMixTap(nullptr);
     const int64_t cuts = (static_cast<int64_t>(600 * bpm / 60) - 1) / 8;
     ASSERT_GE(static_cast<int64_t>(markers.size()), cuts);
+    // The song begins on beat 1, one beat (60 x 48000 / bpm samples, rounded) after beat 0, and
+    // cut k 8k beats into it, rounded once, never added up: just where its file was cut from the
+    // song. Some of them worked out by hand (177: 16271.19 a beat; 140: 20571.43; 100: 28800):
+    const std::map<int64_t, int64_t> byHand =
+        bpm == 177   ? std::map<int64_t, int64_t>{{0, 16271}, {1, 146440}, {9, 1187796}, {100, 13033220}}
+        : bpm == 100 ? std::map<int64_t, int64_t>{{0, 28800}, {1, 259200}, {9, 2102400}, {100, 23068800}}
+                     : std::map<int64_t, int64_t>{{0, 20571}, {1, 185142}, {9, 1501714}, {100, 16477714}};
+    for (const auto& [k, sample] : byHand)
+      ASSERT_EQ(markers.at(static_cast<size_t>(k)).first, beat0 + sample) << "cut start " << k;
+    const int64_t songStart = beat0 + std::llround(60.0 * 48000.0 / bpm);
     for (int64_t k = 0; k < static_cast<int64_t>(markers.size()); ++k) {
-      ASSERT_EQ(markers[static_cast<size_t>(k)].first,
-                beat1 + audio::MusicBeatPlacement::BeatSpan(8 * k, bpm))
+      const double intoSong = static_cast<double>(8 * k) * 60.0 * 48000.0 / bpm;
+      ASSERT_EQ(markers[static_cast<size_t>(k)].first, songStart + std::llround(intoSong))
           << "cut start " << k;
       ASSERT_NEAR(markers[static_cast<size_t>(k)].second, static_cast<float>(k % 16 + 1) / 100.0f, 1e-3)
           << "the ring's order at cut start " << k;

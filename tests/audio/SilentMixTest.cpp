@@ -7,7 +7,6 @@
 #include "../gameplay/RunFixture.h"
 #include "audio/AudioEvents.h"
 #include "audio/AudioTemplates.h"
-#include "audio/MusicBeatPlacement.h"
 #include "audio/NativeMusicSource.h"
 #include "audio/NativeSoundSource.h"
 #include "audio/SoundwellPlayer.h"
@@ -39,7 +38,6 @@ std::string Observe() {
 std::vector<std::string> PlayAndObserve(const char* platformType, bool heard) {
   platform::PlatformChecker::Reset();
   audio::SoundwellPlayer::Reset();
-  audio::MusicBeatPlacement::Reset();
   audio::AudioTemplates::Register();
   engine::Random::InitState(11);
   runtest::RunHarness run({.autoplay = true});

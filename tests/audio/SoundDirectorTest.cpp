@@ -4,7 +4,6 @@
 #include "AudioTestSupport.h"
 #include "audio/AudioEvents.h"
 #include "audio/AudioTemplates.h"
-#include "audio/MusicBeatPlacement.h"
 #include "audio/ScreenSoundEvents.h"
 #include "audio/SoundwellPlayer.h"
 #include "core/ui/ButtonController.h"
@@ -29,7 +28,6 @@ class SoundDirectorTest : public ::testing::Test {
   SoundDirectorTest() {
     platform::PlatformChecker::Reset();
     audio::SoundwellPlayer::Reset();
-    audio::MusicBeatPlacement::Reset();
     audio::AudioTemplates::Register();
     run.AddLevel("flat", {"S######################################E"});
   }

@@ -83,6 +83,28 @@ TEST_F(SourceManagerTest, ASoundStartedAgainWithinATenthOfASecondIsDropped) {
   EXPECT_EQ(Sounds(), 2u);
 }
 
+// A request's pitch plays the sound at that rate; 4 or more keeps the template's. Heard as the
+// length of a 4800-frame sound whose template plays it at 1.5: 3200 frames, on both back ends.
+TEST_F(SourceManagerTest, ASoundAskedForAtPitchFourOrMoreKeepsItsTemplatesPitch) {
+  AddSound(SoundType::GUI_Reveal, 4800, 1, false, 0.5f, 1.5f);
+  struct Case {
+    float pitch;
+    int frames;
+  };
+  for (bool pool : {true, false}) {
+    for (const Case c : {Case{4, 3200}, Case{7, 3200}, Case{2, 2400}, Case{1, 4800}, Case{0.5f, 9600}}) {
+      MakeManager()->Initialize(3, NativeAudioType::Sound);
+      mixed.clear();
+      manager->Play(SoundType::GUI_Reveal, pool, c.pitch);
+      Step(60);
+      EXPECT_NEAR(std::count(mixed.begin(), mixed.end(), 0.5f), c.frames, 1)
+          << (pool ? "sound pool" : "engine") << ", pitch " << c.pitch;
+      engine::GameObject::Destroy(manager->gameObject());
+      Step();
+    }
+  }
+}
+
 TEST_F(SourceManagerTest, ChannelsInitialiseOnceUntilUnloaded) {
   MakeManager();
   manager->Initialize(3, NativeAudioType::Sound);

@@ -7,7 +7,10 @@
 #include <fstream>
 
 #include "audio/AudioDatabase.h"
+#include "audio/AudioEvents.h"
+#include "audio/AudioTemplates.h"
 #include "audio/ScreenSoundEvents.h"
+#include "audio/SoundwellPlayer.h"
 #include "audio/VoiceFiles.h"
 #include "audio/Wavquill.h"
 #include "audio/voicemaker/VoicemakerController.h"
@@ -24,9 +27,12 @@
 #include "core/ui/MessagePopup.h"
 #include "engine/AtomicFile.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "engine/audio/Microphone.h"
 #include "platform/standin/AndroidPermissions.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -202,6 +208,21 @@ TEST_F(VoicemakerTest, RecordsSavesAndPlaysBackASlot) {
   EXPECT_TRUE(Interactable("Play"));
   EXPECT_TRUE(Interactable("Delete"));
   EXPECT_TRUE(Interactable("BallBorn"));
+}
+
+// A recording saved in the menus, where no run has made the voice pool, is loaded into the pool
+// at once, with the sound director of the voice maker's own scene.
+TEST_F(VoicemakerTest, ARecordingSavedOutsideARunIsLoadedIntoTheVoicePool) {
+  audio::AudioTemplates::Register();
+  audio::SoundwellPlayer::Reset();
+  engine::Templates::Instantiate(audio::AudioEvents::kTemplateName, engine::SceneManager::Find("Services"));
+  Open();
+  testsupport::LogCapture log;
+  Tap("BallKilled");
+  RecordToTheEnd();
+  EXPECT_FALSE(log.Contains("makePool")) << "loaded before the pool was made";
+  EXPECT_GT(audio::SoundwellPlayer::GetSoundIdByClipName("BallKilled", audio::NativeAudioType::Voice), 0);
+  audio::SoundwellPlayer::Reset();
 }
 
 TEST_F(VoicemakerTest, JumpSlotsKeepQuieterSoundsThanTheOthers) {

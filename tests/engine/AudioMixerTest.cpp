@@ -63,18 +63,66 @@ TEST(AudioMixerTest, AScheduledStartLandsOnItsExactSampleInsideAnyBuffer) {
   }
 }
 
-TEST(AudioMixerTest, ALateStartKeepsTimeOnlyWhenAsked) {
-  AudioMixer m;
-  Left(m, 1000);
+// A clip whose every frame tells its index: value = index / 100000 + 0.001.
+std::shared_ptr<engine::ClipSamples> Ramp(int frames, int frequency = 48000) {
   auto ramp = std::make_shared<engine::ClipSamples>();
-  for (int i = 0; i < 2000; ++i) ramp->data.push_back(static_cast<float>(i) / 4000.0f + 0.001f);
-  m.Start({.clip = ramp, .startSample = 800, .keepTimeWhenLate = true});
-  const auto kept = Left(m, 10);
-  EXPECT_FLOAT_EQ(kept[0], 200.0f / 4000.0f + 0.001f) << "200 frames late: begins 200 frames in";
+  ramp->frequency = frequency;
+  for (int i = 0; i < frames; ++i) ramp->data.push_back(static_cast<float>(i) / 100000.0f + 0.001f);
+  return ramp;
+}
+
+// 200 frames late, a start that keeps its time begins as far into the clip as the clip has moved
+// in 200 frames at its rate and pitch.
+TEST(AudioMixerTest, ALateStartKeepsTimeOnlyWhenAsked) {
+  struct Case {
+    float pitch;
+    int frequency;
+    int framesIn;
+  };
+  for (const Case c : {Case{1, 48000, 200}, Case{2, 48000, 400}, Case{0.5f, 48000, 100}, Case{1, 24000, 100},
+                       Case{1.5f, 24000, 150}}) {
+    AudioMixer m;
+    Left(m, 1000);
+    m.Start(
+        {.clip = Ramp(2000, c.frequency), .pitch = c.pitch, .startSample = 800, .keepTimeWhenLate = true});
+    EXPECT_FLOAT_EQ(Left(m, 10)[0], static_cast<float>(c.framesIn) / 100000.0f + 0.001f)
+        << "pitch " << c.pitch << " at " << c.frequency << " Hz";
+  }
   AudioMixer plain;
   Left(plain, 1000);
-  plain.Start({.clip = ramp, .startSample = 800});
+  plain.Start({.clip = Ramp(2000), .pitch = 2, .startSample = 800});
   EXPECT_FLOAT_EQ(Left(plain, 10)[0], 0.001f) << "otherwise it begins at once from its start";
+}
+
+// A pause of everything can come while a scheduled voice waits for its first sample: held for
+// a second, it resumes with the wait it had left, or, already late, as far in as it was late.
+TEST(AudioMixerTest, AVoicePausedBeforeItsStartKeepsItsTimeWhileHeld) {
+  struct Case {
+    const char* what;
+    int64_t startAhead;     // from the clock when started
+    int framesBeforePause;  // mixed between the start and the pause
+    float pitch;
+    int onsetAfterResume;
+    int framesIn;  // where in the clip it then begins
+  };
+  for (const Case c : {Case{"waiting", 4800, 1000, 1, 3800, 0}, Case{"late", -2400, 0, 1, 0, 2400},
+                       Case{"late at pitch 2", -2400, 0, 2, 0, 4800}}) {
+    AudioMixer m;
+    Left(m, 4000);
+    const auto id = m.Start({.clip = Ramp(10000),
+                             .pitch = c.pitch,
+                             .startSample = 4000 + c.startAhead,
+                             .keepTimeWhenLate = true});
+    EXPECT_EQ(FirstNonZero(Left(m, c.framesBeforePause)), -1) << c.what;
+    m.Pause(id);
+    EXPECT_EQ(FirstNonZero(Left(m, 48000, 500)), -1) << c.what << ": held";
+    m.Resume(id);
+    const auto out = Left(m, 6000, 480);
+    ASSERT_EQ(FirstNonZero(out), c.onsetAfterResume) << c.what;
+    EXPECT_FLOAT_EQ(out[static_cast<size_t>(c.onsetAfterResume)],
+                    static_cast<float>(c.framesIn) / 100000.0f + 0.001f)
+        << c.what;
+  }
 }
 
 TEST(AudioMixerTest, PitchAndClipRateResampleTheClip) {

@@ -104,6 +104,25 @@ TEST_F(SettingsFixture, ADamagedFileIsKeptAsideNotOverwritten) {
   EXPECT_EQ(kept, (std::set<std::string>{"{not json", "[1, 2"}));
 }
 
+// A folder where the file should be is a file that cannot be read: the store starts empty, says
+// so naming it, and moves the folder aside whole, so that the next save can write.
+TEST_F(SettingsFixture, AFolderInTheFilesPlaceIsKeptAsideWhole) {
+  std::filesystem::create_directory(engine::Settings::FilePath());
+  std::ofstream(engine::Settings::FilePath() / "inside") << "kept";
+  testsupport::LogCapture log;
+  EXPECT_EQ(engine::Settings::GetInt("coins", -1), -1);
+  EXPECT_TRUE(log.Contains(engine::Settings::FilePath().string() + " cannot be read (it is a folder)"));
+  engine::Settings::SetInt("coins", 5);
+  ASSERT_TRUE(engine::Settings::Save());
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetInt("coins"), 5);
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+    if (e.path().filename().string().find("settings.json.damaged-") == 0)
+      kept += engine::AtomicFile::Read(e.path() / "inside") == std::optional<std::string>("kept");
+  EXPECT_EQ(kept, 1);
+}
+
 // A file nested far deeper than the store ever writes would overflow the stack when the store
 // prints it back at the next save; it is refused at the read and kept aside like a damaged one.
 TEST_F(SettingsFixture, ADeeplyNestedFileIsKeptAsideAndTheNextSaveWorks) {

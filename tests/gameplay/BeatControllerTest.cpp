@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "gameplay/BeatController.h"
 
 namespace {
@@ -31,12 +32,20 @@ class Recorder : public gameplay::IBeatListener {
 class BeatControllerTest : public ::testing::Test {
  protected:
   void SetUp() override { clock_ = engine::GameObject::Create("clock")->AddComponent<BeatController>(); }
-  // Moves game time to t seconds after Play and runs the clock's frame step.
+  // Moves what is heard to t seconds after beat 0, the mixer in step with game time, and runs
+  // the clock's frame step.
   std::vector<std::string> StepTo(double t) {
     log_.clear();
-    engine::Time::AdvanceFrame(start_ + t - engine::Time::time());
+    AdvanceGameTime(start_ + clock_->scheduleAhead + t - engine::Time::time());
     clock_->Tick();
     return log_;
+  }
+  // One frame of dt seconds; the mixer plays as many samples.
+  static void AdvanceGameTime(double dt) {
+    const auto before = std::llround(engine::Time::time() * engine::AudioMixer::kSampleRate);
+    engine::Time::AdvanceFrame(dt);
+    const auto after = std::llround(engine::Time::time() * engine::AudioMixer::kSampleRate);
+    engine::Audio::Pull(static_cast<int>(after - before));
   }
   void Play(float bpm) {
     clock_->Initialize(gameplay::BeatTimeline(bpm));
@@ -89,6 +98,42 @@ TEST_F(BeatControllerTest, FrameByFrameAt177) {
   for (int f = 12; f <= 20; ++f) EXPECT_TRUE(frames[f - 1].empty()) << f;
   EXPECT_EQ(frames[20], (std::vector<std::string>{"level beat 1", "ball beat 1"}));
   EXPECT_TRUE(frames[21].empty());
+}
+
+// The ball hears each beat when its sample is heard, the music ScheduleAhead earlier (so what it
+// starts on the beat is placed before the mixer gets there); and the clock keeps to what the
+// mixer plays when the mixer runs ahead of game time.
+TEST_F(BeatControllerTest, TheMusicHearsEachBeatAheadAndTheClockFollowsTheMixer) {
+  Recorder ball("ball", log_), music("music", log_);
+  clock_->AddBeatListener(&ball);
+  clock_->AddScheduleListener(&music);
+  Play(100);
+  const double ahead = engine::Audio::ScheduleAhead();
+  ASSERT_DOUBLE_EQ(ahead, 0.075) << "no device: the lead alone";
+  EXPECT_FLOAT_EQ(clock_->CurrentTime(), -0.075f);
+  auto at = [&](double sincePlay) {
+    log_.clear();
+    AdvanceGameTime(start_ + sincePlay - engine::Time::time());
+    clock_->Tick();
+    return log_;
+  };
+  EXPECT_EQ(at(0.01), (std::vector<std::string>{"music beat 0"}));
+  EXPECT_EQ(at(0.08), (std::vector<std::string>{"ball beat 0"}));
+  EXPECT_EQ(at(0.6), (std::vector<std::string>{"ball leave 0", "ball enter 1", "music leave 0",
+                                               "music enter 1", "music beat 1"}));
+  EXPECT_EQ(at(0.675), (std::vector<std::string>{"ball beat 1"}));
+  // Beat 0 is heard on the sample a start mapped from game time at Play was placed on.
+  const auto heardNow = [&] {
+    return engine::Audio::HeardSampleForGameTime(engine::Time::time()) -
+           static_cast<double>(clock_->playStartSample);
+  };
+  EXPECT_NEAR(clock_->CurrentTime() * 48000.0, heardNow(), 1.0);
+  // The mixer plays a tenth of a second more than game time moves: so does the clock.
+  engine::Audio::Pull(4800);
+  EXPECT_EQ(at(0.9),
+            (std::vector<std::string>{"ball leave 1", "ball enter 2", "music leave 1", "music enter 2"}));
+  EXPECT_NEAR(clock_->CurrentTime(), 0.925f, 1e-5);
+  EXPECT_NEAR(clock_->CurrentTime() * 48000.0, heardNow(), 1.0);
 }
 
 TEST_F(BeatControllerTest, LongFramesSkipBeats) {

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <fstream>
+#include <functional>
 
 #include "core/logging/DebugMode.h"
 #include "engine/AppPaths.h"
@@ -126,6 +127,7 @@ TEST_F(PublisherLayerTest, CloudFilesLiveInAFolderPerAccountAndComeBackAsTheyWer
   alice.doAndroidCloudSave("brq", "10002256", Bytes("alice's save"));
   bob.doAndroidCloudLoad("brq");
   alice.doAndroidCloudLoad("brq");
+  DesktopPublisherActivity::WaitForReads();
   engine_.StepFrames(1);
   EXPECT_TRUE(bridge->calls.empty()) << "answers wait for the layer's delay";
   engine_.StepFrames(1);
@@ -135,6 +137,48 @@ TEST_F(PublisherLayerTest, CloudFilesLiveInAFolderPerAccountAndComeBackAsTheyWer
                                              "LoadFailedKorvuCallBack(-1002)",
                                              "LoadSuccessKorvuCallBack(alice's save)"}));
   EXPECT_EQ(alice.CloudFile("brq"), data_.path() / "cloud" / "alice" / "brq");
+}
+
+// A cloud copy the layer cannot serve (a folder in its place, or larger than the setting allows)
+// is a storage failure named in one line; the copy is left as it is. One within the bound is read
+// whole, off the main thread, and answered after the usual delay.
+TEST_F(PublisherLayerTest, ACopyThatCannotBeReadOrIsTooLargeIsAStorageFailure) {
+  engine::Settings::SetInt("Publisher.AnswerFrames", 2);
+  engine::Settings::SetInt("Publisher.CloudMaxBytes", 8);
+  Recorder* bridge = Bridge();
+  DesktopPublisherActivity layer;
+  engine_.StepFrames(DesktopPublisherActivity::loginFrames + 2);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* answer;
+    const char* line;
+  } cases[] = {
+      {"a folder", [](const auto& f) { std::filesystem::create_directories(f / "inside"); },
+       "LoadFailedKorvuCallBack(-1003)", "cannot be read: it is a folder"},
+      {"too large", [](const auto& f) { std::ofstream(f) << "123456789"; }, "LoadFailedKorvuCallBack(-1003)",
+       "it holds 9 bytes, more than the 8 allowed"},
+      {"within the bound", [](const auto& f) { std::ofstream(f) << "12345678"; },
+       "LoadSuccessKorvuCallBack(12345678)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = layer.CloudFile("brq");
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    bridge->calls.clear();
+    testsupport::LogCapture log;
+    layer.doAndroidCloudLoad("brq");
+    DesktopPublisherActivity::WaitForReads();
+    engine_.StepFrames(1);
+    EXPECT_TRUE(bridge->calls.empty()) << "answers wait for the layer's delay";
+    engine_.StepFrames(1);
+    ASSERT_EQ(bridge->calls.size(), 1u);
+    EXPECT_EQ(bridge->calls[0].substr(0, bridge->calls[0].find('@')), c.answer);
+    if (c.line) EXPECT_TRUE(log.Contains(file.string() + " cannot be read") && log.Contains(c.line));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the copy stays";
+  }
 }
 
 TEST_F(PublisherLayerTest, ANameThatIsNotPlainCannotLeaveTheCloudFolder) {
@@ -167,6 +211,7 @@ TEST_F(PublisherLayerTest, ScriptedFailuresAndDelaysComeFirstAndInOrder) {
   layer.doAndroidCloudLoad("brq");                       // fails
   layer.doAndroidCloudSave("brq", "1", Bytes("second"));
   layer.doAndroidCloudLoad("brq");
+  DesktopPublisherActivity::WaitForReads();
   engine_.StepFrames(5);
   std::vector<std::string> names;
   for (const auto& call : bridge->calls)

@@ -18,9 +18,14 @@ bool ReadSwitch(const char* name) {
   return text && *text == "1";
 }
 
+// A switch written while the game runs goes to the game's own data folder, never into the
+// packaged assets, which every later run and every other process reads.
 std::string SwitchPath(const char* file) {
-  const auto& roots = engine::AppPaths::AssetRoots();
-  return roots.empty() ? std::string(file) : (roots.front() / file).string();
+  return (engine::AppPaths::DataFolder() / file).string();
+}
+
+void WriteSwitch(const std::string& path, bool value) {
+  if (engine::AppPaths::EnsureDataFolder()) engine::AtomicFile::Write(path, value ? "1" : "0");
 }
 }  // namespace
 
@@ -40,8 +45,7 @@ bool DebugMode::IsDebug() {
 void DebugMode::SetIsDebug(bool value) {
   EnsureStarted();
   g_active = value;
-  engine::AtomicFile::Write(debugPath(), value ? "1" : "0");
-  engine::Resources::ClearCache();
+  WriteSwitch(debugPath(), value);
 }
 
 bool DebugMode::IsLog() {
@@ -53,8 +57,7 @@ bool DebugMode::IsLog() {
 void DebugMode::SetIsLog(bool value) {
   EnsureStarted();
   g_activeLog = value;
-  engine::AtomicFile::Write(logPath(), value ? "1" : "0");
-  engine::Resources::ClearCache();
+  WriteSwitch(logPath(), value);
 }
 
 bool DebugMode::active() {

@@ -2,6 +2,8 @@
 // The two packaged switches: "debugMode" turns on the debug panels and developer behaviour,
 // "logMode" lets Logger write. A switch is on only when its resource's whole text is "1".
 // Read once at first use; later only an explicit read or write of IsDebug/IsLog changes them.
+// A write goes to "debugMode.txt" or "logMode.txt" in the data folder, not into the packaged
+// assets: as on a device, the packaged resource is what a later read and the next start see.
 #include <atomic>
 #include <string>
 

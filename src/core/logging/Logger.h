@@ -3,6 +3,7 @@
 // "logMode" switch is on; with it off a call costs two boolean tests. Callable from the main
 // thread and from the save writer thread.
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -56,12 +57,18 @@ class MibbUtilties {
   }
 };
 
-// The platform's own log (logcat on a device): cloud-save lines and the save's start-up and
-// parse-failure lines go here whatever the switches say.
+// The platform's own log (logcat on a device): the publisher layer's, the cloud save's, the event
+// clock's and the save's start-up and parse-failure lines go here whatever the switches say. On
+// the desktop it is the file "platform.log" in the data folder, kept apart from the console as a
+// device's log is (moved to "platform.log.1" once it passes a megabyte). Every line also reaches
+// the engine log's sink; info lines reach standard error only with the "logMode" switch on,
+// error lines always, as they tell of a file that cannot be read or was kept aside. Callable
+// from any thread.
 class PlatformLog {
  public:
   static void Info(std::string_view tag, std::string_view text);
   static void Error(std::string_view tag, std::string_view text);
+  static std::filesystem::path FilePath();
 };
 
 }  // namespace core

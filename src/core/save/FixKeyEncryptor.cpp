@@ -22,13 +22,17 @@ std::mutex g_keyMutex;
 std::optional<CipherKey> g_key;
 bool g_keyLoaded = false;
 
+// The configuration's problems are said once, on the engine's log whatever the switches: without
+// a key no save is read or written, which a player must be able to find out.
 std::optional<CipherKey> ReadKey() {
   std::optional<nlohmann::ordered_json> config;
+  std::string source = "the resource config/saveCipher";
   if (const char* file = std::getenv("BRELLOQ_SAVE_CIPHER_FILE"); file && *file) {
-    auto text = engine::AtomicFile::Read(file);
+    source = std::string("the save cipher file ") + file + " (BRELLOQ_SAVE_CIPHER_FILE)";
+    std::string why;
+    auto text = engine::AtomicFile::Read(file, &why);
     if (!text) {
-      Logger::LogException(std::runtime_error(
-          "FixKeyEncryptor: the cipher file named by BRELLOQ_SAVE_CIPHER_FILE cannot be read"));
+      engine::EngineLog::Error(source + " cannot be read: " + why + "; the save is neither read nor written");
       return std::nullopt;
     }
     auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
@@ -37,15 +41,16 @@ std::optional<CipherKey> ReadKey() {
     config = engine::Resources::LoadJson("config/saveCipher");
   }
   if (!config || !config->is_object() || !(*config)["key"].is_string() || !(*config)["iv"].is_string()) {
-    Logger::LogException(
-        std::runtime_error("FixKeyEncryptor: the cipher configuration is missing or malformed"));
+    engine::EngineLog::Error(source +
+                             " is missing or holds no \"key\" and \"iv\" texts; the save is neither read "
+                             "nor written");
     return std::nullopt;
   }
   auto key = FixKeyEncryptor::FromBase64((*config)["key"].get<std::string>());
   auto iv = FixKeyEncryptor::FromBase64((*config)["iv"].get<std::string>());
   if (!key || key->size() != 32 || !iv || iv->size() != 16) {
-    Logger::LogException(
-        std::runtime_error("FixKeyEncryptor: the cipher configuration needs a 32-byte key and a 16-byte IV"));
+    engine::EngineLog::Error(
+        source + " needs a Base64 32-byte key and 16-byte IV; the save is neither read nor written");
     return std::nullopt;
   }
   return CipherKey{std::move(*key), std::move(*iv)};

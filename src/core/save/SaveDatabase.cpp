@@ -36,9 +36,11 @@ std::vector<SaveDatabase*>& LiveStores() {
   return stores;
 }
 
+// Anything in the file's place counts: a folder there is a file that cannot be read, never a
+// missing one, so it is kept aside rather than written over.
 bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::exists(path, ec);
 }
 
 std::string Stamp() {
@@ -91,8 +93,9 @@ SaveDatabase::SaveDatabase(Options options) : options_(options) {
   }
   std::lock_guard lock(FilesLock());
   if (!FixKeyEncryptor::IsReady()) {
-    PlatformLog::Error(kLogTag,
-                       "The save cipher is not configured; the save files are neither read nor written.");
+    // The cipher's own reader has said why, once, on the engine's log.
+    PlatformLog::Info(kLogTag,
+                      "The save cipher is not configured; the save files are neither read nor written.");
     return;
   }
   // A save still queued by the store of the scene being left goes first: the files looked at
@@ -144,9 +147,10 @@ SaveDatabase::FileRead SaveDatabase::ReadSaveFile(const std::filesystem::path& p
     return read;
   }
   read.status = FileRead::Status::Damaged;
-  auto raw = engine::AtomicFile::Read(path);
+  std::string why;
+  auto raw = engine::AtomicFile::Read(path, &why);
   if (!raw) {
-    read.reason = path.filename().string() + " cannot be read";
+    read.reason = path.filename().string() + " cannot be read: " + why;
     return read;
   }
   auto text = FixKeyEncryptor::Decrypt(WithoutBom(*raw));
@@ -346,10 +350,11 @@ std::optional<SaveData> SaveDatabase::Deserialize(std::string_view content, std:
 
 std::optional<std::string> SaveDatabase::LoadContentFromFile(const std::filesystem::path& path) {
   std::lock_guard lock(FilesLock());
-  auto raw = engine::AtomicFile::Read(path);
+  std::string why;
+  auto raw = engine::AtomicFile::Read(path, &why);
   if (!raw) {
     Logger::LogException(
-        std::runtime_error("LoadContentFromFile: " + path.filename().string() + " cannot be read"));
+        std::runtime_error("LoadContentFromFile: " + path.filename().string() + " cannot be read: " + why));
     return std::nullopt;
   }
   return FixKeyEncryptor::Decrypt(WithoutBom(*raw));

@@ -13,9 +13,10 @@ namespace core {
 namespace {
 // The decrypted text of one save file, or why there is none.
 bool Dump(const std::filesystem::path& path, std::string& text, std::string& why) {
-  auto raw = engine::AtomicFile::Read(path);
+  std::string reason;
+  auto raw = engine::AtomicFile::Read(path, &reason);
   if (!raw) {
-    why = path.string() + ": cannot be read";
+    why = path.string() + ": cannot be read (" + reason + ")";
     return false;
   }
   std::string_view content(*raw);

@@ -30,7 +30,8 @@ void SelectedAnimation::Awake() {
     rt->Stretch();
   }
   root_ = rt->gameObject();
-  if (auto loaded = engine::AnimationCurve::Load(curveResource)) curve = *loaded;
+  // Packaged only where a build wants another pulse; without it the pulse keeps its own curve.
+  if (auto loaded = engine::AnimationCurve::LoadIfPresent(curveResource)) curve = *loaded;
   if (!gameObject()->FindChild(blobObjectName)) MakeRing();
 }
 

@@ -118,4 +118,9 @@ std::optional<AnimationCurve> AnimationCurve::Load(const std::string& name) {
   return curve;
 }
 
+std::optional<AnimationCurve> AnimationCurve::LoadIfPresent(const std::string& name) {
+  if (!Resources::Find(name)) return std::nullopt;
+  return Load(name);
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ class AnimationCurve {
                                                 std::string* error = nullptr);
   // A packaged curve by resource name; nothing when missing or malformed (logged).
   static std::optional<AnimationCurve> Load(const std::string& name);
+  // The same for a resource a caller can do without: its absence is not reported.
+  static std::optional<AnimationCurve> LoadIfPresent(const std::string& name);
 
  private:
   std::vector<Keyframe> keys_;  // sorted by time

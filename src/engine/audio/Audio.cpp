@@ -132,6 +132,9 @@ void Audio::Start(bool openDevice) {
   s.device.driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
   s.device.bufferFrames = have.samples;
   s.device.bufferSeconds = static_cast<double>(have.samples) / AudioMixer::kSampleRate;
+  // SDL reports no latency of its own; a callback device plays a buffer once it is filled, so
+  // a sample is heard about one buffer after the callback has mixed it.
+  s.device.latencySeconds = s.device.bufferSeconds;
   char line[160];
   std::snprintf(line, sizeof line, "audio: %s device open, 48000 Hz stereo, %d frames a buffer (%.1f ms)",
                 s.device.driver.c_str(), have.samples, s.device.bufferSeconds * 1000.0);
@@ -208,10 +211,27 @@ void Audio::EndFrame(double unscaledDelta) {
   Pull(static_cast<int>(std::min<int64_t>(frames, AudioMixer::kSampleRate)));
 }
 
+namespace {
+double Offset() {
+  const State& s = S();
+  return s.haveOffset ? s.offset : Audio::dspTime() - Time::time();
+}
+}  // namespace
+
 int64_t Audio::SampleForGameTime(double gameTime) {
-  State& s = S();
-  const double offset = s.haveOffset ? s.offset : dspTime() - Time::time();
-  return std::llround((gameTime + offset + kScheduleLead) * AudioMixer::kSampleRate);
+  return std::llround((gameTime + Offset() + kScheduleLead) * AudioMixer::kSampleRate);
+}
+
+double Audio::ClockOffset() {
+  return Offset();
+}
+
+double Audio::HeardSampleForGameTime(double gameTime) {
+  return (gameTime + Offset() - S().device.latencySeconds) * AudioMixer::kSampleRate;
+}
+
+double Audio::ScheduleAhead() {
+  return kScheduleLead + S().device.latencySeconds;
 }
 
 void Audio::SetMixTap(std::function<void(const float*, int)> tap) {

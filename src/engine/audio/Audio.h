@@ -18,6 +18,8 @@ struct AudioDeviceInfo {
   std::string driver;    // SDL's audio driver, when a device is open
   int bufferFrames = 0;  // frames the device asks for per callback
   double bufferSeconds = 0;
+  // How long after it is mixed a sample is heard: the buffer the device reports it plays from.
+  double latencySeconds = 0;
 };
 
 class Audio {
@@ -53,6 +55,15 @@ class Audio {
   static double DspTimeForGameTime(double gameTime) {
     return static_cast<double>(SampleForGameTime(gameTime)) / AudioMixer::kSampleRate;
   }
+  // Seconds: the audio clock less game time, as the two mappings below use it this frame.
+  static double ClockOffset();
+  // The mixer sample heard at this game time, to a fraction: where a sound started in this frame
+  // begins, less the device's latency. On the same mapping as SampleForGameTime, which it trails
+  // by ScheduleAhead.
+  static double HeardSampleForGameTime(double gameTime);
+  // How far ahead of what is heard a start mapped from game time is placed: kScheduleLead and
+  // the device's latency, in seconds.
+  static double ScheduleAhead();
 
   // Test hook: without a device, every block mixed is also handed to this function (none: off).
   static void SetMixTap(std::function<void(const float* stereo, int frames)> tap);

@@ -258,6 +258,12 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
   const double step = static_cast<double>(v.pitch) * clip.frequency / kSampleRate;
   int begin = 0;
   if (!v.started) {
+    if (v.paused) {
+      // Paused before its first sample: its time stands still, the wait for its start (or how
+      // late it already is) included, so the schedule moves on with every buffer it is held.
+      if (v.startSample >= 0) v.startSample += frames;
+      return;
+    }
     if (v.startSample > bufferStart) {
       const int64_t wait = v.startSample - bufferStart;
       if (wait >= frames) return;
@@ -265,7 +271,6 @@ void AudioMixer::MixVoice(Voice& v, uint16_t slot, float* out, int frames, int64
     } else if (v.startSample >= 0 && v.startSample < bufferStart && v.keepTime) {
       v.position += static_cast<double>(bufferStart - v.startSample) * step;
     }
-    if (v.paused) return;  // a held start begins when resumed
     v.started = true;
   }
   if (v.paused) {

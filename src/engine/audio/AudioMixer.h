@@ -42,7 +42,7 @@ struct VoiceStart {
   int32_t loopCount = -1;    // with loop: the repeats after the first pass; -1 forever
   int64_t startSample = -1;  // mixer sample at which the first frame sounds; -1: at once
   double offsetFrames = 0;   // where in the clip to begin
-  bool paused = false;       // start held
+  bool paused = false;       // start held: its time, the wait for its start included, stands still
   // A start whose sample has already been mixed begins as far into the clip as it is late, so
   // what follows stays on time; otherwise it begins at once from its offset.
   bool keepTimeWhenLate = false;

@@ -9,9 +9,14 @@
 //   "Publisher.Login"         1 (default): the layer logs in by itself at start; 0: never
 //   "Publisher.PlayerUid"     the account id the login reports (default "desktop")
 //   "Publisher.AnswerFrames"  frames before each answer arrives (default 45, at least 1)
+//   "Publisher.CloudMaxBytes" the largest cloud copy a load reads (default 8 MiB); a larger one
+//                             is answered as a storage failure without being read
 // The login arrives as LoginCallBack({"PlayerUid": id}), then CloudLoginKorvuCallBack, a few
 // frames after start. Error codes: "-1001" not logged in, "-1002" no cloud file, "-1003" the
-// storage failed. Tests script cloud failures and delays through `script`.
+// storage failed (also: the copy cannot be read, or is larger than allowed; one line names it).
+// A load reads the file on a thread of its own, as a device's layer does, and answers on the
+// main thread; a read that takes longer than the delay answers when it is done. Tests script
+// cloud failures and delays through `script`.
 //
 // Channel and exit. getChannelID answers "Publisher.ChannelId" (default "desktop"); ExitGame
 // asks the game for its confirmation (GameExit), as the publisher's layer does.
@@ -28,7 +33,7 @@
 //                       receiver of its ad code, "jinbi" ADGetCoins and "fuhuo" Continues, then
 //                       ShowAdFinish), "failed" (onVideoFailed) or "closed" (onClosedVideoView)
 // A show while nothing is cached fails at once (onVideoFailed) and tells the game to wait
-// (VideoLoadWait) while a load runs. Main thread.
+// (VideoLoadWait) while a load runs. Called on the main thread.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -42,6 +47,8 @@ class DesktopPublisherActivity : public PublisherActivity,
                                  public std::enable_shared_from_this<DesktopPublisherActivity> {
  public:
   static constexpr int loginFrames = 30;  // after start, before the login arrives
+  static constexpr const char* maxCloudBytesSetting = "Publisher.CloudMaxBytes";
+  static constexpr int defaultMaxCloudBytes = 8 << 20;
   static constexpr const char* trackingFileName = "tracking.jsonl";
 
   struct Outcome {
@@ -85,6 +92,10 @@ class DesktopPublisherActivity : public PublisherActivity,
   // The receiver that pays the reward of a completed video with this ad code; "" for none.
   static std::string RewardReceiver(const std::string& adCode);
 
+  // Test hook: returns once every load's read has ended and its answer is queued, so that the
+  // frames a test steps afterwards count as they would with an instant read.
+  static void WaitForReads();
+
   Script script;
 
  private:
@@ -102,6 +113,7 @@ class DesktopPublisherActivity : public PublisherActivity,
   std::string account_;
   bool loggedIn_ = false;
   int answerFrames_ = 45;
+  size_t maxCloudBytes_ = defaultMaxCloudBytes;
   std::shared_ptr<Video> video_ = std::make_shared<Video>();
 };
 

@@ -40,7 +40,10 @@ void PostAfterFrames(int frames, Call call) {
 
 void JavaMessages::Send(const std::string& objectName, const std::string& receiver, const std::string& text,
                         int frames) {
-  PostAfterFrames(std::max(frames, 1), Call{objectName, receiver, text});
+  if (frames <= 0)
+    Deliver(Call{objectName, receiver, text});
+  else
+    PostAfterFrames(frames, Call{objectName, receiver, text});
 }
 
 void JavaMessages::SendAfterSeconds(const std::string& objectName, const std::string& receiver,

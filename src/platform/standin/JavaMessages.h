@@ -14,7 +14,8 @@ namespace platform {
 
 class JavaMessages {
  public:
-  // receiver(text) on the object objectName, `frames` frames from now (at least one).
+  // receiver(text) on the object objectName, `frames` frames from now; 0 delivers at once, for
+  // an answer that is already on the main thread a frame or more after its call (a worker's).
   static void Send(const std::string& objectName, const std::string& receiver, const std::string& text,
                    int frames = 1);
   // The same after `seconds` of game time, for what takes time on the Java side (a video).

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/logging/DebugMode.h"
+#include "core/logging/Logger.h"
 #include "engine/EngineLog.h"
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
@@ -315,8 +316,9 @@ void Soundwell::Reset() {
 }
 
 void AndroidVolumeControls::SetVolumeControlStream(StreamType streamType) {
-  engine::EngineLog::Info(std::string("AndroidVolumeControls: the volume keys control the ") +
-                          (streamType == StreamType::StreamMusic ? "music" : "default") + " stream");
+  core::PlatformLog::Info("AndroidVolumeControls",
+                          std::string("the volume keys control the ") +
+                              (streamType == StreamType::StreamMusic ? "music" : "default") + " stream");
 }
 
 }  // namespace platform

@@ -45,6 +45,7 @@ class CloudRoundTripTest : public savetest::SaveFixture {
   }
   void Download() {
     bridge_->DoAndroidCloudLoad(bridge_->cs_fileName);
+    DesktopPublisherActivity::WaitForReads();
     engine_.StepFrames(3);
   }
 

@@ -4,6 +4,7 @@
 
 #include "core/logging/Logger.h"
 #include "engine/AppPaths.h"
+#include "engine/AtomicFile.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -69,12 +70,53 @@ TEST_F(SwitchFixture, ColouredLogWrapsTheTextInMarkup) {
   EXPECT_EQ(log.entries()[1].text, "42");
 }
 
-TEST_F(SwitchFixture, WritingASwitchWritesItsFile) {
+// A switch written at run time lands in the game's own data folder: the packaged file, which
+// every later run and every parallel test reads, stays as shipped.
+TEST_F(SwitchFixture, WritingASwitchGoesToTheDataFolderNeverIntoThePackagedAssets) {
+  testsupport::TempFolder data;
+  const auto savedData = engine::AppPaths::DataFolder();
+  engine::AppPaths::SetDataFolder(data.path());
+  WriteSwitch("logMode", "0");
+  WriteSwitch("debugMode", "0");
+  Ulvat::DebugMode::SetIsLog(true);
   Ulvat::DebugMode::SetIsDebug(true);
+  EXPECT_TRUE(Ulvat::DebugMode::activeLog());
   EXPECT_TRUE(Ulvat::DebugMode::active());
-  EXPECT_TRUE(Ulvat::DebugMode::IsDebug());
-  Ulvat::DebugMode::SetIsDebug(false);
-  EXPECT_FALSE(Ulvat::DebugMode::IsDebug());
+  auto text = [](const std::filesystem::path& file) {
+    return engine::AtomicFile::Read(file).value_or("<none>");
+  };
+  EXPECT_EQ(text(assets_ / "logMode.txt"), "0");
+  EXPECT_EQ(text(assets_ / "debugMode.txt"), "0");
+  EXPECT_EQ(text(data / "logMode.txt"), "1");
+  EXPECT_EQ(text(data / "debugMode.txt"), "1");
+  EXPECT_EQ(Ulvat::DebugMode::logPath(), (data / "logMode.txt").string());
+  EXPECT_FALSE(Ulvat::DebugMode::IsDebug()) << "a read sees the packaged switch";
+  Ulvat::DebugMode::SetIsLog(false);
+  EXPECT_EQ(text(data / "logMode.txt"), "0");
+  engine::AppPaths::SetDataFolder(savedData);
+}
+
+// The platform's lines are kept in the data folder's own log, stamped and tagged, whatever the
+// switch; standard error sees the info lines only with it (the game binary's test looks).
+TEST_F(SwitchFixture, ThePlatformLogIsAFileInTheDataFolder) {
+  testsupport::TempFolder data;
+  const auto savedData = engine::AppPaths::DataFolder();
+  engine::AppPaths::SetDataFolder(data.path());
+  WriteSwitch("logMode", "0");
+  Ulvat::DebugMode::IsLog();
+  testsupport::LogCapture log;
+  core::PlatformLog::Info("Plugin_Fenwo", "登录 ok");
+  core::PlatformLog::Error("SaveDatabase", "kept aside");
+  EXPECT_EQ(core::PlatformLog::FilePath(), data / "platform.log");
+  const std::string text = engine::AtomicFile::Read(data / "platform.log").value_or("");
+  EXPECT_NE(text.find(" I [Plugin_Fenwo] 登录 ok\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" E [SaveDatabase] kept aside\n"), std::string::npos) << text;
+  EXPECT_EQ(log.size(), 2u) << "the engine log's sink still hears both";
+  // A data folder that is not there gets no log made for it.
+  engine::AppPaths::SetDataFolder(data / "gone");
+  core::PlatformLog::Info("x", "y");
+  EXPECT_FALSE(std::filesystem::exists(data / "gone"));
+  engine::AppPaths::SetDataFolder(savedData);
 }
 
 TEST(EngineLogMarkup, RendersOrStripsColours) {

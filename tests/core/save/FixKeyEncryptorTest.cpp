@@ -54,11 +54,32 @@ TEST(FixKeyEncryptor, KeyComesFromConfigurationAndIsNeverLogged) {
   EXPECT_FALSE(FixKeyEncryptor::Decrypt(*other) == std::optional<std::string>("same text"));
   for (const auto& e : log.entries()) EXPECT_EQ(e.text.find(key), std::string::npos);
 
-  std::ofstream(file) << R"({"key":"c2hvcnQ=","iv":"AAECAwQFBgcICQoLDA0ODw=="})";
-  setenv("BRELLOQ_SAVE_CIPHER_FILE", file.c_str(), 1);
-  FixKeyEncryptor::Reload();
-  EXPECT_FALSE(FixKeyEncryptor::IsReady());
-  EXPECT_FALSE(FixKeyEncryptor::Encrypt("x"));
+  // A configuration that cannot serve leaves the cipher off, said once, naming the file and why,
+  // whatever the log switch says.
+  std::filesystem::create_directory(folder / "a folder");
+  struct Case {
+    std::filesystem::path file;
+    const char* text;  // written to the file unless empty
+    const char* why;
+  } cases[] = {
+      {file, R"({"key":"c2hvcnQ=","iv":"AAECAwQFBgcICQoLDA0ODw=="})", "needs a Base64 32-byte key"},
+      {file, "not json", "holds no \"key\" and \"iv\" texts"},
+      {folder / "a folder", "", "cannot be read: it is a folder"},
+      {folder / "missing", "", "cannot be read: no such file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    if (*c.text) std::ofstream(c.file) << c.text;
+    setenv("BRELLOQ_SAVE_CIPHER_FILE", c.file.c_str(), 1);
+    FixKeyEncryptor::Reload();
+    testsupport::LogCapture errors;
+    EXPECT_FALSE(FixKeyEncryptor::IsReady());
+    EXPECT_FALSE(FixKeyEncryptor::Encrypt("x"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.entries()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(errors.entries()[0].text.find(c.file.string()), std::string::npos) << errors.entries()[0].text;
+    EXPECT_NE(errors.entries()[0].text.find(c.why), std::string::npos) << errors.entries()[0].text;
+  }
   unsetenv("BRELLOQ_SAVE_CIPHER_FILE");
   FixKeyEncryptor::Reload();
   EXPECT_TRUE(FixKeyEncryptor::IsReady());

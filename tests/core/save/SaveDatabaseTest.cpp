@@ -44,6 +44,8 @@ TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
     const char* name;
     std::function<std::string(const std::string& goodFile)> damage;
     bool withBackup = true;
+    const char* reason = "";  // what the log names, when a case checks it
+    bool folder = false;      // a folder in the main file's place, with a file inside
   } cases[] = {
       {"not Base64", [](const std::string&) { return std::string("\xEF\xBB\xBFnot base64 at all!"); }},
       {"garbage", [](const std::string&) { return *core::FixKeyEncryptor::Encrypt("\x01\x02garbage{{"); }},
@@ -69,6 +71,7 @@ TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
          return encrypted(json.dump());
        }},
       {"garbage, no backup yet", [](const std::string&) { return std::string("junk"); }, false},
+      {"a folder", nullptr, true, "saveData cannot be read: it is a folder", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,13 +84,24 @@ TEST_F(SaveDatabaseTest, ADamagedMainFileFallsBackToTheBackupAndIsKeptAside) {
       store.Save();
     }
     const std::string goodFile = *engine::AtomicFile::Read(MainFile());
-    ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), c.damage(goodFile)));
+    if (c.folder) {
+      std::filesystem::remove(MainFile());
+      std::filesystem::create_directory(MainFile());
+      std::ofstream(MainFile() / "inside") << "kept";
+    } else {
+      ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), c.damage(goodFile)));
+    }
     if (!c.withBackup) std::filesystem::remove(BackupFile());
     testsupport::LogCapture log;
     SaveDatabase store(Fast());
     EXPECT_EQ(store.GetSaveData().Player().coins, c.withBackup ? 77 : 50);
     EXPECT_TRUE(log.Contains("存档解析失败"));
+    EXPECT_TRUE(log.Contains(c.reason)) << "the reason names the file";
     EXPECT_EQ(CountFiles("saveData.damaged-"), 1);
+    if (c.folder)
+      for (const auto& e : std::filesystem::directory_iterator(data_.path()))
+        if (e.path().filename().string().rfind("saveData.damaged-", 0) == 0)
+          EXPECT_EQ(engine::AtomicFile::Read(e.path() / "inside"), std::optional<std::string>("kept"));
     EXPECT_TRUE(store.ArchiveIsOk(MainFile()));
     if (c.withBackup) {
       EXPECT_EQ(*engine::AtomicFile::Read(MainFile()), goodFile);

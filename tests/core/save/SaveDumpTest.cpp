@@ -45,6 +45,13 @@ TEST_F(SaveDumpTest, PrintsTheMainFileThenTheBackupAndWritesNothing) {
   EXPECT_EQ(core::SaveDump(out3, err3), 1);
   EXPECT_TRUE(out3.str().empty());
   EXPECT_NE(err3.str().find("does not decrypt"), std::string::npos);
+
+  std::filesystem::remove(MainFile());
+  std::filesystem::create_directory(MainFile());
+  std::ostringstream out4, err4;
+  EXPECT_EQ(core::SaveDump(out4, err4), 1);
+  EXPECT_NE(err4.str().find(MainFile().string() + ": cannot be read (it is a folder)"), std::string::npos)
+      << err4.str();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The scrolling, focus, display and visibility widgets, each on the cases that decide it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -13,8 +15,10 @@
 #include "core/widgets/SetActiveIfDaily.h"
 #include "core/widgets/SplashController.h"
 #include "core/widgets/ToggleButton.h"
+#include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "platform/PlatformChecker.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -147,6 +152,26 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   EXPECT_GT(b->root()->transform().localScale().x, 1.0f) << "pulsing";
   b->Deactivated();
   EXPECT_EQ(core::SelectedAnimation::Current(), nullptr);
+}
+
+// The pulse's curve is a resource a build may package: without it the widget keeps its own and
+// says nothing (the desktop packages none); with it the packaged curve is the pulse.
+TEST_F(WidgetsTest, TheFocusPulseCurveIsPackagedOnlyWhereWanted) {
+  auto make = [&] {
+    auto* rt = engine::RectTransform::Create("Pulse", canvas_->gameObject());
+    return rt->gameObject()->AddComponent<core::SelectedAnimation>();
+  };
+  engine::Resources::ClearCache();  // a missing resource is reported once per cache
+  testsupport::LogCapture log;
+  EXPECT_FLOAT_EQ(make()->curve.Evaluate(0.5f), 0.06f);
+  EXPECT_EQ(log.size(), 0u) << (log.size() ? log.entries()[0].text : "");
+  const auto file = engine::AppPaths::AssetRoots().front() /
+                    (std::string(core::SelectedAnimation::curveResource) + ".json");
+  std::ofstream(file) << R"({"keys": [[0, 0], [0.5, 0.2], [1, 0]], "linear": true})";
+  engine::Resources::ClearCache();
+  EXPECT_FLOAT_EQ(make()->curve.Evaluate(0.5f), 0.2f);
+  std::filesystem::remove(file);
+  engine::Resources::ClearCache();
 }
 
 TEST_F(WidgetsTest, TheFocusPulseLeavesEveryChildWhereItWas) {

@@ -1,0 +1,32 @@
+#include "app/BeatLog.h"
+
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+
+namespace app {
+
+BeatLog::File BeatLog::Open(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return nullptr;
+  return File(f, [](std::FILE* file) { std::fclose(file); });
+}
+
+void BeatLog::Attach(File file, gameplay::BeatController& clock) {
+  file_ = std::move(file);
+  clock_ = &clock;
+  clock.AddBeatListener(this);
+}
+
+void BeatLog::Beat(int32_t beatIndex, float beatTime) {
+  if (!file_ || !clock_) return;
+  const double heard = engine::Audio::HeardSampleForGameTime(engine::Time::time());
+  std::fprintf(file_.get(), "frame %lld sample %.1f beat %d at %.6f clock %.6f\n",
+               static_cast<long long>(engine::Time::frameCount()), heard, beatIndex,
+               static_cast<double>(beatTime), static_cast<double>(clock_->currentTime));
+}
+
+void BeatLog::Stop() {
+  if (file_) std::fflush(file_.get());
+}
+
+}  // namespace app
