@@ -31,8 +31,15 @@ TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
   int sceneChanges = 0;
   for (int frame = 0; frame < 4000; ++frame) {
     if (engine::SceneManager::ActiveScene().buildIndex() != 2) {
-      // A tap started a run: let the scene come up, then back to the menu and on.
+      // A tap started a run: let the scene come up (through the loading screen when it took that
+      // way, whose own load would otherwise land after the menu's), then back to the menu and on.
       ++sceneChanges;
+      StepUntil(
+          [] {
+            return engine::SceneManager::ActiveScene().buildIndex() !=
+                   static_cast<int>(core::Scenes::Loading);
+          },
+          600);
       engine_.StepFrames(30);
       EnterMenu();
       continue;
