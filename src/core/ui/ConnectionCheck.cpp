@@ -30,7 +30,7 @@ WaitingBlocker* ConnectionCheck::Blocker() {
   return blocker_.get();
 }
 
-void ConnectionCheck::Run(std::function<void()> connected) {
+void ConnectionCheck::Run(std::function<void()> connected, bool logOffline) {
   auto* checker = Checker();
   if (!checker) {
     Logger::Log("connection check: there is no screen to check for");
@@ -38,17 +38,18 @@ void ConnectionCheck::Run(std::function<void()> connected) {
   }
   engine::Ref<WaitingBlocker> blocker = Blocker();
   if (auto* b = blocker.get()) b->ShowWaitingBlocker();
-  checker->IsConnected([screen = screen_, blocker, connected = std::move(connected)](bool online) {
-    if (auto* b = blocker.get()) b->HideWaitingBlocker();
-    auto* live = screen.get();
-    if (!live) return;
-    if (online) {
-      if (connected) connected();
-      return;
-    }
-    if (auto* menu = live->GetMenuSystem()) menu->ShowNoConnectionDialog();
-    platform::AnalyticsManager::LogEvent("NoInternetConnection");
-  });
+  checker->IsConnected(
+      [screen = screen_, blocker, connected = std::move(connected), logOffline](bool online) {
+        if (auto* b = blocker.get()) b->HideWaitingBlocker();
+        auto* live = screen.get();
+        if (!live) return;
+        if (online) {
+          if (connected) connected();
+          return;
+        }
+        if (auto* menu = live->GetMenuSystem()) menu->ShowNoConnectionDialog();
+        if (logOffline) platform::AnalyticsManager::LogEvent("NoInternetConnection");
+      });
 }
 
 }  // namespace core

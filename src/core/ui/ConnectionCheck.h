@@ -23,7 +23,8 @@ class ConnectionCheck {
   ConnectionCheck() = default;  // checks nothing: Run logs that it has no screen
   explicit ConnectionCheck(MenuPanel& screen);
 
-  void Run(std::function<void()> connected);
+  // logOffline: whether "no connection" also sends the analytics event (a sign-in does not).
+  void Run(std::function<void()> connected, bool logOffline = true);
 
  private:
   // Taken at set-up; looked up again only when what was taken has gone.
