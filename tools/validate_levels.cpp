@@ -2,9 +2,10 @@
 // under <assets>/registries. A level must parse, describe exactly its grid (every tile code
 // readable, every pickup inside the grid), and write back byte for byte; stages and tutorials
 // need a start and an end. The registries must read without a note and agree with each other
-// and with the level files they name. Prints one line per fault; exits 1 when there is any.
+// and with the level files they name. Level files named after the folder (a level made in the
+// level editor) are checked too, as stages. Prints one line per fault; exits 1 when there is any.
 //
-//   validate_levels ASSETS_DIR
+//   validate_levels ASSETS_DIR [LEVEL_FILE...]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,8 +144,8 @@ bool Fill(const char* what, T& registry) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s ASSETS_DIR [LEVEL_FILE...]\n", argv[0]);
     return 2;
   }
   const fs::path assets = argv[1];
@@ -228,6 +229,16 @@ int main(int argc, char** argv) {
   for (const auto* names : {&stages, &tutorials, &sectionNames})
     for (const auto& name : *names)
       if (!files.contains(name)) Fault(name, "is named by a registry but has no level file");
+
+  for (int i = 2; i < argc; ++i) {
+    const fs::path file = argv[i];
+    if (!fs::is_regular_file(file)) {
+      Fault(file.string(), "is not a file");
+      continue;
+    }
+    files.insert(file.string());
+    CheckLevel(file, Kind::Stage);
+  }
 
   std::printf("%zu level files, %d fault(s)\n", files.size(), g_faults);
   return g_faults == 0 ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
 #include "core/ui/CoreLayoutKinds.h"
+#include "devtools/DevTools.h"
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
@@ -26,6 +27,7 @@ void InstallServices() {
   audio::RegisterVoicemakerLayoutKinds();
   screens::Install();
   meta::Install();
+  devtools::Install();
   // The bridge to the publisher's layer lives for the whole run of the app.
   core::CloudBridgeHost::Install();
   platform::Plugin_Fenwo::CreateObject();

@@ -96,6 +96,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.daily = *v;
     } else if (a == "--voicemaker") {
       cl.voicemaker = true;
+    } else if (a == "--editor") {
+      cl.editor = true;
+    } else if (a == "--edit") {
+      auto v = value("a level name");
+      if (!v) break;
+      cl.editLevel = *v;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
     } else if (a == "--autoplay-stop") {
@@ -118,6 +124,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cl.error = "--stage, --tutorial and --daily name one run; give only one of them";
   if (cl.error.empty() && cl.voicemaker && (cl.stage || cl.tutorial || cl.daily))
     cl.error = "--voicemaker opens the voice maker, not a run";
+  if (cl.error.empty() && (cl.editor || cl.editLevel) &&
+      (cl.stage || cl.tutorial || cl.daily || cl.voicemaker || (cl.editor && cl.editLevel)))
+    cl.error = "--editor and --edit open the level editor; give one of them and no run";
   if (cl.error.empty() && cl.autoplay && !cl.stage && !cl.tutorial && !cl.daily)
     cl.error = "--autoplay plays the run named by --stage, --tutorial or --daily";
   if (cl.error.empty() && cl.autoplayStop && !cl.autoplay) cl.error = "--autoplay-stop goes with --autoplay";
@@ -138,6 +147,8 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --assets DIR        read packaged assets from DIR first\n"
          "  --voicemaker        open the music select with its voice maker shown\n"
+         "  --editor            open the level editor's menu\n"
+         "  --edit LEVEL        open the level editor on that level (the saved copy, else the packaged one)\n"
          "  --mic-file FILE     record from this WAV file in place of the microphone\n"
          "  --save-dump         print the decrypted save of the data folder and exit (writes nothing)\n"
          "  --stage PACK LEVEL  play that stage (both counted from 0)\n"

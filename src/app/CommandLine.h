@@ -24,9 +24,11 @@ struct CommandLine {
   std::optional<std::pair<int32_t, int32_t>> stage;
   std::optional<int32_t> tutorial;
   std::optional<std::string> daily;
-  bool autoplay = false;                // a perfect player taps
-  std::optional<int32_t> autoplayStop;  // the beat from which the perfect player taps no more
-  bool voicemaker = false;              // open the voice maker on a screen of its own
+  bool autoplay = false;                 // a perfect player taps
+  std::optional<int32_t> autoplayStop;   // the beat from which the perfect player taps no more
+  bool voicemaker = false;               // open the voice maker on a screen of its own
+  bool editor = false;                   // open the level editor's menu
+  std::optional<std::string> editLevel;  // open the level editor on this level
   bool help = false;
   std::string error;  // non-empty: the line could not be understood
 

@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "audio/NativeSourceManager.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/ScreenInstance.h"
+#include "gameplay/RunAdverts.h"
 #include "gameplay/RunServices.h"
+#include "platform/ADMgr.h"
+#include "platform/AdvertManager.h"
 #include "platform/BridgeScreens.h"
+#include "platform/ChanceAdManager.h"
 #include "platform/Plugin_Fenwo.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
@@ -46,6 +51,29 @@ class BridgeMenu : public screens::IMenuBridge {
   }
 };
 
+class Adverts : public screens::IMenuAdverts {
+ public:
+  void LoadRewardVideo(std::function<void(bool)> loaded) override {
+    platform::AdvertManager::Instance()->LoadRewardVideo(std::move(loaded));
+  }
+  bool IsRewardVideoLoaded() override { return platform::AdvertManager::Instance()->IsRewardVideoLoaded(); }
+  void ShowRewardVideo(std::function<void(platform::VideoFinishedResult, int32_t)> result) override {
+    platform::AdvertManager::Instance()->ShowRewardVideo(std::move(result));
+  }
+  void LoadInterstitial() override { platform::AdvertManager::Instance()->LoadInterstitial(); }
+  void LoadOfferWall() override { platform::AdvertManager::Instance()->LoadOfferWall({}); }
+  void LaunchOfferWall(const std::string& currency) override {
+    platform::AdvertManager::Instance()->LaunchOfferWall(currency);
+  }
+  void RefreshCoinRewards(std::function<void(int32_t)> coins) override {
+    platform::AdvertManager::Instance()->RefreshCoinRewards(std::move(coins));
+  }
+  void LoadVideoAd() override { platform::ADMgr::Instance()->LoadVideoAd(); }
+  void ShowVideoAd(std::function<void()> completed) override {
+    platform::ADMgr::Instance()->ShowVideoAd(std::move(completed));
+  }
+};
+
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
 bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
@@ -59,6 +87,15 @@ bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
 void InstallPlatformWiring() {
   gameplay::RunServices::tracking = std::make_shared<BridgeTracking>();
   screens::MenuServices::bridge = std::make_shared<BridgeMenu>();
+  screens::MenuServices::adverts = std::make_shared<Adverts>();
+  gameplay::RunAdverts::Install();
+  // A video of an ad network pauses the music while it plays.
+  platform::ChanceAdManager::pauseMusic = [] {
+    if (auto* music = audio::NativeSourceManager::Instance()) music->PausedMusic();
+  };
+  platform::ChanceAdManager::resumeMusic = [] {
+    if (auto* music = audio::NativeSourceManager::Instance()) music->ResumeMusic();
+  };
 
   using platform::BridgeScreens;
   using screens::IngameGui;

@@ -82,8 +82,7 @@ std::optional<core::HandOffTable> RunLauncher::HandOffFor(const CommandLine& cl,
 
 int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
   const bool playToEnd = cl.headless && cl.autoplay;
-  if (!gameplay::RunServices::adverts)
-    gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
+  if (!gameplay::RunServices::adverts) gameplay::RunAdverts::Install();
   RegisterScenes({.autoplay = cl.autoplay, .autoplayStopBeat = cl.autoplayStop.value_or(-1)});
   std::string error;
   auto table = HandOffFor(cl, error);

@@ -12,7 +12,9 @@
 #include "app/RunLauncher.h"
 #include "app/VoicemakerScene.h"
 #include "core/save/SaveDump.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/MenuSystem.h"
+#include "devtools/editor/TerrainEditorPanelController.h"
 #include "engine/AppPaths.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
   };
   engine::Subscription storePage = core::MenuSystem::onOpenStorePage.Subscribe(openInBrowser);
   engine::Subscription webPage = screens::OptionsGui::onOpenWebPage.Subscribe(openInBrowser);
+  // The level editor's send link opens the desktop's mail program the same way.
+  engine::Subscription mailLink =
+      devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe(openInBrowser);
   if (cl.stage || cl.tutorial || cl.daily) return app::RunLauncher::Run(cl, engine);
   if (cl.voicemaker) {
     app::VoicemakerScene::Register();
@@ -76,6 +81,16 @@ int main(int argc, char** argv) {
     return engine.Run(cl.frames, cl.screenshot);
   }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
+  if (cl.editor || cl.editLevel) {
+    core::HandOffTable table;
+    if (cl.editLevel) {
+      table["name"] = *cl.editLevel;
+      table["loadTerrain"] = true;
+    }
+    core::SceneLoader::LoadLevel(cl.editLevel ? core::Scenes::TerrainEditor : core::Scenes::EditorMenu, false,
+                                 cl.editLevel ? std::optional(std::move(table)) : std::nullopt, false);
+    return engine.Run(cl.frames, cl.screenshot);
+  }
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

@@ -79,7 +79,7 @@ void Engine::PollEvents() {
         SDL_GameControllerOpen(e.cdevice.which);
         break;
       default:
-        Input::HandleEvent(e, w, h);
+        if (!Input::Filtered(e)) Input::HandleEvent(e, w, h);
         break;
     }
   }

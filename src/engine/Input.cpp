@@ -173,6 +173,19 @@ void Input::InjectRelease(Button b) {
 }
 namespace {
 bool g_pointerless = false;
+std::function<bool(const SDL_Event&)>& EventFilter() {
+  static std::function<bool(const SDL_Event&)> filter;
+  return filter;
+}
+}  // namespace
+
+void Input::SetEventFilter(std::function<bool(const SDL_Event&)> filter) {
+  EventFilter() = std::move(filter);
+}
+
+bool Input::Filtered(const SDL_Event& event) {
+  const auto& filter = EventFilter();
+  return filter && filter(event);
 }
 
 bool Input::pointerless() {

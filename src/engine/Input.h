@@ -7,6 +7,7 @@
 #include <SDL_events.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -46,6 +47,11 @@ class Input {
   // system then has nothing to look for.
   static bool pointerless();
   static void SetPointerless(bool value);
+
+  // Sees every SDL event of the frame before the buttons and the pointer do (a developer
+  // overlay drawn over the game); answering true keeps the event from them. Empty: none.
+  static void SetEventFilter(std::function<bool(const SDL_Event&)> filter);
+  static bool Filtered(const SDL_Event& event);
 
   // Main loop: start of a frame; then each SDL event of the frame.
   static void BeginFrame();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/levels/EditedLevel.h"
 #include "core/levels/FileManager.h"
 #include "core/levels/LaneCalculator.h"
 #include "core/levels/LevelData.h"
@@ -165,7 +166,10 @@ bool GameController::PrepareLevel(std::string& why) {
     return persistentLevel->data != nullptr;
   }
   std::string readError;
-  if (IsNormalStage()) {
+  if (IsNormalStage() && IsEditorStage()) {
+    // A level tried out from the editor runs as the editor saved it.
+    preparedLevel_ = core::EditedLevel::Load(stageData->levelResource, &readError);
+  } else if (IsNormalStage()) {
     preparedLevel_ = core::LevelData::CreateFromSave(stageData->levelResource, &readError);
   } else if (IsDailyChallenge()) {
     auto* builder = DailyChallengeBuilder::Instance();
@@ -514,6 +518,10 @@ void GameController::ReturnToMainMenu(bool shop) {
                                            : "";
   AnalyticsManager::LogEvent("IngameMenuPressed", "stage", stage);
   core::SceneLoader::LoadLevel(core::Scenes::MainMenu, false, std::move(table), true);
+}
+
+bool GameController::ReturnsToEditor() const {
+  return IsEditorStage() && engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::TerrainEditor));
 }
 
 void GameController::ReturnToEditor() {

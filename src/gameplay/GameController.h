@@ -98,6 +98,11 @@ class GameController : public engine::Component, public IInputListener {
   double startTimer = kNotReady;
 
   bool IsNormalStage() const { return stageData.has_value(); }
+  // A stage without a pack: a level the level editor (or its menu) started.
+  bool IsEditorStage() const { return stageData && stageData->levelPackNumber < 0; }
+  // Whether leaving the run goes back to the level editor (an editor stage, with the editor there)
+  // rather than to the main menu.
+  bool ReturnsToEditor() const;
   bool IsDailyChallenge() const { return dailyChallengeData.has_value(); }
   bool IsTutorial() const { return tutorialData.has_value(); }
   bool IsRestarted() const { return isRestarted; }

@@ -1,19 +1,19 @@
 #pragma once
-// The ad facade as far as a run calls it, with the behaviour it has in this edition: videos and
-// interstitials are asked for and never arrive, and each death of a stage or daily run counts
-// toward the interstitial shown every few deaths (the count under "BallKilled" in the settings
-// store). Nothing is ever shown, since no interstitial is ever loaded.
+// The ad facade (platform::AdvertManager) as far as a run calls it, and what the facade reads of
+// the run, the save and the registries: the tuning's no-ads switch, the save's remove-ads flags,
+// whether the live run is a stage or a daily challenge (whose deaths pace the interstitials), and
+// the content registry's deaths per interstitial. Install fills both sides at start-up.
 #include "gameplay/RunServices.h"
 
 namespace gameplay {
 
 class RunAdverts : public IAdvertManager {
  public:
-  void LoadRewardVideo() override {}
-  void LoadInterstitial() override {}
+  static void Install();
+
+  void LoadRewardVideo() override;
+  void LoadInterstitial() override;
   void OnBallKilled() override;
-  virtual bool IsLoadedInterstitial() const { return false; }
-  virtual void LaunchInterstitial() {}
 };
 
 }  // namespace gameplay

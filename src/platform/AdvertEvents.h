@@ -1,9 +1,8 @@
 #pragma once
 // The events of the ad facade and of the cross-promotion panel that the sound follows (it mutes
-// during an interstitial and pauses the menu music under the panel). Their owners are not built
-// yet; when they are, they expose these under their own names, e.g. in AdvertManager
-//   static inline auto& onInterstitalOpened = platform::AdvertManagerEvents::onInterstitalOpened();
-// and in VornakMoreGames::MoreGamesPanelController the show and hide events likewise.
+// during an interstitial and pauses the menu music under the panel). Their owners expose them
+// under their own names: AdvertManager::onInterstitalOpened, and in
+// VornakMoreGames::MoreGamesPanelController the show and hide events likewise.
 #include "engine/Event.h"
 
 namespace platform {
@@ -11,6 +10,11 @@ namespace platform {
 struct AdvertManagerEvents {
   // True when an interstitial ad opens, false when it closes.
   static engine::Event<bool>& onInterstitalOpened() {
+    static engine::Event<bool> e;
+    return e;
+  }
+  // True when a video ad opens, false when it closes.
+  static engine::Event<bool>& onVideoAdOpened() {
     static engine::Event<bool> e;
     return e;
   }

@@ -117,7 +117,7 @@ engine::Task DifficutlySelectGui::LoadLevelAfter(gameplay::DailyChallengeData da
 
 void DifficutlySelectGui::AdCheck() {
   if (!gameplay::GameManager::isAccessAd()) return;
-  if (auto ads = MenuServices::adverts) ads->LoadRewardVideo();
+  if (auto ads = MenuServices::adverts) ads->LoadVideoAd();
   MenuServices::TrackingPoint("brq_ad_edOpenPanel_canSee", "[AD][可见]每日挑战界面打开15%触发的人数");
   MenuServices::TrackingPoint("brq_ad_edPlayButton_canSee",
                               "[AD][可见]每日挑战界面点击开始按钮15%触发的人数");

@@ -46,7 +46,7 @@ void MainMenuGui::mmShowVideoAd() {
 }
 
 void MainMenuGui::mmLoadVideoAd() {
-  if (auto ads = MenuServices::adverts) ads->LoadRewardVideo();
+  if (auto ads = MenuServices::adverts) ads->LoadVideoAd();
 }
 
 void MainMenuGui::GrantCoinsPopup(int32_t amount) {

@@ -1,6 +1,7 @@
 #include "screens/MainMenuGui.h"
 
 #include "core/language/LocalizedText.h"
+#include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
@@ -153,7 +154,9 @@ void MainMenuGui::Start() {
     moreGames_.push_back(more->onHide().Subscribe([this] { OnHideMoreGames(); }));
   }
   if (auto* e = editorButton.get())
-    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)));
+    // The level editor is a developer's tool: its button shows only with the debug switch on.
+    e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)) &&
+                 Ulvat::DebugMode::active());
   // The download lives on the hub, which is on show: the notice board (and its image) stays
   // hidden until there is a picture to show on it, and so does its button.
   if (auto* b = noticeButton.get()) b->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "gameplay/RunRecords.h"
 #include "gameplay/RunServices.h"
+#include "platform/IAdManager.h"
 
 namespace screens {
 
@@ -26,17 +27,25 @@ struct DailyServices {
   std::function<void()> clearNotEnoughCoinsOpen;  // the not-enough-coins popup's flag
 };
 
-// The ad facade as the menus call it.
+// The ad facade (AdvertManager) and the rewarded-video manager over the bridge (ADMgr) as the
+// menus call them.
 class IMenuAdverts {
  public:
   virtual ~IMenuAdverts() = default;
-  virtual void LoadRewardVideo() = 0;
+  // ---- the facade ----
+  // loaded is answered, maybe never, when the load ends.
+  virtual void LoadRewardVideo(std::function<void(bool loaded)> loaded = {}) = 0;
+  virtual bool IsRewardVideoLoaded() = 0;
+  // The facade's own video, answered with how it ended and the coins it earned.
+  virtual void ShowRewardVideo(std::function<void(platform::VideoFinishedResult, int32_t amount)> result) = 0;
   virtual void LoadInterstitial() = 0;
   virtual void LoadOfferWall() = 0;
   virtual void LaunchOfferWall(const std::string& currency) = 0;
   // Answers, maybe later, with the coins the offer wall has granted since the last call.
   virtual void RefreshCoinRewards(std::function<void(int32_t)> coins) = 0;
-  // A rewarded video; completed runs after it was watched to the end.
+  // ---- the videos over the bridge ----
+  virtual void LoadVideoAd() = 0;
+  // A rewarded video; completed runs after it was watched to the end (at once with none cached).
   virtual void ShowVideoAd(std::function<void()> completed) = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
+#include "screens/RewardVideoButtonController.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/options/OptionItem.h"
 #include "screens/options/OptionsGui.h"
@@ -27,6 +28,7 @@ void Install() {
   engine::Layouts::Register<LevelButton>("LevelButton");
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
+  engine::Layouts::Register<RewardVideoButtonController>("RewardVideoButtonController");
   engine::Layouts::Register<OptionsGui>("OptionsGui");
   engine::Layouts::Register<OptionItem>("OptionItem");
   GameScreens::Register();

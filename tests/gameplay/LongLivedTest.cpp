@@ -20,7 +20,8 @@ TEST(GameTimeMgrTest, ANewDayOnceADay) {
 TEST(RunAdvertsTest, DeathsOfStageRunsAreCountedAndNothingIsShown) {
   runtest::RunHarness run;
   run.AddLevel("wall", {"...#E", "S###."});
-  gameplay::RunServices::adverts = std::make_shared<gameplay::RunAdverts>();
+  engine::Settings::DeleteKey("BallKilled");
+  gameplay::RunAdverts::Install();
   for (int i = 1; i <= 4; ++i) {
     ASSERT_TRUE(run.LoadStage("wall"));
     run.Play();

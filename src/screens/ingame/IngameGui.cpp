@@ -354,6 +354,10 @@ engine::Task IngameGui::ReturnToMenu() {
     game->KillBall();
     co_return;
   }
+  if (game->ReturnsToEditor()) {
+    game->ReturnToEditor();
+    co_return;
+  }
   game->ReturnToMainMenu(false);
   co_await engine::WaitForStateEnd(engine::Ref<engine::Animator>(Animator()));
   core::SceneLoader::ActivateLevel();

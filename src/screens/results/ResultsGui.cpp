@@ -459,6 +459,10 @@ void ResultsGui::ButtonReturnToMainMenu() {
 engine::Task ResultsGui::LeaveAfterClose(bool next) {
   auto* game = GameController::Instance();
   if (!game) co_return;
+  if (!next && game->ReturnsToEditor()) {
+    game->ReturnToEditor();
+    co_return;
+  }
   if (next)
     game->NextLevel();
   else

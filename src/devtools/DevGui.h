@@ -1,0 +1,79 @@
+#pragma once
+// The drawing of the developer panels (the level editor's tools, the debug overlays): one Dear
+// ImGui context per hosting object, drawn over the game's screen canvas through ImGui's
+// SDL_Renderer back end. Panels add themselves and are asked for their widgets once per frame,
+// late (after every Update and the tasks), in the order they were added.
+//
+// Input: in a window the newest host sees the window's SDL events before the game does, and keeps
+// the mouse and the keys from the game while they are over (or typing into) one of its windows.
+// Headless there are no events; the panels' operations are called directly (tests do).
+// Without a renderer (logic tests) no context is made and no panel is asked. Main thread only.
+#include <vector>
+
+#include "engine/render/Renderable.h"
+
+struct ImGuiContext;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace devtools {
+
+class DevGuiPanel {
+ public:
+  virtual ~DevGuiPanel() = default;
+  // The panel's widgets for this frame (the host's context is current).
+  virtual void OnGui() = 0;
+};
+
+class DevGui : public engine::Renderable {
+ public:
+  ~DevGui() override;
+
+  // The host of the active scene, made on a new object of it when there is none.
+  static DevGui* Ensure();
+  // The newest live host, or none.
+  static DevGui* Current();
+
+  void Add(DevGuiPanel* panel);
+  void Remove(DevGuiPanel* panel);
+  // Whether the last frame's widgets have the pointer (a press there is not the game's) or the
+  // keyboard (a text field has focus).
+  bool wantsPointer() const;
+  bool wantsKeyboard() const;
+  bool drawing() const { return context_ != nullptr; }
+
+  void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  bool Begin();
+  void Shutdown();
+  static bool OnEvent(const SDL_Event& event);
+
+  ImGuiContext* context_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  bool platform_ = false;  // the SDL platform back end is fed (a window)
+  bool framed_ = false;    // this frame's widgets are built
+  std::vector<DevGuiPanel*> panels_;
+};
+
+// Adds a panel to the scene's host for the panel component's life.
+class DevGuiSlot {
+ public:
+  DevGuiSlot() = default;
+  ~DevGuiSlot() { Release(); }
+  DevGuiSlot(const DevGuiSlot&) = delete;
+  DevGuiSlot& operator=(const DevGuiSlot&) = delete;
+  void Attach(DevGuiPanel* panel);
+  void Release();
+
+ private:
+  DevGuiPanel* panel_ = nullptr;
+  engine::Ref<DevGui> host_;
+};
+
+}  // namespace devtools

@@ -1,0 +1,63 @@
+// A run revived through the bridge's video as the game wires it: the results screen asks the
+// bridge for its "fuhuo" video, the desktop layer plays it for its seconds and answers by its
+// setting, and only a completed video revives, once.
+#include <memory>
+
+#include "app/PlatformWiring.h"
+#include "engine/Settings.h"
+#include "platform/BridgeScreens.h"
+#include "platform/Plugin_Fenwo.h"
+#include "platform/standin/JavaMessages.h"
+#include "screens/ResultsGuiFixture.h"
+
+namespace {
+
+class BridgeRevivalTest : public resultstest::ResultsGuiTest {
+ protected:
+  void SetUp() override {
+    ResultsGuiTest::SetUp();
+    engine::Settings::SetInt("Publisher.Login", 0);
+    engine::Settings::SetFloat("Ads.LoadSeconds", 0.25f);
+    engine::Settings::SetFloat("Ads.VideoSeconds", 0.5f);
+    platform::PublisherActivity::SetInstance(nullptr);  // the desktop layer
+    app::InstallPlatformWiring();
+    platform::Plugin_Fenwo::CreateObject();
+  }
+  void TearDown() override {
+    platform::BridgeScreens::Clear();
+    screens::MenuServices::bridge.reset();
+    screens::MenuServices::adverts.reset();
+    gameplay::RunServices::adverts.reset();
+    platform::PublisherActivity::SetInstance(nullptr);
+    platform::Plugin_Fenwo::ResetState();
+    ResultsGuiTest::TearDown();
+  }
+  void Watch(const char* outcome) {
+    engine::Settings::SetString("Ads.VideoOutcome", outcome);
+    Press(Results(), "ButtonCheckpointRewardVideo");
+    Step(60);  // the video plays, and the layer caches the next one
+  }
+};
+
+TEST_F(BridgeRevivalTest, OnlyACompletedVideoRevivesTheRunAndOnlyOnce) {
+  ASSERT_TRUE(DieAfterTheCheckpoint());
+  EXPECT_EQ(screens::MenuServices::AdLock(), "2");
+  ASSERT_TRUE(Results()->videoRewardButton->gameObject()->activeSelf());
+  for (const char* outcome : {"failed", "closed"}) {
+    Watch(outcome);
+    EXPECT_FALSE(game().IsRestarted()) << outcome;
+    // A reward arriving after the failure pays nothing.
+    platform::JavaMessages::Send(platform::PublisherActivity::gameObjectName, "Continues", "");
+    Step(3);
+    EXPECT_FALSE(game().IsRestarted()) << outcome;
+  }
+  Watch("completed");
+  ASSERT_TRUE(StepUntil([&] { return game().IsRestarted(); }));
+  EXPECT_EQ(platform::Plugin_Fenwo::AwaitedReward(), platform::Plugin_Fenwo::Awaited::None);
+  // The revived run's results screen is not revived again by a second report.
+  platform::JavaMessages::Send(platform::PublisherActivity::gameObjectName, "Continues", "");
+  Step(3);
+  EXPECT_EQ(platform::Plugin_Fenwo::AwaitedReward(), platform::Plugin_Fenwo::Awaited::None);
+}
+
+}  // namespace

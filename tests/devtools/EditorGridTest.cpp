@@ -1,0 +1,151 @@
+// The terrain editor's grid: a tap becomes a cell through the camera, the selection and its
+// announcement, and the camera's drag, steps and jump to the selection.
+#include <gtest/gtest.h>
+
+#include "devtools/EditorFixture.h"
+#include "devtools/editor/TerrainEditorCameraController.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using core::Position;
+using devtools::TerrainEditorCameraController;
+
+class EditorGridTest : public editortest::EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    OpenEditor();
+    raised_ = editor()->NewPositionSelectedEvent.Subscribe([this](Position p) { announced.push_back(p); });
+  }
+  static engine::Camera& camera() { return *editor()->mainCamera; }
+  static TerrainEditorCameraController& cameraController() {
+    return *TerrainEditorCameraController::Instance();
+  }
+  // A press and release at a screen point, a frame each.
+  void Tap(engine::Vector2 screen) {
+    engine::Input::InjectPointer(screen, true);
+    Step();
+    engine::Input::InjectPointer(screen, false);
+    Step();
+  }
+  engine::Vector2 ScreenOf(engine::Vector2 world) { return camera().WorldToScreenPoint(world); }
+
+  std::vector<Position> announced;
+  engine::Subscription raised_;
+};
+
+TEST_F(EditorGridTest, WorldPointsFallInTheCellWhoseCentreIsNearest) {
+  // Cells are 100 x 90, cell (c, r) centred on (100c + 50, 90r - 45); halves go to the even cell.
+  struct Case {
+    engine::Vector2 world;
+    Position cell;
+  };
+  for (const Case& c : {Case{{250, 45}, {2, 1}}, Case{{300, 45}, {2, 1}}, Case{{400, 45}, {4, 1}},
+                        Case{{299, 89}, {2, 1}}, Case{{201, 1}, {2, 1}}, Case{{250, 0}, {2, 0}},
+                        Case{{250, 90}, {2, 2}}, Case{{50, -45}, {0, 0}}, Case{{1050, 855}, {10, 10}}})
+    EXPECT_EQ(editor()->CellAt(c.world), c.cell) << c.world.x << ", " << c.world.y;
+}
+
+TEST_F(EditorGridTest, ATapSelectsTheCellUnderItAndTheMarkerStandsOnIt) {
+  ASSERT_EQ(editor()->selectedTileData.position, Position(0, 1));  // the start cell
+  const engine::Vector2 centre = editor()->CellCenter({3, 2});
+  Tap(ScreenOf(centre));
+  EXPECT_EQ(editor()->selectedTileData.position, Position(3, 2));
+  EXPECT_EQ(announced, std::vector<Position>{Position(3, 2)});
+  EXPECT_EQ(panel()->positionStatusLabel, "Position: {x:3; y:2}");
+  EXPECT_EQ(editor()->GetSelectItemActualPosition(), Position(3, 2));
+  EXPECT_EQ(editor()->selectObject->transform().position().x, centre.x);
+
+  // Near a cell's edge still that cell; the same cell again announces nothing.
+  Tap(ScreenOf(centre + engine::Vector2(40, -40)));
+  EXPECT_EQ(announced.size(), 1u);
+  panel()->positionStatusLabel = "unchanged";
+  editor()->SetSelectItemPosition({3, 2});
+  EXPECT_EQ(panel()->positionStatusLabel, "unchanged");
+}
+
+TEST_F(EditorGridTest, CellsLeftOrBelowTheGridAreRefusedWithAMessage) {
+  Select(5, 5);
+  editor()->SetSelectItemPosition({-2, 3});
+  EXPECT_EQ(editor()->selectedTileData.position, Position(0, 3));
+  EXPECT_EQ(panel()->warningLabel, devtools::TerrainEditorController::kOutsideMessage);
+  editor()->SetSelectItemPosition({-1, -1});
+  EXPECT_EQ(editor()->selectedTileData.position, Position(0, 0));
+  // The message goes away by itself.
+  StepUntil([] { return panel()->warningLabel.empty(); }, 300);
+  EXPECT_TRUE(panel()->warningLabel.empty());
+}
+
+TEST_F(EditorGridTest, ATapOnThePanelSelectsNothing) {
+  Select(1, 1);
+  announced.clear();
+  const float top = editor()->Blocker().y;
+  ASSERT_GT(top, 0);
+  const engine::Vector2 onPanel{400, top + 5};
+  Tap(onPanel);
+  EXPECT_TRUE(announced.empty());
+  EXPECT_EQ(editor()->selectedTileData.position, Position(1, 1));
+}
+
+TEST_F(EditorGridTest, ADragPansTheCameraAndLeavesSelectionOffUntilTurnedOn) {
+  Select(1, 1);
+  announced.clear();
+  const engine::Vector2 before = camera().transform().position();
+  const engine::Vector2 start{640, 300};
+  engine::Input::InjectPointer(start, true);
+  Step();
+  engine::Input::InjectPointer(start + engine::Vector2(40, 0), true);  // past a quarter cell: a drag
+  Step();
+  engine::Input::InjectPointer(start + engine::Vector2(80, 0), true);
+  Step();
+  engine::Input::InjectPointer(start + engine::Vector2(80, 0), false);
+  Step(2);
+  EXPECT_LT(camera().transform().position().x, before.x);  // the world follows the finger
+  EXPECT_TRUE(announced.empty());
+  EXPECT_FALSE(editor()->selectActive);
+  EXPECT_FALSE(cameraController().cameraMoving);
+
+  Tap(ScreenOf(editor()->CellCenter({4, 4})));
+  EXPECT_TRUE(announced.empty());
+  panel()->Select(true);
+  Tap(ScreenOf(editor()->CellCenter({4, 4})));
+  EXPECT_EQ(editor()->selectedTileData.position, Position(4, 4));
+}
+
+TEST_F(EditorGridTest, TypingSuspendsSelectionAndTheCamera) {
+  panel()->InputFieldActive();
+  EXPECT_FALSE(editor()->selectActive);
+  EXPECT_FALSE(cameraController().activeController);
+  Tap(ScreenOf(editor()->CellCenter({6, 2})));
+  EXPECT_NE(editor()->selectedTileData.position, Position(6, 2));
+  panel()->InputFieldDeactive();
+  Tap(ScreenOf(editor()->CellCenter({6, 2})));
+  EXPECT_EQ(editor()->selectedTileData.position, Position(6, 2));
+}
+
+TEST_F(EditorGridTest, StepButtonsMoveByTheStepAndTheCameraCanJumpToTheSelection) {
+  auto& cam = cameraController();
+  EXPECT_EQ(cam.movingSpeed, 95);  // (100 + 90) / 2
+  struct Case {
+    const char* direction;
+    engine::Vector2 step;
+  };
+  for (const Case& c : {Case{"Up", {0, 95}}, Case{"Down", {0, -95}}, Case{"Left", {-95, 0}},
+                        Case{"Right", {95, 0}}, Case{"", {0, 0}}, Case{"up", {0, 0}}}) {
+    const engine::Vector2 before = cam.transform().position();
+    panel()->MovingCamera(c.direction);
+    const engine::Vector2 moved = cam.transform().position() - before;
+    EXPECT_EQ(moved.x, c.step.x) << c.direction;
+    EXPECT_EQ(moved.y, c.step.y) << c.direction;
+  }
+  Select(7, 3);
+  cam.CameraToSelected();
+  const engine::Vector2 marker = editor()->selectObject->transform().position();
+  EXPECT_EQ(cam.transform().position().x, marker.x);
+  EXPECT_EQ(cam.transform().position().y, marker.y + 180);
+}
+
+}  // namespace
