@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "audio/VoiceFiles.h"
+#include "core/levels/FileManager.h"
 #include "engine/AppPaths.h"
 
 namespace app {
@@ -22,6 +24,11 @@ std::string FolderChecks::PrepareDataFolder() {
   std::string why;
   if (engine::AppPaths::PrepareDataFolder(why)) return {};
   return "the data folder " + engine::AppPaths::DataFolder().string() + " cannot be used: " + why;
+}
+
+void FolderChecks::RemoveUnfinishedWrites() {
+  audio::VoiceFiles::RemoveUnfinishedWrites();
+  core::FileManager::RemoveUnfinishedWrites();
 }
 
 }  // namespace app

@@ -16,6 +16,9 @@ class FolderChecks {
   static std::string CheckNamedFolders(const CommandLine& cl);
   // Makes the data folder when missing; empty when it is usable, else why not.
   static std::string PrepareDataFolder();
+  // At start, before anything is written: removes what killed writes left of recorded voices and
+  // edited levels (the save, the settings and the cloud copies see to their own).
+  static void RemoveUnfinishedWrites();
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "core/scenes/SceneLoader.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layouts.h"
 #include "engine/SceneManager.h"
@@ -11,8 +12,10 @@ namespace app {
 namespace {
 void FromLayout(int index, const char* name, const char* layout) {
   if (engine::SceneManager::IsRegistered(index)) return;
-  engine::SceneManager::Register(
-      index, name, [layout](engine::Scene& scene) { engine::Layouts::BuildScene(scene, layout); });
+  engine::SceneManager::Register(index, name, [layout](engine::Scene& scene) {
+    // Without its launch scenes the game cannot start; the reason is on the log already.
+    if (!engine::Layouts::BuildScene(scene, layout)) engine::Engine::Quit(2);
+  });
 }
 }  // namespace
 

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::cerr << "brelloq: " << why << "\n";
     return 2;
   }
+  app::FolderChecks::RemoveUnfinishedWrites();
 
   engine::Engine engine({.headless = cl.headless});
   if (!engine.renderer()) {

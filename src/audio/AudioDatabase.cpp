@@ -100,8 +100,7 @@ bool AudioDatabase::ReadFrom(const nlohmann::ordered_json& data) {
     j.Float("minPitch", e.minPitch);
     j.Float("maxPitch", e.maxPitch);
   });
-  for (const auto& note : notes) engine::EngineLog::Error("audio tables: " + note);
-  return notes.empty();
+  return core::ReportRegistryNotes(kDataResource, notes);
 }
 
 AudioDatabase* AudioDatabase::Create(engine::GameObject* parent) {

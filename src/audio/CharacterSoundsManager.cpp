@@ -237,9 +237,8 @@ bool CharacterSoundsManager::ReadFrom(const nlohmann::ordered_json& data) {
                                        j.Enum("actionType", e.actionType, &ActionFromName);
                                        j.Enum("equivalentType", e.equivalentType, &ActionFromName);
                                      });
-  for (const auto& note : notes) engine::EngineLog::Error("character sounds: " + note);
   Awake();
-  return notes.empty();
+  return core::ReportRegistryNotes(kDataResource, notes);
 }
 
 CharacterSoundsManager* CharacterSoundsManager::Create(engine::GameObject* parent) {

@@ -4,6 +4,7 @@
 
 #include "core/logging/Logger.h"
 #include "engine/AppPaths.h"
+#include "engine/AtomicFile.h"
 #include "engine/audio/AudioClip.h"
 
 namespace audio {
@@ -46,6 +47,10 @@ void VoiceFiles::Reconcile(std::vector<VoiceType>& list) {
     if (listed && !usable) list.erase(std::remove(list.begin(), list.end(), type), list.end());
     if (!listed && usable) list.push_back(type);
   }
+}
+
+int VoiceFiles::RemoveUnfinishedWrites() {
+  return engine::AtomicFile::RemoveStaleTemporariesIn(Folder());
 }
 
 }  // namespace audio

@@ -20,6 +20,8 @@ class VoiceFiles {
   // "Jump001.wav".
   static std::string FileName(core::VoiceType type);
   static std::filesystem::path PathOf(core::VoiceType type);
+  // At start, before any recording is saved: removes what a killed write left in the folder.
+  static int RemoveUnfinishedWrites();
   // The slot's file exists and decodes as a clip; a damaged one is logged.
   static bool IsUsable(core::VoiceType type);
   // For each slot in declared order: a listed slot without a usable file leaves the list (every

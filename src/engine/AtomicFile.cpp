@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -158,20 +160,27 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path, c
   return ec ? std::filesystem::path() : aside;
 }
 
-int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + ".tmp";
-  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+namespace {
+// The file a temporary file named "<target>.tmp" and one to six digits was meant to become.
+std::optional<std::string> TargetOf(std::string_view name) {
+  const size_t mark = name.rfind(".tmp");
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view digits = name.substr(mark + 4);
+  if (digits.empty() || digits.size() > kTempDigits ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  return std::string(name.substr(0, mark));
+}
+
+// Removes the regular files of `folder` that are temporary files of a target `owned` accepts.
+int RemoveTemporaries(const std::filesystem::path& folder,
+                      const std::function<bool(const std::string&)>& owned) {
   std::error_code ec;
   std::vector<std::filesystem::path> stale;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + kTempDigits ||
-        name.compare(0, prefix.size(), prefix) != 0)
-      continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    const auto target = TargetOf(it->path().filename().string());
     std::error_code kindError;
-    if (it->is_regular_file(kindError)) stale.push_back(it->path());
+    if (target && owned(*target) && it->is_regular_file(kindError)) stale.push_back(it->path());
   }
   int removed = 0;
   for (const auto& file : stale) {
@@ -179,6 +188,17 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (std::filesystem::remove(file, removeError)) ++removed;
   }
   return removed;
+}
+}  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  const std::string name = path.filename().string();
+  return RemoveTemporaries(folder, [&name](const std::string& target) { return target == name; });
+}
+
+int AtomicFile::RemoveStaleTemporariesIn(const std::filesystem::path& folder) {
+  return RemoveTemporaries(folder, [](const std::string&) { return true; });
 }
 
 void AtomicFile::SimulateCrashBeforeRename(bool on) {

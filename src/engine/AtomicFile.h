@@ -44,6 +44,8 @@ class AtomicFile {
   // Removes the temporary files a Write of `path` left behind, and no other file; only for a
   // caller that knows no write of `path` is under way. Answers how many it removed.
   static int RemoveStaleTemporaries(const std::filesystem::path& path);
+  // The same for every file of a folder (not below it) that its owner writes only this way.
+  static int RemoveStaleTemporariesIn(const std::filesystem::path& folder);
   // Moves a file its owner cannot read out of the way, to "<name>.damaged-<stamp>", or with
   // "-2", "-3", ... added while that name is taken, so no copy kept earlier is replaced.
   // Answers the new path, or an empty one with `ec` set when the file could not be moved.

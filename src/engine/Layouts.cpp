@@ -47,12 +47,16 @@ void EnsureBuiltIns() {
   RegisterBuiltInLayoutKinds();
 }
 
-std::optional<Json> LoadDocument(const std::string& name) {
+// With `why` given nothing is logged: the reason, naming the file, goes there instead.
+std::optional<Json> LoadDocument(const std::string& name, std::string* why = nullptr) {
   auto& cache = DocumentCache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  auto json = Resources::LoadJson("ui/" + name);
+  auto json = why ? Resources::TryLoadJson("ui/" + name, why) : Resources::LoadJson("ui/" + name);
   if (!json || !json->is_object()) {
-    if (json) EngineLog::Error("layout " + name + " is not a JSON object");
+    if (json && why)
+      *why = "ui/" + name + " is not a JSON object";
+    else if (json)
+      EngineLog::Error("layout " + name + " is not a JSON object");
     return std::nullopt;
   }
   cache[name] = *json;
@@ -385,9 +389,14 @@ GameObject* Layouts::Build(const Json& document, GameObject* parent, const std::
 
 bool Layouts::BuildScene(Scene& scene, const std::string& name) {
   EnsureBuiltIns();
-  auto doc = LoadDocument(name);
-  if (!doc || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
-    EngineLog::Error("no scene layout named \"" + name + "\"");
+  std::string why;
+  auto doc = LoadDocument(name, &why);
+  if (doc && !(doc->contains("objects") && (*doc)["objects"].is_array())) {
+    why = "ui/" + name + " holds no \"objects\" list";
+    doc.reset();
+  }
+  if (!doc) {
+    EngineLog::Error("the scene layout " + why + "; the scene cannot be built");
     return false;
   }
   Json objects = (*doc)["objects"];

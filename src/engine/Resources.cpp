@@ -57,15 +57,38 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
   return text;
 }
 
-std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& name) {
-  auto text = LoadText(name);
-  if (!text) return std::nullopt;
-  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    EngineLog::Error("resource is not valid JSON: " + name);
+std::optional<nlohmann::ordered_json> Resources::TryLoadJson(const std::string& name, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<nlohmann::ordered_json> {
+    if (why) *why = std::move(reason);
     return std::nullopt;
+  };
+  auto text = TryLoadText(name);
+  if (!text) {
+    const auto path = Find(name);
+    return fail(path ? path->string() + " cannot be read" : name + " (not found)");
   }
-  return json;
+  try {
+    return nlohmann::ordered_json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    // "[json.exception.parse_error.101] parse error at line 1, ...": the part after the tag.
+    std::string detail = e.what();
+    if (const size_t tag = detail.find("] "); detail.rfind("[json.", 0) == 0 && tag != std::string::npos)
+      detail.erase(0, tag + 2);
+    const auto path = Find(name);
+    return fail((path ? path->string() : name) + " is not valid JSON (" + detail + ")");
+  }
+}
+
+std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& name) {
+  std::string why;
+  auto json = TryLoadJson(name, &why);
+  if (json) return json;
+  if (!Find(name)) {
+    LoadText(name);  // reported once, as any missing resource
+  } else {
+    EngineLog::Error("resource " + why);
+  }
+  return std::nullopt;
 }
 
 void Resources::ClearCache() {

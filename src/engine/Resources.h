@@ -14,6 +14,9 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& name);
   // Parsed JSON (declared key order kept), or nothing when missing or malformed (logged).
   static std::optional<nlohmann::ordered_json> LoadJson(const std::string& name);
+  // The same without a log line: nothing, with `why` naming the resource and the reason ("<name>
+  // (not found)", or "<file> is not valid JSON (<where and what>)").
+  static std::optional<nlohmann::ordered_json> TryLoadJson(const std::string& name, std::string* why);
   // The file a name resolves to, or nothing.
   static std::optional<std::filesystem::path> Find(const std::string& name);
   // Missing resources are expected in places (switch files); this variant does not log.

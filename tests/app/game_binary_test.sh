@@ -42,6 +42,15 @@ expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --fram
 echo 'not a sound' >"$tmp/mic.wav"
 expect 2 "brelloq: --mic-file $tmp/mic.wav: not a readable audio file" --headless --frames 1 --mic-file "$tmp/mic.wav" \
   --data-dir "$tmp/data"
+# A damaged launch scene stops the game; a registry of the wrong shape is named before the run
+# it leaves without a stage.
+mkdir -p "$tmp/badscene/ui/scenes" "$tmp/badregistry/registries"
+echo '{broken' >"$tmp/badscene/ui/scenes/Init.json"
+expect 2 "error: the scene layout $tmp/badscene/ui/scenes/Init.json is not valid JSON (parse error at line 1" \
+  --headless --frames 300 --assets "$tmp/badscene" --data-dir "$tmp/data"
+echo '{"levelPacks": "none"}' >"$tmp/badregistry/registries/database.json"
+expect 2 "error: registry data $tmp/badregistry/registries/database.json: database.levelPacks is not an array" \
+  --headless --autoplay --stage 0 2 --assets "$tmp/badregistry" --data-dir "$tmp/data"
 # A folder where the game expects a file is a file that cannot be read: the start goes on, a
 # line names it and why, and the folder is kept whole (moved aside or left where it is).
 for place in settings.json saveData cloud/desktop/brq cipher; do
@@ -58,6 +67,19 @@ for place in settings.json saveData cloud/desktop/brq cipher; do
     fail=1
   fi
 done
+# What killed writes left of recorded voices, cloud copies and level files is gone after a
+# start; the files themselves stay.
+stale="$tmp/stale"
+mkdir -p "$stale/Voice" "$stale/cloud/desktop" "$stale/LevelSaveFiles/Backups"
+for f in Voice/Jump001.wav cloud/desktop/brq LevelSaveFiles/mine.txt LevelSaveFiles/Backups/mine.txt; do
+  echo whole >"$stale/$f"
+  echo partial >"$stale/$f.tmp123456"
+done
+(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 60 --data-dir "$stale" >/dev/null 2>&1)
+if [ -n "$(find "$stale" -name '*.tmp[0-9]*')" ] || [ "$(find "$stale" -type f -exec grep -l whole {} + | wc -l)" != 4 ]; then
+  echo "FAIL: unfinished writes left after a start, or a file lost: $(find "$stale" -type f)"
+  fail=1
+fi
 # With the log switch off a start is quiet: the platform's lines go to its log in the data
 # folder; an --assets copy that turns the switch on brings them to stderr.
 err="$(cd "$tmp/cwd" && timeout 120 "$game" --headless --frames 900 --data-dir "$tmp/quiet" 2>&1 >/dev/null)"

@@ -51,4 +51,21 @@ TEST(AtomicFileTest, AnOpenedFileIsReadAsItWasWhenOpened) {
   EXPECT_EQ(AtomicFile::Read(folder / "copy"), "second, longer");
 }
 
+// A folder whose every file is written this way loses the leftovers of killed writes, and only
+// those: no folder, nothing below it, no name that is not "<name>.tmp" and one to six digits.
+TEST(AtomicFileTest, TheLeftoversOfAFolderAreRemovedAndNothingElse) {
+  testsupport::TempFolder folder;
+  const std::string left[] = {"brq.tmp12", "Jump001.wav.tmp123456", "a.tmp0"};
+  const std::string kept[] = {".tmp12", "a.tmp1234567", "a.tmpx1", "a.tmp", "a.wav", "tmp12"};
+  for (const auto& name : left) std::ofstream(folder / name) << "partial";
+  for (const auto& name : kept) std::ofstream(folder / name) << "keep";
+  std::filesystem::create_directories(folder / "b.tmp12" / "c");
+  std::ofstream(folder / "b.tmp12" / "c.tmp12") << "below";
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporariesIn(folder.path()), 3);
+  for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder / "b.tmp12" / "c.tmp12"));
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporariesIn(folder / "missing"), 0);
+}
+
 }  // namespace

@@ -132,6 +132,13 @@ bool FileManager::SaveChecked(const std::string& fileName, const std::string& co
   return true;
 }
 
+int FileManager::RemoveUnfinishedWrites() {
+  return engine::AtomicFile::RemoveStaleTemporariesIn(
+             GetPath(DirectoryType::GameDirectory, FileType::Level)) +
+         engine::AtomicFile::RemoveStaleTemporariesIn(
+             GetPath(DirectoryType::GameDirectory, FileType::LevelBackup));
+}
+
 std::string FileManager::Where(const std::string& fileName, DirectoryType directoryType, FileType fileType) {
   if (directoryType == DirectoryType::ResourcesDirectory && IsValidLevelName(fileName))
     if (auto found = engine::Resources::Find(levelPath + "/" + fileName)) return found->string();

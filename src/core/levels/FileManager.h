@@ -64,6 +64,9 @@ class FileManager {
                                          FileType fileType, std::string* error = nullptr);
   // The file a level name stands for: the packaged file found for it, else the path it would have.
   static std::string Where(const std::string& fileName, DirectoryType directoryType, FileType fileType);
+  // At start, before any level is written: removes what a killed write left in the data folder's
+  // level and backup folders. The packaged folder is left alone, as others may write it.
+  static int RemoveUnfinishedWrites();
 
   // ---- the save file on the publisher's cloud path (core/cloud/FileManagerSaveFiles.cpp) ----
   // The main save file: the internal storage folder joined with "saveData".

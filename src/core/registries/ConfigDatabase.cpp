@@ -98,7 +98,7 @@ bool ConfigDatabase::ReadFrom(const nlohmann::ordered_json& data) {
     notes.push_back("config.levelConfig.tilesInOneLane must be positive; 8 is used");
     levelConfig.tilesInOneLane = 8;
   }
-  return ReportRegistryNotes("ConfigDatabase", notes);
+  return ReportRegistryNotes(kDataResource, notes);
 }
 
 int32_t ConfigDatabase::GetCheckpointCostForValue(int32_t value) const {

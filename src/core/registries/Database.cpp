@@ -71,7 +71,7 @@ bool Database::ReadFrom(const nlohmann::ordered_json& data) {
                                     j.String("anim", e.anim);
                                   });
   json.String("checkpointPrefab", checkpointPrefab);
-  return ReportRegistryNotes("Database", notes);
+  return ReportRegistryNotes(kDataResource, notes);
 }
 
 std::string Database::GetTilePrefab(TileType type) const {

@@ -36,7 +36,7 @@ bool QualityManager::ReadFrom(const nlohmann::ordered_json& data) {
   RegistryJson json(data, "quality", notes);
   ReadPreset(json, "lowPreset", lowPreset);
   ReadPreset(json, "highPreset", highPreset);
-  return ReportRegistryNotes("QualityManager", notes);
+  return ReportRegistryNotes(kDataResource, notes);
 }
 
 QualitySettingsData QualityManager::GetQuality() const {

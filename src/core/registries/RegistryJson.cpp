@@ -124,22 +124,41 @@ void RegistryJson::Object(const char* key, const std::function<void(RegistryJson
   read(nested);
 }
 
+namespace {
+// The file a registry's data comes from, as a player would look for it.
+std::string DataFile(const std::string& resourceName) {
+  const auto path = engine::Resources::Find(resourceName);
+  return path ? path->string() : resourceName + " (not found)";
+}
+}  // namespace
+
+// What goes wrong here is said on the engine's log whatever the switches: a registry that lost
+// its data plays on defaults (no packs, no stages) that nothing else would explain.
 std::optional<nlohmann::ordered_json> LoadRegistryData(const std::string& resourceName) {
-  auto json = engine::Resources::LoadJson(resourceName);
+  std::string why;
+  auto json = engine::Resources::TryLoadJson(resourceName, &why);
   if (!json) {
-    Logger::LogError("Registry data \"" + resourceName + "\" is missing or not JSON; defaults are used");
+    engine::EngineLog::Error("registry data " + why + "; its defaults are used");
     return std::nullopt;
   }
   if (!json->is_object()) {
-    Logger::LogError("Registry data \"" + resourceName + "\" does not hold an object; defaults are used");
+    engine::EngineLog::Error("registry data " + DataFile(resourceName) +
+                             " does not hold an object; its defaults are used");
     return std::nullopt;
   }
   return json;
 }
 
-bool ReportRegistryNotes(std::string_view registry, const std::vector<std::string>& notes) {
-  for (const auto& note : notes) Logger::LogError(std::string(registry) + ": " + note);
-  return notes.empty();
+bool ReportRegistryNotes(const std::string& resourceName, const std::vector<std::string>& notes) {
+  if (notes.empty()) return true;
+  constexpr size_t kShown = 5;
+  const std::string file = DataFile(resourceName);
+  for (size_t i = 0; i < notes.size() && i < kShown; ++i)
+    engine::EngineLog::Error("registry data " + file + ": " + notes[i] + "; its default is used");
+  if (notes.size() > kShown)
+    engine::EngineLog::Error("registry data " + file + ": " + std::to_string(notes.size() - kShown) +
+                             " more values of the wrong kind");
+  return false;
 }
 
 }  // namespace core

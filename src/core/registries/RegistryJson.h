@@ -101,9 +101,11 @@ class RegistryJson {
   std::vector<std::string>& notes_;
 };
 
-// Loads a packaged JSON resource that must hold an object; nothing (logged) otherwise.
+// Loads a packaged JSON resource that must hold an object; nothing otherwise, with an error line
+// naming the file and why.
 std::optional<nlohmann::ordered_json> LoadRegistryData(const std::string& resourceName);
-// Logs each note as an error under the registry's name; true when there were none.
-bool ReportRegistryNotes(std::string_view registry, const std::vector<std::string>& notes);
+// Logs the notes as errors naming the registry's data file (the first few, then how many more);
+// true when there were none.
+bool ReportRegistryNotes(const std::string& resourceName, const std::vector<std::string>& notes);
 
 }  // namespace core

@@ -19,7 +19,7 @@ bool SectionDatabase::ReadFrom(const nlohmann::ordered_json& data) {
   json.StringArray("easySections", easySections);
   json.StringArray("mediumSections", mediumSections);
   json.StringArray("hardSections", hardSections);
-  return ReportRegistryNotes("SectionDatabase", notes);
+  return ReportRegistryNotes(kDataResource, notes);
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/save/SaveConverter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -104,12 +105,23 @@ std::optional<std::vector<std::string>> ListMember(const SaveJsonValue& record, 
   return items;
 }
 
+// The first `limit` elements; those past it describe nothing the game has and are not read.
 template <class T, class F>
-std::vector<T> Convert(const std::vector<std::string>& texts, F parse, const char* what) {
+std::vector<T> Convert(const std::vector<std::string>& texts, F parse, const char* what,
+                       size_t limit = SIZE_MAX) {
   std::vector<T> out;
-  out.reserve(texts.size());
-  for (const auto& t : texts) out.push_back(parse(t, what));
+  out.reserve(std::min(texts.size(), limit));
+  for (size_t i = 0; i < texts.size() && i < limit; ++i) out.push_back(parse(texts[i], what));
   return out;
+}
+
+// How many legacy stage indices name a stage of the registry's packs: index b is stage
+// (b / S, b mod S), or (0, b) when S is 0; a pack shorter than S has gaps, left out later.
+size_t LegacyStageBound(const SaveContent& content) {
+  const auto& packs = content.levelPacks;
+  if (packs.empty()) return 0;
+  if (content.stagesInPack <= 0) return packs[0].size();
+  return static_cast<size_t>(content.stagesInPack) * packs.size();
 }
 
 // The loose keys are settings of their own: a damaged record does not make them unreadable.
@@ -125,16 +137,22 @@ void LoadLooseKeys(Working& w) {
   w.jumpOverSpikeCount = engine::Settings::GetInt("JumpOverSpikeCount", 0);
 }
 
-void LoadBRQ1Save(const SaveJsonValue& record, Working& w) {
+void LoadBRQ1Save(const SaveJsonValue& record, Working& w, size_t stages) {
   Logger::Log("LoadBRQ1Save");
   // The latest character id and the version are read and not used.
   if (auto lcid = Member(record, "LCID")) ParseInt(*lcid, "LCID");
-  if (auto records = ListMember(record, "HR2")) w.stageRecords = Convert<float>(*records, ParseFloat, "HR2");
-  if (auto scores = ListMember(record, "HS2"))
-    w.stageScores = Convert<std::int32_t>(*scores, ParseInt, "HS2");
-  else
+  if (auto records = ListMember(record, "HR2"))
+    w.stageRecords = Convert<float>(*records, ParseFloat, "HR2", stages);
+  if (auto scores = ListMember(record, "HS2")) {
+    if (scores->size() > stages)
+      Logger::LogWarning("LoadBRQ1Save: " + std::to_string(scores->size() - stages) +
+                         " stage entries lie beyond the level packs and are left out");
+    w.stageScores = Convert<std::int32_t>(*scores, ParseInt, "HS2", stages);
+  } else {
     w.lastPlayedStage = 0;
-  if (auto tries = ListMember(record, "HT2")) w.stageTries = Convert<std::int32_t>(*tries, ParseInt, "HT2");
+  }
+  if (auto tries = ListMember(record, "HT2"))
+    w.stageTries = Convert<std::int32_t>(*tries, ParseInt, "HT2", stages);
   if (auto arlt = Member(record, "ARLT")) w.dailyTries = ParseInt(*arlt, "ARLT");
   auto arls = Member(record, "ARLS");
   w.dailyScore = arls ? ParseInt(*arls, "ARLS") : 0;
@@ -179,8 +197,11 @@ SaveData InjectBRQ1Save(const Working& w) {
     return S > 0 ? SaveData::LevelId{b / S, b % S} : SaveData::LevelId{0, b};
   };
   auto& player = save.Player();
+  const auto& packs = content.levelPacks;
   for (size_t b = 0; b < w.stageScores.size(); ++b) {
     const auto id = stageOf(static_cast<std::int32_t>(b));
+    // A pack shorter than the tuning's stages per pack has no stage at the index.
+    if (id.levelNumber >= static_cast<std::int32_t>(packs[id.levelPack].size())) continue;
     auto& progress = save.GetProgressForLevel(id.levelPack, id.levelNumber);
     if (w.unlockAll) player.unlockedAll = true;
     const std::int32_t score = w.stageScores[b];
@@ -190,12 +211,6 @@ SaveData InjectBRQ1Save(const Working& w) {
     progress.tries = b < w.stageTries.size() ? w.stageTries[b] : 0;
     if (b >= w.stageRecords.size()) continue;
     const auto column = static_cast<std::int32_t>(std::ceil(w.stageRecords[b]));
-    const auto& packs = content.levelPacks;
-    if (id.levelPack >= static_cast<std::int32_t>(packs.size()) || id.levelPack < 0 ||
-        id.levelNumber >= static_cast<std::int32_t>(packs[id.levelPack].size())) {
-      Logger::LogWarning("InjectBRQ1Save: stage " + std::to_string(b) + " lies beyond the level packs");
-      continue;
-    }
     std::optional<std::int32_t> height;
     if (content.targetHeightInLevel)
       height = content.targetHeightInLevel(packs[id.levelPack][id.levelNumber], column);
@@ -213,11 +228,13 @@ SaveData InjectBRQ1Save(const Working& w) {
   save.Settings().masterVolume = w.sound ? 1.0f : 0.0f;
   player.selectedCharacter = SaveConverter::GetBRQ2CharacterID(w.usedCharacter).value_or(CharacterId::Blob);
   auto& owned = save.ownedCharacters.emplace();
+  // A character is owned once, however often the legacy list names it.
   for (std::int32_t legacy : w.ownedCharacters) {
-    if (auto id = SaveConverter::GetBRQ2CharacterID(legacy))
-      owned.push_back({*id});
-    else
+    auto id = SaveConverter::GetBRQ2CharacterID(legacy);
+    if (!id)
       Logger::LogWarning("InjectBRQ1Save: legacy character " + std::to_string(legacy) + " is no character");
+    else if (std::find(owned.begin(), owned.end(), SaveData::CharacterSave{*id}) == owned.end())
+      owned.push_back({*id});
   }
   player.coins = w.coins;
   player.tutorialCompleted = w.tutorialCompleted;
@@ -252,7 +269,7 @@ SaveConverter::Result SaveConverter::Load() {
     auto record = SaveJson::Parse(text, &error);
     if (!record || record->type != SaveJsonValue::Type::Object)
       throw ImportError("the record is not a JSON object");
-    LoadBRQ1Save(*record, w);
+    LoadBRQ1Save(*record, w, LegacyStageBound(SaveContent::Current()));
   } catch (const std::exception& e) {
     succeeded = false;
     Logger::LogError("BRQ1 mentés json hiba!");

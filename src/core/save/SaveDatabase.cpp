@@ -268,6 +268,8 @@ SaveData SaveDatabase::LoadLegacy() {
     return std::move(*backup.save);
   }
   if (main.status == FileRead::Status::Damaged) KeepAside(saveFile_, main.reason);
+  // The import places stage progress only in the stages the registries name.
+  EnsureSaveContent();
   SaveConverter::Result imported = SaveConverter::Load();
   // Written at once, before the first-generation keys go: until the tree is on disk they stay.
   if (WriteTree(imported.save)) {

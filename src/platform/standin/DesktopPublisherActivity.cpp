@@ -64,10 +64,20 @@ DesktopPublisherActivity::DesktopPublisherActivity() {
   maxCloudBytes_ =
       static_cast<size_t>(std::max(0, engine::Settings::GetInt(maxCloudBytesSetting, defaultMaxCloudBytes)));
   LoadVideo();
+  RemoveUnfinishedWrites();
   if (!loggedIn_) return;
   const std::string login = nlohmann::json{{"PlayerUid", account_}}.dump();
   JavaMessages::Send(gameObjectName, "LoginCallBack", login, loginFrames);
   JavaMessages::Send(gameObjectName, "CloudLoginKorvuCallBack", "", loginFrames + 1);
+}
+
+void DesktopPublisherActivity::RemoveUnfinishedWrites() {
+  // Every account's folder: a write of this layer is only ever under way inside a call.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::AppPaths::DataFolder() / "cloud", ec), end;
+       !ec && it != end; it.increment(ec))
+    if (std::error_code kind; it->is_directory(kind))
+      engine::AtomicFile::RemoveStaleTemporariesIn(it->path());
 }
 
 std::string DesktopPublisherActivity::StoredName(const std::string& name) {

@@ -105,6 +105,8 @@ class DesktopPublisherActivity : public PublisherActivity,
     bool loading = false;
   };
 
+  // What a killed write left in the cloud folders, removed when the layer starts.
+  static void RemoveUnfinishedWrites();
   Outcome Next(std::deque<Outcome>& outcomes);
   void Answer(const std::string& receiver, const std::string& text, int frames = 0);
   void SendLogin();

@@ -115,6 +115,31 @@ TEST_F(SaveConverterTest, ImportsAFirstGenerationSaveOnceAndWritesItBeforeTheKey
 
 // A record that does not read is imported as far as it read, reported once, kept aside for
 // support, and never imported again over later progress.
+// Lists far longer than the registry's stages (grown without bound, or made so) give records
+// only for the stages its packs have, and a character is owned once however often it is named.
+TEST_F(SaveConverterTest, TheImportIsBoundedByTheRegistry) {
+  core::SaveContent content = core::SaveContent::Current();
+  content.levelPacks = {std::vector<std::string>(9, "level"), std::vector<std::string>(4, "level")};
+  core::SaveContent::SetCurrent(content);
+  auto list = [](const char* item, int count, const char* last = nullptr) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + "\\\"" + item + "\\\"";
+    if (last) text += std::string(",\\\"") + last + "\\\"";
+    return text + "]";
+  };
+  StoreLegacy("{\"HS2\":\"" + list("50", 1000) + "\",\"HT2\":\"" + list("2", 1000) + "\",\"HR2\":\"" +
+              list("3", 1000) + "\",\"CHARS\":\"" + list("25", 1000, "1") + "\",\"COINS\":\"9\"}");
+  SaveDatabase store(Fast());
+  SaveData& save = store.GetSaveData();
+  EXPECT_EQ(save.Player().coins, 9);
+  ASSERT_TRUE(save.progress);
+  EXPECT_EQ(save.progress->size(), 13u) << "9 stages of pack 0 and 4 of pack 1";
+  EXPECT_FLOAT_EQ(save.GetProgressForLevel(1, 3).percent, 0.5f);
+  EXPECT_EQ(save.OwnedCharacters(),
+            (std::vector<SaveData::CharacterSave>{{CharacterId::Snake}, {CharacterId::Chloe}}));
+  EXPECT_EQ(events_, std::vector<std::string>{"brq1SaveConversionSucceded"});
+}
+
 TEST_F(SaveConverterTest, AFailedImportRunsOnceAndKeepsTheRecord) {
   const char* broken[] = {
       "{not json",
