@@ -31,7 +31,7 @@ constexpr double kMatch = 0.6;        // the least correlation that counts as th
 
 struct Reported {
   long long frame = 0;
-  double frameSample = 0;  // the mixer sample heard in the frame that reported the beat
+  double frameSample = 0;  // the sample of the mix heard in the frame that reported the beat
   int beat = 0;
   double sample = 0;  // where the run placed the beat: frameSample less (clock - beat time)
 };
@@ -116,12 +116,15 @@ std::vector<Reported> ReadLog(const std::filesystem::path& path) {
   }
   std::vector<Reported> out;
   std::string line;
+  long long recordingFrom = 0;  // the mix's first frame is this mixer sample
   while (std::getline(in, line)) {
+    if (std::sscanf(line.c_str(), "recording from sample %lld", &recordingFrom) == 1) continue;
     Reported r;
     double at = 0, clock = 0;
     if (std::sscanf(line.c_str(), "frame %lld sample %lf beat %d at %lf clock %lf", &r.frame, &r.frameSample,
                     &r.beat, &at, &clock) != 5)
       continue;
+    r.frameSample -= static_cast<double>(recordingFrom);
     r.sample = r.frameSample - (clock - at) * kRate;
     out.push_back(r);
   }

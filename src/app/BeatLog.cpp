@@ -19,6 +19,11 @@ void BeatLog::Attach(File file, gameplay::BeatController& clock) {
 
 void BeatLog::Beat(int32_t beatIndex, float beatTime) {
   if (!file_ || !clock_) return;
+  // The mix an --audio-out file holds begins where the recording began, not at sample 0.
+  if (const int64_t from = engine::Audio::RecordingStartSample(); from >= 0 && !toldRecording_) {
+    std::fprintf(file_.get(), "recording from sample %lld\n", static_cast<long long>(from));
+    toldRecording_ = true;
+  }
   const double heard = engine::Audio::HeardSampleForGameTime(engine::Time::time());
   std::fprintf(file_.get(), "frame %lld sample %.1f beat %d at %.6f clock %.6f\n",
                static_cast<long long>(engine::Time::frameCount()), heard, beatIndex,

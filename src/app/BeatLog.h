@@ -5,8 +5,10 @@
 //   frame <n> sample <s> beat <i> at <t> clock <c>
 // the frame, the mixer sample heard in it (where a sound started in it begins, less a device's
 // latency), the beat and its time, and the clock's time in that frame (seconds of the run; the
-// beat is heard (c - t) seconds before the frame's sample). A component of the game scene, so it
-// goes with the clock it listens to. Main thread.
+// beat is heard (c - t) seconds before the frame's sample). With --audio-out, a line
+//   recording from sample <r>
+// before the first beat tells the mixer sample of the recording's first frame. A component of
+// the game scene, so it goes with the clock it listens to. Main thread.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -34,6 +36,7 @@ class BeatLog : public engine::Component, public gameplay::IBeatListener {
  private:
   File file_;
   engine::Ref<gameplay::BeatController> clock_;
+  bool toldRecording_ = false;
 };
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "platform/Plugin_Fenwo.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
+#include "screens/characters/CharacterSelectGui.h"
 #include "screens/ingame/IngameGui.h"
 #include "screens/results/ResultsGui.h"
 
@@ -120,6 +121,11 @@ void InstallPlatformWiring() {
   };
   BridgeScreens::oneShield = [] {
     return OnScreen(IngameGui::instance, [](IngameGui& s) { s.OneShield(); });
+  };
+  BridgeScreens::grantCharacter = [](int32_t characterId) {
+    const auto id = core::CharacterIdFromValue(characterId);
+    return id && OnScreen(screens::CharacterSelectGui::instance,
+                          [id](screens::CharacterSelectGui& s) { s.VideoCharacterGranted(*id); });
   };
   BridgeScreens::setVideoSwitch = [](const std::string& value) {
     auto* save = core::SaveManager::Instance();

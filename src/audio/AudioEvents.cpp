@@ -32,6 +32,19 @@ using core::Logger;
 constexpr bool kNative = true;
 constexpr bool kEngine = false;
 constexpr double kLoadSpacing = 0.15;  // one load at most every 0.15 s
+// Loaded for every run after the character's own sounds.
+constexpr SoundType kRunsOtherSounds[] = {SoundType::Game_Jumped_Up,
+                                          SoundType::SuccessEnd,
+                                          SoundType::Game_Die_01,
+                                          SoundType::GUI_Blink_01,
+                                          SoundType::Game_PickUp_Coin_01,
+                                          SoundType::Game_Pickup_Star_01,
+                                          SoundType::ResultsStars_01,
+                                          SoundType::ResultsStars_02,
+                                          SoundType::ResultsStars_03,
+                                          SoundType::Game_Bubbles_01,
+                                          SoundType::Game_Glass_Platform_01,
+                                          SoundType::Game_Glass_Platform_Smash_01};
 
 const VoiceType kVoices[] = {VoiceType::BallKilled, VoiceType::BallBorn, VoiceType::Jump001,
                              VoiceType::Jump002,    VoiceType::Jump003,  VoiceType::Jump004};
@@ -215,6 +228,22 @@ void AudioEvents::InitializeGameAudio(MusicType selectedMusic) {
   ingameEasyMusic = selectedMusic;
   auto* clock = gameplay::BeatController::Instance();
   if (auto* p = Player(); p && clock) p->musicFadeTime = clock->Timeline().GetBeatLength();
+  // The run's song and sounds are known before the rest of the set-up: the pool's decoder reads
+  // them meanwhile, the sounds first (the first of them is heard at once), so that their loads,
+  // spread over the run, and their first plays find them ready.
+  if (auto* p = Player()) {
+    p->DecodeAhead(RunSounds(), kNative);
+    p->DecodeCutsAhead(RunSongs(), true, 1);
+  }
+}
+
+std::vector<MusicType> AudioEvents::RunSongs() const {
+  auto* game = Game();
+  if (game && game->IsTutorial()) {
+    const float bpm = game->tutorialData->bpm;
+    return {bpm == 100 ? MusicType::Tutorial100 : bpm == 140 ? MusicType::Tutorial140 : MusicType::Ingame031};
+  }
+  return FirstCutLayers(GetIngameMusicType());
 }
 
 void AudioEvents::SubscribeRunEvents() {
@@ -300,24 +329,23 @@ void AudioEvents::LoadRunMusic() {
   }
 }
 
+// The character's sounds, then the run's others: loaded in this order, one every kLoadSpacing.
+std::vector<SoundType> AudioEvents::RunSounds() const {
+  std::vector<SoundType> sounds = characterSoundsManager
+                                      ? characterSoundsManager->GetAllSoundForCharacter(UsedCharacter())
+                                      : std::vector<SoundType>{};
+  sounds.insert(sounds.end(), std::begin(kRunsOtherSounds), std::end(kRunsOtherSounds));
+  return sounds;
+}
+
 engine::Task AudioEvents::SoundLoader() {
-  for (SoundType s : characterSoundsManager ? characterSoundsManager->GetAllSoundForCharacter(UsedCharacter())
-                                            : std::vector<SoundType>{}) {
-    if (auto* p = Player()) p->Load(s, kNative);
-    co_await engine::Seconds(kLoadSpacing);
+  const auto sounds = RunSounds();
+  const size_t others = sounds.size() - std::size(kRunsOtherSounds);
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    if (i == others) co_await engine::Seconds(kLoadSpacing);  // a pause before the run's others
+    if (auto* p = Player()) p->Load(sounds[i], kNative);
+    if (i + 1 < sounds.size()) co_await engine::Seconds(kLoadSpacing);
   }
-  co_await engine::Seconds(kLoadSpacing);
-  const SoundType later[] = {SoundType::Game_Jumped_Up,        SoundType::SuccessEnd,
-                             SoundType::Game_Die_01,           SoundType::GUI_Blink_01,
-                             SoundType::Game_PickUp_Coin_01,   SoundType::Game_Pickup_Star_01,
-                             SoundType::ResultsStars_01,       SoundType::ResultsStars_02,
-                             SoundType::ResultsStars_03,       SoundType::Game_Bubbles_01,
-                             SoundType::Game_Glass_Platform_01};
-  for (SoundType s : later) {
-    if (auto* p = Player()) p->Load(s, kNative);
-    co_await engine::Seconds(kLoadSpacing);
-  }
-  if (auto* p = Player()) p->Load(SoundType::Game_Glass_Platform_Smash_01, kNative);
 }
 
 engine::Task AudioEvents::LoadAllVoice(bool reloaded) {

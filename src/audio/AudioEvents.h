@@ -97,6 +97,9 @@ class AudioEvents : public engine::Component {
   engine::Task MarkStarted();
   engine::Task CoinCountUp(int32_t amount);
   void LoadRunMusic();
+  // The songs (layers) the run plays, and the sounds its loader loads, in order.
+  std::vector<MusicType> RunSongs() const;
+  std::vector<SoundType> RunSounds() const;
   void SetFireworkHandler();
   gameplay::GameController* Game() const;
   NativeSourceManager* Player() const { return player.get(); }

@@ -90,10 +90,37 @@ void NativeSourceManager::Release() {
 // ---- music ----
 
 void NativeSourceManager::Load(const std::vector<MusicType>& musicTypes, bool musicCuts) {
-  for (MusicType type : musicTypes) Load(type, musicCuts, false);
+  for (MusicType type : musicTypes) LoadCuts(type, musicCuts, false);
+  DecodeCutsAhead(musicTypes, musicCuts, 2);
 }
 
 void NativeSourceManager::Load(MusicType musicType, bool musicCuts, bool loadAllCuts) {
+  LoadCuts(musicType, musicCuts, loadAllCuts);
+  if (!loadAllCuts) DecodeCutsAhead({musicType}, musicCuts, 2);
+}
+
+// The ring loads each further cut while its song plays, one ahead: read and decoded then, on the
+// main thread's time, a run faster than real time (headless) would wait for it at every
+// boundary of the song's first pass.
+void NativeSourceManager::DecodeCutsAhead(const std::vector<MusicType>& musicTypes, bool musicCuts,
+                                          int32_t firstCut) {
+  if (!NativeAudioSource::IsAndroidAudio(musicCuts)) return;
+  const auto* tables = Tables();
+  if (!tables) return;
+  int32_t most = 0;
+  for (MusicType type : musicTypes)
+    if (const auto* entry = tables->GetAudioData(type)) most = std::max(most, entry->androidMusicCutsNumber);
+  for (int32_t n = std::max(1, firstCut); n <= most; ++n)
+    for (MusicType type : musicTypes) {
+      const auto* entry = tables->GetAudioData(type);
+      if (!entry || n > entry->androidMusicCutsNumber) continue;
+      const std::string id =
+          NativeMusicSource::CutId(entry->androidMusicCutsPrefix, n, entry->androidMusicCutsExtension);
+      SoundwellPlayer::DecodeAhead(AudioDatabase::musicDirectory + "/" + Name(type) + "/" + id);
+    }
+}
+
+void NativeSourceManager::LoadCuts(MusicType musicType, bool musicCuts, bool loadAllCuts) {
   if (!NativeAudioSource::IsAndroidAudio(musicCuts)) return;
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(musicType) : nullptr;
@@ -210,16 +237,27 @@ void NativeSourceManager::Load(const std::vector<SoundType>& soundTypes, bool na
   for (SoundType type : soundTypes) Load(type, nativeSound);
 }
 
-void NativeSourceManager::Load(SoundType type, bool nativeSound) {
-  if (!NativeAudioSource::IsAndroidAudio(nativeSound)) return;
+std::optional<std::string> NativeSourceManager::SoundFile(SoundType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
-  if (!entry) return;
+  if (!entry) return std::nullopt;
+  const std::string clipName = entry->sourcePrefab ? entry->sourcePrefab->clipName : std::string();
+  return AudioDatabase::soundDirectory + "/" + clipName + "." + Name(entry->extension);
+}
+
+void NativeSourceManager::Load(SoundType type, bool nativeSound) {
+  if (!NativeAudioSource::IsAndroidAudio(nativeSound)) return;
+  const auto file = SoundFile(type);
+  if (!file) return;
   const std::string name = Name(type);
   if (NativeSoundSource::IsLoaded(name, NativeAudioType::Sound)) return;
-  const std::string clipName = entry->sourcePrefab ? entry->sourcePrefab->clipName : std::string();
-  NativeSoundSource::Load(name, AudioDatabase::soundDirectory + "/" + clipName + "." + Name(entry->extension),
-                          NativeAudioType::Sound);
+  NativeSoundSource::Load(name, *file, NativeAudioType::Sound);
+}
+
+void NativeSourceManager::DecodeAhead(const std::vector<SoundType>& soundTypes, bool nativeSound) {
+  if (!NativeAudioSource::IsAndroidAudio(nativeSound)) return;
+  for (SoundType type : soundTypes)
+    if (const auto file = SoundFile(type)) SoundwellPlayer::DecodeAhead(*file);
 }
 
 bool NativeSourceManager::IsPlaying(SoundType type) const {

@@ -55,8 +55,13 @@ class NativeSourceManager : public engine::Component {
   void Release();
 
   // ---- music ----
+  // Loads the first cut of each track (all of them with loadAllCuts), and has the others decoded
+  // ahead (DecodeCutsAhead).
   void Load(const std::vector<MusicType>& musicTypes, bool musicCuts);
   void Load(MusicType musicType, bool musicCuts, bool loadAllCuts);
+  // On the desktop, the pool's decoder reads the tracks' cuts from `firstCut` on ahead of their
+  // loads, a cut of every track before the next cut of any (sound-pool path only).
+  void DecodeCutsAhead(const std::vector<MusicType>& musicTypes, bool musicCuts, int32_t firstCut);
   void Play(MusicType type, int32_t waitForEndOfFrame, bool isMute, bool musicCuts);
   NativeMusicSource* GetFreeZORAudioSource(MusicType type, bool musicCuts);
   void Mute(MusicType type, bool mute, bool isDirectMute);
@@ -76,6 +81,8 @@ class NativeSourceManager : public engine::Component {
   // ---- sounds ----
   void Load(const std::vector<SoundType>& soundTypes, bool nativeSound);
   void Load(SoundType type, bool nativeSound);
+  // On the desktop, the pool's decoder reads the sounds ahead of their loads (sound-pool path).
+  void DecodeAhead(const std::vector<SoundType>& soundTypes, bool nativeSound);
   bool IsPlaying(SoundType type) const;
   void Play(std::optional<SoundType> type, bool nativeSound, float pitch);
   void Stop(SoundType type);
@@ -112,6 +119,9 @@ class NativeSourceManager : public engine::Component {
   template <class List>
   void Sweep(List& list);
   void WentBackground(bool background);
+  void LoadCuts(MusicType musicType, bool musicCuts, bool loadAllCuts);
+  // The packaged file of a sound, none without an entry.
+  static std::optional<std::string> SoundFile(SoundType type);
   static std::string VoiceFolder();
 
   engine::Subscription volumeChanged_, cutPlayed_;

@@ -70,6 +70,10 @@ void SoundwellPlayer::Load(const std::string& ID, const std::string& path, const
   Register(ID, Soundwell::load(path, file, Type(audioType)), audioType);
 }
 
+void SoundwellPlayer::DecodeAhead(const std::string& path) {
+  Soundwell::decodeAhead(path);
+}
+
 bool SoundwellPlayer::IsLoaded(const std::string& ID, NativeAudioType audioType) {
   auto* ids = GetIDs(audioType);
   return ids && ids->contains(ID);

@@ -29,6 +29,8 @@ class SoundwellPlayer {
   static void Load(const std::string& ID, const std::string& path, const std::string& file,
                    NativeAudioType audioType);
   static bool IsLoaded(const std::string& ID, NativeAudioType audioType);
+  // Desktop only: the pool's decoder reads a packaged clip ahead of the Load that will name it.
+  static void DecodeAhead(const std::string& path);
   // Plays with both volumes `volume`, the rate clamped to [0.5, 2]. startSample (desktop only):
   // the mixer sample the play starts on, -1 at once.
   static void Play(const std::string& ID, float volume, int32_t priority, int32_t loop, float rate,

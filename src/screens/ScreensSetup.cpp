@@ -15,6 +15,9 @@
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
 #include "screens/RewardVideoButtonController.h"
+#include "screens/characters/CharacterButton.h"
+#include "screens/characters/CharacterPreviews.h"
+#include "screens/characters/CharacterSelectGui.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/options/OptionItem.h"
 #include "screens/options/OptionsGui.h"
@@ -31,6 +34,11 @@ void Install() {
   engine::Layouts::Register<RewardVideoButtonController>("RewardVideoButtonController");
   engine::Layouts::Register<OptionsGui>("OptionsGui");
   engine::Layouts::Register<OptionItem>("OptionItem");
+  engine::Layouts::Register<CharacterSelectGui>("CharacterSelectGui");
+  engine::Layouts::Register<CharacterButton>("CharacterButton");
+  engine::Layouts::Register<CharacterSelectMachine>("CharacterSelectMachine");
+  engine::Layouts::Register<CharacterTextSwitchToChineese>("CharacterTextSwitchToChineese");
+  CharacterPreviews::Register();
   GameScreens::Register();
   // The run view's texts (the stage caption) in the current language, and the bridge's switch that
   // makes the one-shield pack free.

@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 #include "core/save/SaveDateTime.h"
 #include "core/save/SaveManager.h"
+#include "engine/Random.h"
 #include "engine/render/Renderer.h"
 #include "support/ReferenceImage.h"
 
@@ -26,6 +27,7 @@ TEST_F(MainMenuScreenshotTest, TheMainMenuLooksAsItsReference) {
   // A fixed day and language, so the clock's texts and the words are the same on every machine.
   core::SaveManager::localNow = [] { return *core::SaveDateTime::FromCalendar(2024, 3, 10, 12); };
   engine::Localization::SetDeviceCulture("zh_CN.UTF-8");
+  engine::Random::InitState(7);  // the character button's face is a random one
   core::SceneLoader::LoadLevel(core::Scenes::MainMenu, false, std::nullopt, false);
   ASSERT_TRUE(StepUntil([] { return OpenMenuScreen() != nullptr; }, 300));
   engine_.StepFrames(60);  // the screen's open animation

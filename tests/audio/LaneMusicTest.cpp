@@ -17,10 +17,12 @@
 #include "core/registries/Database.h"
 #include "core/save/SaveManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "gameplay/IBeatListener.h"
 #include "gameplay/LevelController.h"
 #include "platform/PlatformChecker.h"
+#include "platform/standin/Soundwell.h"
 
 namespace {
 
@@ -301,6 +303,29 @@ TEST_F(LaneMusicTest, EveryBeatTheRunReportsIsTheBeatHeardInTheMusic) {
     EXPECT_NEAR(sample, heard, 48.0) << "beat " << beat << " is reported " << (sample - heard) / 48.0
                                      << " ms from where it is heard";
   }
+}
+
+// The rings load each further cut as their song plays; the pool's decoder has read every cut of
+// the run's three layers by then, from the set-up on, so none waits to be read at its load.
+TEST_F(LaneMusicTest, EveryCutTheRingsLoadIsDecodedBeforeItIsLoaded) {
+  runtest::RunHarness run;
+  Prepare(run);
+  run.AddLevel("course", Row(0));
+  ASSERT_TRUE(run.LoadStage("course"));
+  engine::AudioClip::WaitForDecoder();
+  Listen(run);
+  const auto* ids = audio::SoundwellPlayer::GetIDs(audio::NativeAudioType::Music);
+  ASSERT_TRUE(ids);
+  int later = 0;
+  for (const auto layer : kLayers)
+    for (int n = 2; n <= 3; ++n) {
+      const std::string name = audio::Name(layer);
+      const auto it = ids->find(audio::NativeMusicSource::CutId(name + "_", n, audio::Audio::Extension::wav));
+      ASSERT_NE(it, ids->end()) << name << " cut " << n << " was loaded";
+      EXPECT_TRUE(platform::Soundwell::readyAtLoad(it->second, 0)) << name << " cut " << n;
+      ++later;
+    }
+  EXPECT_EQ(later, 6);
 }
 
 }  // namespace

@@ -143,6 +143,47 @@ TEST(AudioClipTest, AClipDecodedLaterIsTheSameClip) {
   EXPECT_FALSE(engine::AudioClip::LoadFileLater(dir / "none.wav", &error));
 }
 
+// A file decoded ahead of its load: the load finds it ready at once, with the samples a LoadFile
+// of it shares; one dropped before any load asked is decoded at its load. A file that is not a
+// clip is decoded ahead of nothing, and its load still says why.
+TEST(AudioClipTest, AClipDecodedAheadIsReadyForItsLoad) {
+  testsupport::TempFolder dir;
+  WriteSine(dir / "cut1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2);
+  WriteSine(dir / "cut2.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 24000, 2);
+  std::ofstream(dir / "text.wav") << "not a sound at all";
+  for (const char* name : {"cut1.wav", "cut2.wav", "text.wav"}) engine::AudioClip::DecodeAhead(dir / name);
+  engine::AudioClip::WaitForDecoder();
+  const auto later = engine::AudioClip::LoadFileLater(dir / "cut1.wav");
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->ready()) << "decoded before it was asked for";
+  const auto clip = later->Get();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 48000);
+  EXPECT_EQ(clip->name(), "cut1");
+  EXPECT_EQ(clip->buffer(), engine::AudioClip::LoadFile(dir / "cut1.wav")->buffer());
+  engine::AudioClip::DropDecodedAhead();
+  const auto dropped = engine::AudioClip::LoadFileLater(dir / "cut2.wav");
+  ASSERT_TRUE(dropped);
+  ASSERT_TRUE(dropped->Get());
+  EXPECT_EQ(dropped->Get()->samples(), 24000);
+  std::string error;
+  EXPECT_FALSE(engine::AudioClip::LoadFileLater(dir / "text.wav", &error));
+  EXPECT_NE(error.find("not a readable audio file"), std::string::npos) << error;
+  // Dropped while still queued, the decoding ahead is forgotten: the loads decode anew.
+  for (int n = 3; n <= 8; ++n)
+    WriteSine(dir / ("cut" + std::to_string(n) + ".wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4800 * n, 2);
+  for (int n = 3; n <= 8; ++n) engine::AudioClip::DecodeAhead(dir / ("cut" + std::to_string(n) + ".wav"));
+  engine::AudioClip::DropDecodedAhead();
+  for (int n = 3; n <= 8; ++n) {
+    const auto loaded = engine::AudioClip::LoadFileLater(dir / ("cut" + std::to_string(n) + ".wav"));
+    ASSERT_TRUE(loaded);
+    const auto got = loaded->Get();
+    ASSERT_TRUE(got) << "cut " << n;
+    EXPECT_EQ(got->samples(), 4800 * n);
+  }
+  engine::AudioClip::WaitForDecoder();
+}
+
 TEST(AudioClipTest, BadFilesLoadNothingAndSayWhy) {
   testsupport::TempFolder dir;
   WriteSine(dir / "whole.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000);

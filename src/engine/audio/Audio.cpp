@@ -32,6 +32,7 @@ struct State {
   AudioOutFile recording;
   std::function<void(const float*, int)> tap;
   std::atomic<bool> recordingOn{false};
+  std::atomic<int64_t> recordingFrom{-1};  // the mixer sample of the recording's first frame
   SpscQueue<RecordBlock> recorded{256};
   int recordDropped = 0;
   // The callback's last buffer: the samples mixed and when, written under a sequence count so
@@ -51,12 +52,15 @@ void Callback(void*, Uint8* stream, int len) {
   State& s = S();
   const int frames = len / static_cast<int>(sizeof(float) * AudioMixer::kChannels);
   auto* out = reinterpret_cast<float*>(stream);
+  const int64_t blockStart = s.mixer.mixedSamples();
   s.mixer.Mix(out, frames);
   s.seq.fetch_add(1, std::memory_order_acq_rel);
   s.callbackSamples.store(s.mixer.mixedSamples(), std::memory_order_relaxed);
   s.callbackCounter.store(SDL_GetPerformanceCounter(), std::memory_order_relaxed);
   s.seq.fetch_add(1, std::memory_order_acq_rel);
   if (!s.recordingOn.load(std::memory_order_acquire)) return;
+  int64_t unset = -1;
+  s.recordingFrom.compare_exchange_strong(unset, blockStart, std::memory_order_relaxed);
   for (int done = 0; done < frames;) {
     RecordBlock block;
     block.frames = std::min(frames - done, Audio::kDeviceBufferFrames);
@@ -178,8 +182,13 @@ void Audio::Pull(int frames) {
     if (!heard) {
       s.mixer.Advance(n);
     } else {
+      const int64_t blockStart = s.mixer.mixedSamples();
       s.mixer.Mix(buffer, n);
-      if (s.recordingOn.load(std::memory_order_relaxed)) s.recording.Write(buffer, n);
+      if (s.recordingOn.load(std::memory_order_relaxed)) {
+        int64_t unset = -1;
+        s.recordingFrom.compare_exchange_strong(unset, blockStart, std::memory_order_relaxed);
+        s.recording.Write(buffer, n);
+      }
       if (s.tap) s.tap(buffer, n);
     }
     frames -= n;
@@ -234,6 +243,10 @@ double Audio::ScheduleAhead() {
   return kScheduleLead + S().device.latencySeconds;
 }
 
+int64_t Audio::RecordingStartSample() {
+  return S().recordingFrom.load(std::memory_order_relaxed);
+}
+
 void Audio::SetMixTap(std::function<void(const float*, int)> tap) {
   S().tap = std::move(tap);
 }
@@ -244,6 +257,7 @@ bool Audio::StartRecording(const std::filesystem::path& path) {
   while (s.recorded.Pop()) {
   }
   if (!s.recording.Open(path)) return false;
+  s.recordingFrom.store(-1, std::memory_order_relaxed);
   s.recordingOn.store(true, std::memory_order_release);
   return true;
 }

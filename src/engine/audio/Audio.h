@@ -71,6 +71,9 @@ class Audio {
   // Everything mixed from now on goes to this WAV file until StopRecording (also at Shutdown).
   static bool StartRecording(const std::filesystem::path& path);
   static bool StopRecording();
+  // The mixer sample of the recording's first frame (a device may have played before it began);
+  // -1 until its first frame is mixed.
+  static int64_t RecordingStartSample();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/audio/ClipDecoding.h"
@@ -99,28 +100,51 @@ std::unique_ptr<OpenClip> OpenClip::Open(std::string_view bytes, std::unique_ptr
   clip->file_ = {bytes, 0};
   SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, NoWrite, MemTell};  // copied by the decoder
   clip->sf = sf_open_virtual(&io, SFM_READ, &clip->info, &clip->file_);
-  if (!clip->sf) {
+  if (!Check(clip->sf, clip->info, error)) return nullptr;
+  return clip;
+}
+
+bool OpenClip::Check(SNDFILE* sf, const SF_INFO& info, std::string* error) {
+  if (!sf) {
     SetError(error, std::string("not a readable audio file (") + sf_strerror(nullptr) + ")");
-    return nullptr;
+    return false;
   }
-  const SF_INFO& info = clip->info;
   if (!IsAllowedFormat(info.format)) {
     SetError(error, "not a WAV or Ogg Vorbis file");
-    return nullptr;
+    return false;
   }
   if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 384000) {
     SetError(error, "unsupported channel count or sample rate");
-    return nullptr;
+    return false;
   }
-  if (DataChunkCutShort(clip->sf)) {
+  if (DataChunkCutShort(sf)) {
     SetError(error, "the file is cut short");
-    return nullptr;
+    return false;
   }
   if (info.frames < 1 || info.frames > AudioClip::kMaxDecodedFrames) {
     SetError(error, info.frames < 1 ? "no samples" : "longer than a clip may be");
-    return nullptr;
+    return false;
   }
-  return clip;
+  return true;
+}
+
+std::optional<SF_INFO> OpenClip::CheckFile(const std::filesystem::path& path, std::string* error) {
+  char head[12] = {};
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    SetError(error, "cannot open " + path.string());
+    return std::nullopt;
+  }
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (!CheckMagic(std::string_view(head, got), error)) return std::nullopt;
+  // libsndfile reads no more of the file than its head to tell what it holds.
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
+  const bool ok = Check(sf, info, error);
+  if (sf) sf_close(sf);
+  if (!ok) return std::nullopt;
+  return info;
 }
 
 std::shared_ptr<const ClipSamples> OpenClip::ReadSamples(std::string* error) {
@@ -130,24 +154,30 @@ std::shared_ptr<const ClipSamples> OpenClip::ReadSamples(std::string* error) {
   // Room for the whole clip at once, but never for more samples than two for each byte read (what
   // a WAV file holds at most); beyond that, as for a compressed file, the buffer grows as read.
   const sf_count_t claimed = info.frames * info.channels;
-  s->data.reserve(static_cast<size_t>(std::min(claimed, static_cast<sf_count_t>(bytes_.size()) * 2)));
+  const bool fits = claimed <= static_cast<sf_count_t>(bytes_.size()) * 2;
   // Whole-number samples come out scaled into [-1, 1] already; others are held to it.
   const int subtype = info.format & SF_FORMAT_SUBMASK;
   const bool integerSamples = subtype == SF_FORMAT_PCM_S8 || subtype == SF_FORMAT_PCM_U8 ||
                               subtype == SF_FORMAT_PCM_16 || subtype == SF_FORMAT_PCM_24 ||
                               subtype == SF_FORMAT_PCM_32;
-  constexpr sf_count_t kBlock = 16384;
-  std::vector<float> block(static_cast<size_t>(kBlock * info.channels));
   sf_count_t total = 0;
-  while (total < info.frames) {
-    const sf_count_t got = sf_readf_float(sf, block.data(), std::min(kBlock, info.frames - total));
-    if (got <= 0) break;
-    const auto end = block.begin() + got * info.channels;
-    if (!integerSamples)
-      for (auto v = block.begin(); v != end; ++v) *v = std::isfinite(*v) ? std::clamp(*v, -1.0f, 1.0f) : 0.0f;
-    s->data.insert(s->data.end(), block.begin(), end);
-    total += got;
+  if (fits) {
+    // Straight into the clip's own buffer, in one read.
+    s->data.resize(static_cast<size_t>(claimed));
+    total = std::max<sf_count_t>(0, sf_readf_float(sf, s->data.data(), info.frames));
+    s->data.resize(static_cast<size_t>(total * info.channels));
+  } else {
+    constexpr sf_count_t kBlock = 16384;
+    std::vector<float> block(static_cast<size_t>(kBlock * info.channels));
+    while (total < info.frames) {
+      const sf_count_t got = sf_readf_float(sf, block.data(), std::min(kBlock, info.frames - total));
+      if (got <= 0) break;
+      s->data.insert(s->data.end(), block.begin(), block.begin() + got * info.channels);
+      total += got;
+    }
   }
+  if (!integerSamples)
+    for (float& v : s->data) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
   if (sf_error(sf) != SF_ERR_NO_ERROR) {
     SetError(error, std::string("damaged audio data (") + sf_strerror(sf) + ")");
     return nullptr;

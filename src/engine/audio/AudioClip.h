@@ -37,11 +37,21 @@ class AudioClip {
   // The same for a file. A file whose samples something still holds is not decoded again: the
   // clip shares them (until the file is replaced). ClipFiles.cpp.
   static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
-  // For a load that need not wait (the sound pool's): reads the file and checks it now, and
+  // For a load that need not wait (the sound pool's): checks the file's head now, and reads and
   // decodes its samples on the decoder thread; nothing, with the reason, when the file cannot be
   // read or is not a clip.
   static std::shared_ptr<class PendingClip> LoadFileLater(const std::filesystem::path& path,
                                                           std::string* error = nullptr);
+  // Reads and decodes the file on the decoder thread before anyone loads it, in the order asked,
+  // and keeps its samples for the load that will ask, so that load and its first use find them
+  // ready. Does nothing for a file already decoded or being decoded, one that is not a clip, or
+  // once kMaxDecodedAheadBytes of samples wait for their loads.
+  static void DecodeAhead(const std::filesystem::path& path);
+  static constexpr size_t kMaxDecodedAheadBytes = size_t{128} << 20;
+  // Lets go of what was decoded ahead and never loaded, and of what waits to be decoded ahead.
+  static void DropDecodedAhead();
+  // Until the decoder thread has nothing queued or under way (tests, benchmarks).
+  static void WaitForDecoder();
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -62,6 +72,8 @@ class AudioClip {
   std::shared_ptr<const ClipSamples> samples_;
 };
 
+struct DecodeJob;
+
 // A clip whose samples the decoder thread is still reading.
 class PendingClip {
  public:
@@ -69,16 +81,19 @@ class PendingClip {
     std::shared_ptr<const ClipSamples> samples;
     std::string error;
   };
-  PendingClip(std::string name, std::shared_future<Result> result)
-      : name_(std::move(name)), result_(std::move(result)) {}
-  // The clip, waiting for the decoder if it is not done; nothing, with the reason, when its data
-  // proved damaged (the checks of the file's head passed when it was asked for).
+  // `job`: the decoding, which Get does itself when the decoder has not begun it.
+  PendingClip(std::string name, std::shared_future<Result> result, std::shared_ptr<DecodeJob> job)
+      : name_(std::move(name)), result_(std::move(result)), job_(std::move(job)) {}
+  // The clip, waiting for the decoder if it is under way (decoding it here if it has not begun);
+  // nothing, with the reason, when its data proved damaged (the checks of the file's head passed
+  // when it was asked for).
   std::shared_ptr<AudioClip> Get(std::string* error = nullptr) const;
   bool ready() const;
 
  private:
   std::string name_;
   std::shared_future<Result> result_;
+  std::shared_ptr<DecodeJob> job_;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 // Clips from files: read whole, decoded from memory, shared while held, and for loads that need
-// not wait decoded on a thread of their own.
+// not wait read and decoded on a thread of their own, also ahead of the load that will ask.
 //
-// Threads. LoadFile and LoadFileLater run on the main thread. The decoder thread only reads the
-// samples of a clip that LoadFileLater opened and checked; it touches nothing else but the two
-// tables below, which one lock guards, and which the main thread reads under it.
+// Threads. LoadFile, LoadFileLater, DecodeAhead and DropDecodedAhead run on the main thread,
+// which for a later load only checks the file's head. The decoder thread reads and decodes the
+// files posted to it; it touches nothing else but the tables below, which one lock guards, and
+// which the main thread reads under it.
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -24,6 +26,14 @@
 #include "engine/audio/ClipDecoding.h"
 
 namespace engine {
+
+// One file to read and decode; run once, by whichever comes first: the decoder thread, or a
+// thread that needs the clip before the decoder has begun it.
+struct DecodeJob {
+  std::function<void()> work;
+  std::atomic<bool> claimed{false};
+};
+
 namespace {
 
 void SetError(std::string* error, std::string text) {
@@ -45,14 +55,23 @@ struct FileIdentity {
 struct Tables {
   std::mutex mutex;
   std::map<FileIdentity, std::weak_ptr<const ClipSamples>> decoded;
-  std::map<FileIdentity, std::shared_future<PendingClip::Result>> decoding;
+  struct Decoding {
+    std::shared_future<PendingClip::Result> result;
+    std::shared_ptr<DecodeJob> job;
+  };
+  std::map<FileIdentity, Decoding> decoding;
+  // Decoded ahead of a load that has not asked yet: held here until one does, then let go.
+  std::map<FileIdentity, std::shared_ptr<const ClipSamples>> ahead;
+  std::map<FileIdentity, size_t> aheadDecoding;  // posted ahead, not decoded yet: its bytes
+  size_t aheadBytes = 0;                         // samples held or being decoded ahead
 };
 Tables& T() {
   static Tables tables;
   return tables;
 }
 
-// The decoder thread: jobs in the order given; at the end of the program what is queued is done.
+// The decoder thread: jobs in the order given, those a load waits for before those decoded ahead
+// of their loads; at the end of the program what loads wait for is done, the rest dropped.
 class DecoderThread {
  public:
   ~DecoderThread() {
@@ -63,13 +82,24 @@ class DecoderThread {
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
   }
-  void Post(std::function<void()> job) {
+  void Post(std::shared_ptr<DecodeJob> job, bool ahead) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    (ahead ? ahead_ : now_).push_back(std::move(job));
     if (!thread_.joinable()) {
       thread_ = std::thread([this] { Loop(); });
       pthread_setname_np(thread_.native_handle(), "clip decoder");  // as profilers show it
     }
+    wake_.notify_all();
+  }
+  // Until nothing is queued or under way.
+  void WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return now_.empty() && ahead_.empty() && !working_; });
+  }
+  // A job posted ahead that a load now waits for goes before the other ahead jobs.
+  void Hurry(const std::shared_ptr<DecodeJob>& job) {
+    std::lock_guard lock(mutex_);
+    if (!job->claimed.load()) now_.push_back(job);
     wake_.notify_all();
   }
 
@@ -77,19 +107,25 @@ class DecoderThread {
   void Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return !jobs_.empty() || stop_; });
-      if (jobs_.empty()) return;
-      auto job = std::move(jobs_.front());
-      jobs_.pop_front();
+      idle_.notify_all();
+      wake_.wait(lock, [this] { return !now_.empty() || !ahead_.empty() || stop_; });
+      if (stop_) ahead_.clear();  // at the program's end nobody waits for what was read ahead
+      if (now_.empty() && ahead_.empty()) return;
+      auto& queue = now_.empty() ? ahead_ : now_;
+      auto job = std::move(queue.front());
+      queue.pop_front();
+      if (job->claimed.exchange(true)) continue;
+      working_ = true;
       lock.unlock();
-      job();
+      job->work();
       lock.lock();
+      working_ = false;
     }
   }
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  bool stop_ = false;
+  std::condition_variable wake_, idle_;
+  std::deque<std::shared_ptr<DecodeJob>> now_, ahead_;
+  bool stop_ = false, working_ = false;
   std::thread thread_;
 };
 DecoderThread& Decoder() {
@@ -131,10 +167,29 @@ std::optional<FileIdentity> Identify(const std::filesystem::path& path, std::str
                       static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Samples already decoded or being decoded for the file (tables locked by the caller).
+// Samples already decoded for the file (tables locked by the caller). A load takes what was
+// decoded ahead for it: from then on its holder keeps the samples.
 std::shared_ptr<const ClipSamples> Held(const FileIdentity& id) {
-  auto it = T().decoded.find(id);
-  return it == T().decoded.end() ? nullptr : it->second.lock();
+  auto& t = T();
+  if (auto it = t.ahead.find(id); it != t.ahead.end()) {
+    auto samples = std::move(it->second);
+    t.aheadBytes -= samples->data.size() * sizeof(float);
+    t.ahead.erase(it);
+    return samples;
+  }
+  auto it = t.decoded.find(id);
+  return it == t.decoded.end() ? nullptr : it->second.lock();
+}
+
+// A load asks for a file still being decoded ahead: the decoder hands the samples to the load,
+// not to the ahead table (tables locked by the caller).
+void Taken(const FileIdentity& id) {
+  auto& t = T();
+  if (auto it = t.aheadDecoding.find(id); it != t.aheadDecoding.end()) {
+    t.aheadBytes -= it->second;
+    t.aheadDecoding.erase(it);
+    if (auto d = t.decoding.find(id); d != t.decoding.end()) Decoder().Hurry(d->second.job);
+  }
 }
 
 void Remember(const FileIdentity& id, const std::shared_ptr<const ClipSamples>& samples) {
@@ -149,9 +204,56 @@ std::shared_future<PendingClip::Result> Ready(PendingClip::Result result) {
   return promise.get_future().share();
 }
 
+// Posts the reading and decoding of a file whose head was checked (tables locked by the caller);
+// `aheadBytes` > 0: decoded ahead, the samples are kept for the load that will ask.
+Tables::Decoding Post(const std::filesystem::path& path, const FileIdentity& id, size_t aheadBytes) {
+  auto promise = std::make_shared<std::promise<PendingClip::Result>>();
+  Tables::Decoding posted{promise->get_future().share(), std::make_shared<DecodeJob>()};
+  T().decoding[id] = posted;
+  if (aheadBytes > 0) {
+    T().aheadDecoding[id] = aheadBytes;
+    T().aheadBytes += aheadBytes;
+  }
+  auto& job = posted.job;
+  job->work = [path, promise, id] {
+    PendingClip::Result r;
+    std::string error;
+    auto file = ReadWhole(path, static_cast<uintmax_t>(id.size), &error);
+    std::shared_ptr<OpenClip> open;
+    if (file) {
+      const std::string_view bytes(file->bytes.get(), file->size);
+      // A file rewritten since it was checked is not remembered under the identity it had.
+      const bool whole = bytes.size() == static_cast<size_t>(id.size);
+      open = OpenClip::Open(bytes, std::move(file->bytes), &error);
+      if (open) r.samples = open->ReadSamples(&error);
+      if (!whole) open.reset();
+    }
+    if (!r.samples) r.error = error;
+    {
+      std::lock_guard lock(T().mutex);
+      auto& t = T();
+      if (open && r.samples) Remember(id, r.samples);
+      t.decoding.erase(id);
+      if (auto it = t.aheadDecoding.find(id); it != t.aheadDecoding.end()) {
+        t.aheadBytes -= it->second;
+        t.aheadDecoding.erase(it);
+        if (open && r.samples) {
+          t.ahead[id] = r.samples;
+          t.aheadBytes += r.samples->data.size() * sizeof(float);
+        }
+      }
+    }
+    promise->set_value(std::move(r));
+  };
+  Decoder().Post(job, aheadBytes > 0);
+  return posted;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> PendingClip::Get(std::string* error) const {
+  // Not begun yet: decoded here rather than waited for behind what the decoder does first.
+  if (job_ && !job_->claimed.exchange(true)) job_->work();
   const Result& result = result_.get();
   if (!result.samples) {
     SetError(error, result.error);
@@ -167,13 +269,16 @@ bool PendingClip::ready() const {
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string* error) {
   const auto id = Identify(path, error);
   if (!id) return nullptr;
-  std::shared_future<PendingClip::Result> decoding;
+  Tables::Decoding decoding;
   {
     std::lock_guard lock(T().mutex);
     if (auto samples = Held(*id)) return std::make_shared<AudioClip>(path.stem().string(), samples);
-    if (auto it = T().decoding.find(*id); it != T().decoding.end()) decoding = it->second;
+    if (auto it = T().decoding.find(*id); it != T().decoding.end()) {
+      decoding = it->second;
+      Taken(*id);
+    }
   }
-  if (decoding.valid()) return PendingClip(path.stem().string(), decoding).Get(error);
+  if (decoding.job) return PendingClip(path.stem().string(), decoding.result, decoding.job).Get(error);
   auto file = ReadWhole(path, static_cast<uintmax_t>(id->size), error);
   if (!file) return nullptr;
   auto clip = Decode(path.stem().string(), std::string_view(file->bytes.get(), file->size), error);
@@ -190,33 +295,53 @@ std::shared_ptr<PendingClip> AudioClip::LoadFileLater(const std::filesystem::pat
   const std::string name = path.stem().string();
   {
     std::lock_guard lock(T().mutex);
-    if (auto samples = Held(*id)) return std::make_shared<PendingClip>(name, Ready({samples, {}}));
-    if (auto it = T().decoding.find(*id); it != T().decoding.end())
-      return std::make_shared<PendingClip>(name, it->second);
-  }
-  auto file = ReadWhole(path, static_cast<uintmax_t>(id->size), error);
-  if (!file) return nullptr;
-  const std::string_view bytes(file->bytes.get(), file->size);
-  std::shared_ptr<OpenClip> open = OpenClip::Open(bytes, std::move(file->bytes), error);
-  if (!open) return nullptr;
-  auto promise = std::make_shared<std::promise<PendingClip::Result>>();
-  std::shared_future<PendingClip::Result> result = promise->get_future().share();
-  const bool whole = bytes.size() == static_cast<size_t>(id->size);
-  if (whole) {
-    std::lock_guard lock(T().mutex);
-    T().decoding[*id] = result;
-  }
-  Decoder().Post([open, promise, id = *id, whole] {
-    PendingClip::Result r;
-    r.samples = open->ReadSamples(&r.error);
-    {
-      std::lock_guard lock(T().mutex);
-      if (whole && r.samples) Remember(id, r.samples);
-      if (whole) T().decoding.erase(id);
+    if (auto samples = Held(*id)) return std::make_shared<PendingClip>(name, Ready({samples, {}}), nullptr);
+    if (auto it = T().decoding.find(*id); it != T().decoding.end()) {
+      Taken(*id);
+      return std::make_shared<PendingClip>(name, it->second.result, it->second.job);
     }
-    promise->set_value(std::move(r));
+  }
+  if (!OpenClip::CheckFile(path, error)) return nullptr;
+  std::lock_guard lock(T().mutex);
+  const auto posted = Post(path, *id, 0);
+  return std::make_shared<PendingClip>(name, posted.result, posted.job);
+}
+
+void AudioClip::DecodeAhead(const std::filesystem::path& path) {
+  const auto id = Identify(path, nullptr);
+  if (!id) return;
+  {
+    std::lock_guard lock(T().mutex);
+    auto& t = T();
+    if (t.ahead.contains(*id) || t.decoding.contains(*id)) return;
+    if (auto it = t.decoded.find(*id); it != t.decoded.end() && !it->second.expired()) return;
+  }
+  const auto info = OpenClip::CheckFile(path, nullptr);
+  if (!info) return;  // its load will say why
+  const auto bytes = static_cast<size_t>(info->frames) * static_cast<size_t>(info->channels) * sizeof(float);
+  std::lock_guard lock(T().mutex);
+  if (T().aheadBytes + bytes > kMaxDecodedAheadBytes) return;  // decoded when loaded, as without
+  Post(path, *id, std::max<size_t>(bytes, 1));
+}
+
+void AudioClip::WaitForDecoder() {
+  Decoder().WaitIdle();
+}
+
+void AudioClip::DropDecodedAhead() {
+  std::lock_guard lock(T().mutex);
+  auto& t = T();
+  for (const auto& [id, samples] : t.ahead) t.aheadBytes -= samples->data.size() * sizeof(float);
+  t.ahead.clear();
+  // What the decoder has not begun is not begun at all (its decoding is forgotten with it); what
+  // it is reading now lands in the ahead table, for the next drop.
+  std::erase_if(t.aheadDecoding, [&t](const auto& entry) {
+    auto d = t.decoding.find(entry.first);
+    if (d == t.decoding.end() || d->second.job->claimed.exchange(true)) return false;
+    t.decoding.erase(d);
+    t.aheadBytes -= entry.second;
+    return true;
   });
-  return std::make_shared<PendingClip>(name, result);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ struct Sound {
   std::string file;
   std::shared_ptr<engine::PendingClip> pending;
   std::shared_ptr<engine::AudioClip> clip;
+  bool readyAtLoad = false;  // its samples were decoded (ahead) when it was loaded
 };
 
 struct Pool {
@@ -90,7 +91,8 @@ void Prune(Pool& pool) {
 int32_t Register(Pool& pool, std::string file, std::shared_ptr<engine::PendingClip> pending) {
   if (!pending) return -1;
   const int32_t id = pool.nextSoundId++;
-  pool.sounds[id] = Sound{std::move(file), std::move(pending), nullptr};
+  const bool ready = pending->ready();
+  pool.sounds[id] = Sound{std::move(file), std::move(pending), nullptr, ready};
   return id;
 }
 
@@ -279,6 +281,11 @@ void Soundwell::releasePool(int32_t audioType) {
   if (!pool) return;
   for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Stop(s.voice);
   Pools()[static_cast<size_t>(audioType)].reset();
+  engine::AudioClip::DropDecodedAhead();
+}
+
+void Soundwell::decodeAhead(const std::string& audioFile) {
+  if (auto path = engine::Resources::Find(Slashes(audioFile))) engine::AudioClip::DecodeAhead(*path);
 }
 
 int32_t Soundwell::GetStream(int32_t audioType) {
@@ -301,6 +308,12 @@ int32_t Soundwell::maxStreams(int32_t audioType) {
 int32_t Soundwell::loadedCount(int32_t audioType) {
   Pool* pool = PoolOf(audioType);
   return pool ? static_cast<int32_t>(pool->sounds.size()) : 0;
+}
+bool Soundwell::readyAtLoad(int32_t soundID, int32_t audioType) {
+  Pool* pool = PoolOf(audioType);
+  if (!pool) return false;
+  auto it = pool->sounds.find(soundID);
+  return it != pool->sounds.end() && it->second.readyAtLoad;
 }
 int32_t Soundwell::activeStreams(int32_t audioType) {
   Pool* pool = PoolOf(audioType);

@@ -11,8 +11,8 @@
 // busy with higher priority); a pool plays at most its stream count at once and stops the lowest
 // priority (then oldest) stream to make room; rates are what the caller passes.
 // Beyond a device: a play may name the mixer sample it starts on, so a music cut lands on its
-// beat's sample. The expansion-file source of packaged clips does not exist on the desktop;
-// packaged clips come from the asset roots. Main thread only.
+// beat's sample; and the decoder can work ahead of the loads (decodeAhead). The expansion-file source of
+// packaged clips does not exist on the desktop; packaged clips come from the asset roots. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -46,6 +46,10 @@ class Soundwell {
   static void setRate(int32_t streamID, float rate, int32_t audioType);
   static bool unload(int32_t soundID, int32_t audioType);
   static void releasePool(int32_t audioType);
+  // Beyond a device: reads and decodes a packaged clip on the decoder thread before the pool is
+  // asked to load it, so that load and its first play find the samples ready. What was decoded
+  // ahead and never loaded is let go when a pool is released.
+  static void decodeAhead(const std::string& audioFile);
 
   // Lookups of the type table: stream type (3, Android's music stream, for every pool; -1 for
   // another value), source quality and load priority.
@@ -57,6 +61,8 @@ class Soundwell {
   static bool HasPool(int32_t audioType);
   static int32_t maxStreams(int32_t audioType);
   static int32_t loadedCount(int32_t audioType);
+  // Whether the sound's samples were already decoded when it was loaded.
+  static bool readyAtLoad(int32_t soundID, int32_t audioType);
   // Streams of the pool that still sound or wait for their start.
   static int32_t activeStreams(int32_t audioType);
   // The mixer voice of a stream (0 when it has none).

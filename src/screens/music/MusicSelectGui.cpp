@@ -335,7 +335,7 @@ void MusicSelectGui::ButtonShowVoiceMaker() {
   auto* vm = voicemakerController.get();
   if (!vm) return;
   vm->gameObject()->SetActive(true);
-  if (auto* d = debugPanel.get()) d->SetActive(Ulvat::DebugMode::IsDebug());
+  if (auto* d = debugPanel.get()) d->SetActive(Ulvat::DebugMode::active());
   vm->recordNumber = 0;
   StopSampleMusic();
   if (auto* a = voiceMakerAnimator.get()) a->SetTrigger("show");
