@@ -34,6 +34,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       cl.frames = n;
+    } else if (a == "--size") {
+      auto v = value("a size such as 2340x1080");
+      if (!v) break;
+      const auto x = v->find('x');
+      const auto w = x == std::string::npos ? std::nullopt : count(v->substr(0, x));
+      const auto h = x == std::string::npos ? std::nullopt : count(v->substr(x + 1));
+      // Below a quarter of the smallest phone nothing can be read; above 8K no device exists.
+      if (!w || !h || *w < 320 || *h < 180 || *w > 7680 || *h > 4320) {
+        cl.error = "--size needs WIDTHxHEIGHT from 320x180 to 7680x4320, not \"" + *v + "\"";
+        break;
+      }
+      cl.width = *w;
+      cl.height = *h;
     } else if (a == "--screenshot") {
       if (auto v = value("a file name"))
         cl.screenshot = *v;
@@ -140,6 +153,7 @@ std::string CommandLine::Usage() {
          "  --headless          no window: dummy video, software rendering, fixed 1/60 s frames\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as PNG\n"
+         "  --size WxH          the window's (or headless picture's) size, 1280x720 by default\n"
          "  --audio-out FILE    write everything the mixer plays to a WAV file (48 kHz stereo)\n"
          "  --beat-log FILE     write a line for every beat the run reports: its frame, the mixer\n"
          "                      sample heard in that frame, the beat and the clock (with --audio-out,\n"

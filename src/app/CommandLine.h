@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<int64_t> frames;
   std::optional<std::string> screenshot;
+  int width = 1280, height = 720;       // the window's (or the headless picture's) size in pixels
   std::optional<std::string> audioOut;  // WAV file of everything mixed
   std::optional<std::string> beatLog;   // a line for every beat the run reports
   std::optional<std::string> dataDir;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioEvents.h"
+#include "core/language/LanguageSetup.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/registries/RegistryTemplates.h"
@@ -29,6 +30,8 @@ class VoicemakerSceneRoot : public engine::Component {
 
  protected:
   void Start() override {
+    // The language the menu would start in: the save's, else the device's.
+    core::LanguageSetup::SetupLanguage();
     if (!layer) return;
     closing = layer->panelWillClose.Subscribe([this](core::MenuPanel*) { StartTask(Leave()); });
     opened = layer->panelOpened.Subscribe([](core::MenuPanel* screen) {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   }
   app::FolderChecks::RemoveUnfinishedWrites();
 
-  engine::Engine engine({.headless = cl.headless});
+  engine::Engine engine({.headless = cl.headless, .width = cl.width, .height = cl.height});
   if (!engine.renderer()) {
     std::cerr << "brelloq: no display could be opened; try --headless\n";
     return 1;

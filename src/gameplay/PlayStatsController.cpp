@@ -54,7 +54,13 @@ void Increment(GooglePlayEvents e, int32_t amount) {
 PlayStatsController::~PlayStatsController() = default;
 
 int32_t PlayStatsController::Percent(float progress) {
-  return static_cast<int32_t>(std::nearbyint(progress * 100.0f));
+  return RoundPercent(progress * 100.0f);
+}
+
+int32_t PlayStatsController::RoundPercent(double percent) {
+  // The current rounding mode rounds halves to even.
+  const auto rounded = static_cast<int32_t>(std::nearbyint(percent));
+  return rounded >= 100 && percent < 100 ? 99 : rounded;
 }
 
 int32_t PlayStatsController::PointsToStars(int32_t points) {

@@ -41,8 +41,12 @@ class PlayStatsController : public engine::Component {
   }
   // 0 ... 3: one star for each of the tuning registry's point thresholds reached.
   static int32_t PointsToStars(int32_t points);
-  // The percentage of a progress, rounded to the nearest integer (halves to even).
+  // The percentage of a progress, rounded to the nearest integer (halves to even), as
+  // RoundPercent rounds it.
   static int32_t Percent(float progress);
+  // A percentage rounded to the nearest integer (halves to even), except that a share short of
+  // the whole stays at 99: a run that did not reach the end never reads as 100 %.
+  static int32_t RoundPercent(double percent);
 
   void OnJumpedOnTile(const core::Position& cell);
 

@@ -245,8 +245,7 @@ void MainMenuGui::OnOpened(const core::PanelData& data) {
   core::Logger::Log(std::string("ifLogin : ") + (platform::Plugin_Fenwo::ifLogin ? "True" : "False"));
   UpdateArtSignInDisplay();
   if (MenuServices::daily.refetchEventTime) MenuServices::daily.refetchEventTime();
-  if (MenuServices::daily.eventTime &&
-      MenuServices::daily.eventTime().LocalWallTicks() > MenuServices::daily.eventEnd.LocalWallTicks())
+  if (MenuServices::daily.eventTime && MenuServices::daily.EventOver(MenuServices::daily.eventTime()))
     if (auto* s = signButton.get()) s->SetActive(false);
   if (MenuServices::ChannelId() == "huawei")
     if (auto* l = lotteryButton.get()) l->SetActive(false);
@@ -327,8 +326,8 @@ void MainMenuGui::BeginDailyChallenge(const gameplay::DailyChallengeData& data) 
 
 void MainMenuGui::ButtonToArtSignIn() {
   if (!MenuServices::daily.eventTime) return;
-  const std::int64_t t = MenuServices::daily.eventTime().LocalWallTicks();
-  if (t < MenuServices::daily.eventStart.LocalWallTicks()) {
+  const core::SaveDateTime t = MenuServices::daily.eventTime();
+  if (MenuServices::daily.EventNotBegun(t)) {
     auto* menu = GetMenuSystem();
     if (!menu) return;
     engine::Ref<core::MenuSystem> ms(menu);
@@ -336,7 +335,7 @@ void MainMenuGui::ButtonToArtSignIn() {
                            {core::UiColor(core::ColorType::ButtonGreen)}, {"确定"}, [ms](int32_t) {
                              if (ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
                            });
-  } else if (t < MenuServices::daily.eventEnd.LocalWallTicks()) {
+  } else if (!MenuServices::daily.EventOver(t)) {
     OpenScreen(artSignInPanel);
   }
 }

@@ -25,6 +25,12 @@ struct DailyServices {
   std::function<void()> refetchEventTime;
   core::SaveDateTime eventStart, eventEnd;        // the dated event's window (local date-times)
   std::function<void()> clearNotEnoughCoinsOpen;  // the not-enough-coins popup's flag
+
+  // The window holds both its ends: the event's button and its press ask the same of a time.
+  bool EventNotBegun(const core::SaveDateTime& t) const {
+    return t.LocalWallTicks() < eventStart.LocalWallTicks();
+  }
+  bool EventOver(const core::SaveDateTime& t) const { return t.LocalWallTicks() > eventEnd.LocalWallTicks(); }
 };
 
 // The ad facade (AdvertManager) and the rewarded-video manager over the bridge (ADMgr) as the

@@ -12,6 +12,9 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(ok.frames, 30);
   EXPECT_EQ(ok.screenshot, "a.png");
   EXPECT_EQ(ok.dataDir, "d");
+  EXPECT_EQ(ok.width, 1280);
+  const auto wide = app::CommandLine::Parse({"--size", "2340x1080"});
+  EXPECT_EQ(std::pair(wide.width, wide.height), std::pair(2340, 1080));
   EXPECT_TRUE(app::CommandLine::Parse({"--save-dump"}).saveDump);
   EXPECT_EQ(app::CommandLine::Parse({"--audio-out", "run.wav"}).audioOut, "run.wav");
   EXPECT_EQ(app::CommandLine::Parse({"--mic-file", "voice.wav"}).micFile, "voice.wav");
@@ -25,6 +28,9 @@ TEST(CommandLine, ReadsOptionsAndRejectsWhatItDoesNotKnow) {
                                              {"--frames", "12x"},
                                              {"--frames", "-4"},
                                              {"--screenshot"},
+                                             {"--size", "2340"},
+                                             {"--size", "0x0"},
+                                             {"--size", "2340x1080x1"},
                                              {"--audio-out"},
                                              {"--mic-file"},
                                              {"--voicemaker", "--stage", "0", "0"},

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "app/AppFixture.h"
 #include "app/RunViewWiring.h"
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
+#include "gameplay/GameController.h"
 #include "gameplay/view/RiseUp.h"
 #include "gameplay/view/Shields.h"
 #include "gameplay/view/ViewTemplates.h"
 #include "screens/RunViewHooks.h"
+#include "screens/ingame/IngameGui.h"
 
 namespace {
 
@@ -27,7 +33,8 @@ TEST(RunViewWiringTest, TheScreensHooksReachThePacksAndTheSlideOfTheGameView) {
   EXPECT_EQ(value, 3);
   EXPECT_EQ(price, pack->coinValue);
   EXPECT_FALSE(on);
-  EXPECT_FALSE(RunViewHooks::readShieldPack(static_cast<engine::Component*>(pack->toggle.get()), value, price, on));  // not a pack
+  EXPECT_FALSE(RunViewHooks::readShieldPack(static_cast<engine::Component*>(pack->toggle.get()), value, price,
+                                            on));  // not a pack
   auto* camera = engine::GameObject::Create("camera");
   camera->AddComponent<gameplay::RiseUp>();
   EXPECT_FALSE(RunViewHooks::isStartPropSliding());
@@ -38,6 +45,47 @@ TEST(RunViewWiringTest, TheScreensHooksReachThePacksAndTheSlideOfTheGameView) {
   EXPECT_FALSE(RunViewHooks::isStartPropSliding());
   RunViewHooks::showCaption(RunViewHooks::Caption::Hidden, 0, 0, 0, "");  // no banner here: nothing
   RunViewHooks::stopFireworks();
+}
+
+class ShieldPacksTest : public apptest::AppFixture {};
+
+TEST_F(ShieldPacksTest, ThePacksAreOneGroupPreviewedAndChargedByTheOneChosen) {
+  {
+    auto* holder = engine::GameObject::Create("Setup");
+    auto* store = holder->AddComponent<core::SaveDatabase>();
+    auto* save = holder->AddComponent<core::SaveManager>();
+    save->Init(store, nullptr);
+    save->AddCoinsOutsideOfStage(100 - save->GetTotalCollectedCoins());
+    store->Flush();
+    engine::GameObject::DestroyImmediate(holder);
+  }
+  core::SceneLoader::LoadLevel(core::Scenes::Ingame, false,
+                               core::HandOffTable{{"stageData", gameplay::StageData("brq1_001", 0, 0)}},
+                               false);
+  auto game = [] { return gameplay::GameController::Instance(); };
+  ASSERT_TRUE(StepUntil([&] { return game() && game()->state == gameplay::GameState::BallAppeared; }, 600));
+  auto* gui = screens::IngameGui::instance.get();
+  ASSERT_NE(gui, nullptr);
+  ASSERT_EQ(gui->shields.size(), 3u);
+  auto* small = gui->shields[0].get();
+  auto* large = gui->shields[2].get();
+  // The shipped prices: 20, 50 and 90 coins.
+  small->OnSubmit();
+  EXPECT_EQ(gui->coinsText->text(), "80");
+  large->OnSubmit();
+  EXPECT_FALSE(small->isOn()) << "a second pack replaces the first";
+  EXPECT_TRUE(large->isOn());
+  EXPECT_EQ(gui->coinsText->text(), "10");
+  EXPECT_EQ(game()->PlayStats()->shields, 3);
+  large->OnSubmit();  // and the chosen one can be given back
+  EXPECT_EQ(gui->coinsText->text(), "100");
+  EXPECT_EQ(game()->PlayStats()->shields, 0);
+  small->OnSubmit();
+  large->OnSubmit();
+  gui->ButtonPlayGame();
+  EXPECT_EQ(game()->state, gameplay::GameState::Playing);
+  EXPECT_EQ(game()->PlayStats()->shields, 3);
+  EXPECT_EQ(core::SaveManager::Instance()->GetTotalCollectedCoins(), 10);
 }
 
 }  // namespace

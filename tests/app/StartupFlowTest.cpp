@@ -1,6 +1,10 @@
 // The whole road as a player takes it: splash, init screen, main menu, a run started through the
 // scene loader with its hand-off, and back to the menu with the stage.
 #include "app/AppFixture.h"
+#include "app/VoicemakerScene.h"
+#include "audio/voicemaker/VoicemakerLayoutKinds.h"
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
 #include "gameplay/GameController.h"
@@ -44,6 +48,25 @@ TEST_F(StartupFlowTest, FromTheSplashToARunAndBackToTheMenu) {
   EXPECT_FALSE(menu->initialStart);
   ASSERT_TRUE(menu->levelToSelect.has_value());
   EXPECT_EQ(menu->levelToSelect->levelResource, "brq1_001");
+}
+
+TEST_F(StartupFlowTest, TheVoiceMakerSpeaksTheSavedLanguage) {
+  // A Chinese desktop whose player chose English in the menu.
+  engine::Localization::SetDeviceCulture("zh_CN");
+  engine::SceneManager::LoadScene(2);
+  ASSERT_TRUE(StepUntil([] { return OpenMenuScreen() != nullptr; }, 600));
+  ASSERT_EQ(engine::Localization::CurrentLanguage(), "zh-CHS");
+  core::SaveManager::Instance()->ChangeLanguage("en");
+  core::SaveDatabase::FlushAllStores();
+  engine::Localization::ChangeLanguage("zh-CHS");  // the next start, before anything is read
+
+  audio::RegisterVoicemakerLayoutKinds();
+  app::VoicemakerScene::Register();
+  engine::SceneManager::LoadScene(app::VoicemakerScene::kBuildIndex);
+  engine_.StepFrames(10);
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "en");
+  engine::SceneManager::Unregister(app::VoicemakerScene::kBuildIndex);
+  engine::Localization::SetDeviceCulture(std::nullopt);
 }
 
 }  // namespace

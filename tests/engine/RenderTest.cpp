@@ -33,6 +33,10 @@ TEST(HeadlessRender, AScreenshotShowsTheSceneAndIsNotBlank) {
   label->transform().SetPosition({160, 20});
   label->SetText("Brelloq 节拍");
   label->SetFontSize(16);
+  auto* veil = engine::GameObject::Create("veil")->AddComponent<engine::ShapeRenderer>();
+  veil->transform().SetPosition({-6, 0});
+  veil->size = {3, 3};
+  veil->color = {0.2f, 0.6f, 1, 0.45f};
 
   testsupport::TempFolder folder;
   const auto file = folder / "shot.png";
@@ -52,6 +56,12 @@ TEST(HeadlessRender, AScreenshotShowsTheSceneAndIsNotBlank) {
     for (int x = 100; x < 220; ++x)
       if (pixel(x, y)[0] > 128) ++lit;
   EXPECT_GT(lit, 20);
+  // The screen is opaque, and so is its picture, under the text and the translucent veil too.
+  int seeThrough = 0;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      seeThrough += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] != 255;
+  EXPECT_EQ(seeThrough, 0);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
 }

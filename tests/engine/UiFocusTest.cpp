@@ -173,6 +173,22 @@ TEST_F(UiFocusTest, TogglesAndSlidersTakeClicksKeysAndDrags) {
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
   EXPECT_TRUE(toggle->isOn());
 
+  // In a group one is on at a time: the old one's notice comes before the new one's.
+  auto* other = BoxWith<engine::Toggle>("other", nullptr, {0, 120, 100, 220});
+  auto* group = toggle->gameObject()->AddComponent<engine::ToggleGroup>();
+  group->Add(toggle);
+  group->Add(other);
+  other->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+  changes.clear();
+  Click({50, 170});
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(toggle->isOn());
+  Click({50, 170});
+  EXPECT_TRUE(other->isOn()) << "the one that is on stays on without allowSwitchOff";
+  group->allowSwitchOff = true;
+  Click({50, 170});
+  EXPECT_FALSE(other->isOn());
+
   auto* slider = BoxWith<engine::Slider>("slider", nullptr, {200, 0, 400, 40});
   auto* fill = Box("fill", slider->gameObject(), {0, 0, 0, 40});
   slider->fillRect = fill;

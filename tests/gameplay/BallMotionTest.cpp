@@ -12,6 +12,7 @@
 #include "gameplay/view/BallCurves.h"
 #include "gameplay/view/BallSpriteAnimation.h"
 #include "gameplay/view/FaceArt.h"
+#include "gameplay/view/FaceSvg.h"
 #include "gameplay/view/ViewTemplates.h"
 #include "support/LogCapture.h"
 
@@ -188,6 +189,13 @@ TEST(FaceArtTest, SeventyDistinctFacesEachWithFourFrames) {
   // Turned, a frame keeps its content inside one turn about the body's centre.
   const auto svg = gameplay::FaceArt::Svg(*gameplay::FaceArt::Frames("Characters/Blob")[0], 30);
   EXPECT_NE(svg.find("rotate(-30.00 50.0 56.0)"), std::string::npos);
+}
+
+TEST(FaceArtTest, AFormattedPieceOfAnyLengthIsKeptWhole) {
+  const std::string points(5000, '1');
+  const std::string piece =
+      gameplay::facesvg::F("<polygon points=\"%s\" %s/>", points.c_str(), "fill=\"#000000\"");
+  EXPECT_EQ(piece, "<polygon points=\"" + points + "\" fill=\"#000000\"/>");
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ TEST(PlayStatsTest, StarsPercentAndSnapshots) {
   EXPECT_EQ(PlayStatsController::Percent(0.125f), 12);  // halves go to the even neighbour
   EXPECT_EQ(PlayStatsController::Percent(0.375f), 38);
   EXPECT_EQ(PlayStatsController::Percent(1.0f), 100);
+  // Short of the end never reads as the whole course.
+  EXPECT_EQ(PlayStatsController::Percent(0.996f), 99);
+  EXPECT_EQ(PlayStatsController::Percent(0.995f), 99);
 
   PlayStats s;
   s.progress = 0.37f;

@@ -6,6 +6,7 @@
 #include "core/registries/ConfigDatabase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -20,6 +21,7 @@
 #include "gameplay/view/Background.h"
 #include "gameplay/view/DropletController.h"
 #include "gameplay/view/Firework.h"
+#include "gameplay/view/GameHud.h"
 #include "gameplay/view/RiseUp.h"
 #include "gameplay/view/Shields.h"
 #include "gameplay/view/StageInfo.h"
@@ -64,6 +66,28 @@ TEST_F(RiseUpTest, SlidesAwayUntilCalledBackAndComesBackExactlyToItsPlace) {
   object->SetActive(false);
   EXPECT_FALSE(rise->IsSliding());
   EXPECT_EQ(object->transform().position(), (engine::Vector2{300, 290}));
+}
+
+TEST_F(RiseUpTest, WhenTheWishFlipsMidSlideTheNewerMovementWins) {
+  auto* object = engine::GameObject::Create("camera");
+  object->transform().SetPosition({300, 290});
+  auto* rise = object->AddComponent<gameplay::RiseUp>();
+  // Called back while still sliding away: it comes back and stays at rest.
+  rise->SlideDown();
+  engine_.StepFrames(20);
+  rise->SlideUp();
+  engine_.StepFrames(120);
+  EXPECT_FALSE(rise->IsSliding());
+  EXPECT_EQ(object->transform().position(), (engine::Vector2{300, 290}));
+  // Sent away again while still sliding back: it goes out of sight and stays there.
+  rise->SlideDown();
+  engine_.StepFrames(120);
+  rise->SlideUp();
+  engine_.StepFrames(20);
+  rise->SlideDown();
+  engine_.StepFrames(120);
+  EXPECT_TRUE(rise->IsSliding());
+  EXPECT_GT(object->transform().position().y, 290 + 1000);
 }
 
 TEST_F(RiseUpTest, ACameraRestingHighUpStillSlidesOutOfSight) {
@@ -141,6 +165,7 @@ TEST(BackgroundPercentTest, HalvesRoundToEven) {
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(55, 200), "28%");
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(3, 200), "2%");
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(200, 200), "100%");
+  EXPECT_EQ(gameplay::BackgroundPercent::PercentText(249, 250), "99%");  // one column short
   EXPECT_EQ(gameplay::BackgroundPercent::PercentText(5, 0), "0%");
 }
 
@@ -169,6 +194,30 @@ TEST(StageInfoTest, TheBannerTellsPackStageAndTheOrdinalOfTheTry) {
   banner->Hide();  // never fails its caller
   banner->ShowEmpty();
   EXPECT_EQ(banner->stageNumberText->text(), "");
+}
+
+TEST(StageInfoTest, EveryTutorialCaptionFitsOnOneLineBetweenThePlatesDots) {
+  engine::Engine engine({.headless = true, .width = 1280, .height = 720});
+  gameplay::GameHud::Build(engine::SceneManager::ActiveScene());
+  auto* banner = engine::SceneManager::FindObjectOfType<gameplay::StageInfo>(true);
+  ASSERT_NE(banner, nullptr);
+  engine::Text* caption = banner->stageNumberText.get();
+  const float plate = engine::RectTransform::Of(banner->gameObject())->rect().width;
+  // The plate's dots stand 46 units in from either end.
+  EXPECT_LE(caption->rectTransform()->rect().width, plate - 2 * 46);
+  for (const char* language : {"en", "zh-CHS", "zh-CHT"}) {
+    ASSERT_TRUE(engine::Localization::ChangeLanguage(language));
+    for (const char* key :
+         {"Tutorial.StageInfo.Message.1", "Tutorial.StageInfo.Message.2", "Tutorial.StageInfo.Message.3",
+          "Tutorial.StageInfo.Message.4", "Tutorial.StageInfo.Message.1.TV"}) {
+      SCOPED_TRACE(std::string(language) + " " + key);
+      banner->ShowForTutorial(engine::Localization::GetText(key));
+      // Wider than its box it would wrap: one line's height says it fits.
+      EXPECT_LT(caption->renderedSize().y, 1.6f * static_cast<float>(caption->drawnSize())) << "one line";
+      EXPECT_GE(caption->drawnSize(), 28);
+    }
+  }
+  engine::Localization::Reset();
 }
 
 TEST(ShieldPackTest, PacksWithoutTheCoinsAskForThePopupAndStayOff) {

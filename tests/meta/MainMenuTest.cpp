@@ -165,14 +165,22 @@ TEST_F(MainMenuTest, WhatTheHubShowsOnOpening) {
 TEST_F(MainMenuTest, TheEventSignInButtonFollowsTheEventClock) {
   auto& daily = screens::MenuServices::daily;
   const auto saved = daily.eventTime;
+  // The window holds both its ends, and a shown button answers its press (the calendar is not in
+  // this build, so the press opens the coming-soon popup).
   struct Case {
     core::SaveDateTime clock;
     bool shown;
-  } cases[] = {{Local(2021, 6, 20, 23, 59, 59), true}, {Local(2021, 6, 21, 0, 0, 0), false}};
+  } cases[] = {{Local(2021, 6, 11, 0, 0, 0), true},
+               {Local(2021, 6, 20, 23, 59, 59), true},
+               {Local(2021, 6, 21, 0, 0, 0), false}};
   for (const auto& c : cases) {
     daily.eventTime = [t = c.clock] { return t; };
     OpenMainMenu();
     EXPECT_EQ(Shown("ArtSignInButton"), c.shown) << c.clock.ToRoundTripString();
+    Hub()->ButtonToArtSignIn();
+    Steps(30);
+    EXPECT_EQ(OpenPopup() == Popups().InstanceOf("popups/ComingSoonPopup"), c.shown)
+        << c.clock.ToRoundTripString();
     engine::GameObject::DestroyImmediate(root_);
   }
   // Before the event: the info popup.

@@ -208,3 +208,35 @@ TEST_F(IngameGuiTest, TheBackKeyEndsARunningRunAndLeavesFromTheResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The perfect player's way: play is pressed as soon as the ball is there.
+class IngameGuiAtOnceTest : public screenstest::GameScreensTest {
+ protected:
+  void SetUp() override {
+    AddLevel("t1", kFlat);
+    engine::SceneManager::Register(4, "Ingame", [](engine::Scene& s) {
+      gameplay::GameScene::Build(s, {.startAtOnce = true});
+      screens::GameScreens::Build(s);
+    });
+  }
+};
+
+TEST_F(IngameGuiAtOnceTest, ARunStartedWithinItsFirstSecondNeverShowsTapToPlay) {
+  core::HandOffTable t;
+  t[gameplay::GameController::StageDataKey] = gameplay::StageData("t1", 0, 0);
+  core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, t, false);
+  ASSERT_TRUE(StepUntil(
+      [] {
+        auto* g = gameplay::GameController::Instance();
+        return g && g->state == gameplay::GameState::Playing;
+      },
+      300));
+  for (int i = 0; i < 120; ++i) {
+    Step();
+    ASSERT_FALSE(Ingame()->bigPlayBtn->activeInHierarchy()) << "frame " << i;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The daily run's coins on the results screen: the count-up with the character's bonus, and the
 // doubling paid once, for its own video.
+#include "engine/ui/RectTransform.h"
 #include "gameplay/PlayStatsController.h"
 #include "platform/ADMgr.h"
 #include "screens/ResultsGuiFixture.h"
@@ -36,6 +37,20 @@ TEST_F(ResultsGuiTest, TheDailyCountUpAddsTheCharactersBonus) {
   ASSERT_TRUE(StepUntil([&] { return Results()->dailyShieldObj.get() != nullptr; }, 1200));
   EXPECT_EQ(save().GetTotalCollectedCoins(), before + c + bonus);
   EXPECT_EQ(Results()->coinsText->text(), std::to_string(before + c + bonus));
+  // The next-run shield offer covers none of the screen's texts and stays on its card.
+  const auto offer = engine::RectTransform::Of(Results()->dailyShieldObj.get())->worldRect();
+  const auto overlaps = [&](engine::GameObject* o) {
+    const auto r = engine::RectTransform::Of(o)->worldRect();
+    return offer.x < r.x + r.width && r.x < offer.x + offer.width && offer.y < r.y + r.height &&
+           r.y < offer.y + offer.height;
+  };
+  for (engine::GameObject* text : {Results()->bestDailyPercentProgress->gameObject(),
+                                   Results()->dailyProgress->gameObject(), Results()->hintText->gameObject()})
+    EXPECT_FALSE(overlaps(text)) << text->name();
+  // Above the card's lip and shadow, which take the last 50 of its 800 units.
+  const auto card = Results()->card->worldRect();
+  EXPECT_GE(offer.y, card.y + card.height * 50 / 800);
+  EXPECT_LE(offer.x + offer.width, card.x + card.width);
 }
 
 TEST_F(ResultsAdsTest, DoubledDailyCoinsArePaidOnceForTheirOwnVideo) {

@@ -11,6 +11,7 @@
 #include "core/util/InternetChecker.h"
 #include "engine/Localization.h"
 #include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/view/Ball.h"
 #include "platform/PlatformChecker.h"
@@ -63,6 +64,45 @@ TEST_F(ResultsGuiTest, TheShareAsksTheNetworkAndActsOnlyWhenConnected) {
   }
   core::InternetChecker::SetResolver(nullptr);
   screens::GameScreenServices::share = nullptr;
+}
+
+TEST_F(ResultsGuiTest, OnlyAFinishedRunShowsAHundredAndInGreen) {
+  const engine::Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+  // A death a hair before the end.
+  ASSERT_TRUE(LoadStage("spiked"));
+  auto nearly = game().onBallKilled.Subscribe([this] { game().PlayStats()->progress = 0.996f; });
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  ASSERT_EQ(game().state, gameplay::GameState::FinishedFailed);
+  EXPECT_EQ(Results()->percentProgress->text(), "99%");
+  EXPECT_EQ(Results()->percentProgress->percentageText->color, red);
+  EXPECT_EQ(Results()->bestPercentProgress->text(), "99%");
+  nearly.Reset();
+  AddLevel("short", {"S#####E", "#######"});
+  ASSERT_TRUE(LoadStage("short"));
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  EXPECT_EQ(Results()->percentProgress->text(), "100%");
+  EXPECT_EQ(Results()->percentProgress->percentageText->color, green);
+}
+
+TEST_F(ResultsGuiTest, TheCardStandsInTheMiddleAloneAndBesideTheRevivalAsAPair) {
+  // Finished: no revival panel, the card alone in the middle.
+  AddLevel("short", {"S#####E", "#######"});
+  ASSERT_TRUE(LoadStage("short"));
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  const auto screen = engine::RectTransform::Of(Results()->gameObject())->worldRect();
+  const float middle = screen.x + screen.width / 2;
+  const auto alone = Results()->card->worldRect();
+  EXPECT_NEAR(alone.x + alone.width / 2, middle, 1);
+  // Died past the checkpoint: the card and the panel beside it, the two of them in the middle.
+  ASSERT_TRUE(DieAfterTheCheckpoint(Coins(100)));
+  ASSERT_TRUE(Checkpoint()->activeSelf());
+  const auto card = Results()->card->worldRect();
+  const auto panel = engine::RectTransform::Of(Checkpoint())->worldRect();
+  EXPECT_GT(panel.x, card.x + card.width) << "beside the card, not over it";
+  EXPECT_NEAR((card.x + panel.x + panel.width) / 2, middle, 1);
 }
 
 TEST_F(ResultsGuiTest, TipsFollowTheRunsKindAndOutcome) {

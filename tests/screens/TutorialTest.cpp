@@ -1,8 +1,11 @@
-// The tutorial: the popup that freezes game time until OK, perfect and miss labels, and section 1
-// ending with success on its fifth perfect jump.
+// The tutorial: the popup that freezes game time until OK, perfect and miss labels, section 1
+// ending with success on its fifth perfect jump, and its objective kept off the start prop.
 #include "engine/Settings.h"
-#include "gameplay/view/Ball.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
+#include "gameplay/view/StartMachine.h"
 #include "screens/GameScreensFixture.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -75,6 +78,17 @@ TEST_F(TutorialTest, TapsAreLabelledPerfectOnceAColumnAndMissOffTheBeat) {
   game().KillBall();
   Step(20);
   EXPECT_EQ(Labels("Perfect") + Labels("Miss"), 0);
+}
+
+TEST_F(TutorialTest, TheObjectiveKeepsOffTheStartProp) {
+  LoadSection(1);
+  auto* props = engine::SceneManager::FindObjectOfType<gameplay::StartMachineController>(true);
+  ASSERT_TRUE(props && props->startMachine);
+  auto* camera = engine::Camera::main();
+  const float prop = camera->WorldToScreenPoint(props->startMachine->transform().position()).x;
+  const float tile = camera->WorldToScreenPoint({1, 0}).x - camera->WorldToScreenPoint({0, 0}).x;
+  const auto bar = engine::RectTransform::Of(Ingame()->tutorialMessage->gameObject())->worldRect();
+  EXPECT_GT(bar.x, prop + tile) << "the objective's plate stands over the start prop";
 }
 
 TEST_F(TutorialTest, TheLastSectionShowsNoLabels) {

@@ -16,6 +16,9 @@ void FillImgControl::SetFill(float amount) {
 }
 
 void FillImgControl::FlashMode() {
+  // A new transfer within the linger of the last answer keeps the flashing on past it.
+  StopTask(closeTask_);
+  closeTask_.reset();
   if (isFlashing) return;
   if (!isActiveAndEnabled()) return;
   SetFill(0);
@@ -25,11 +28,15 @@ void FillImgControl::FlashMode() {
 
 void FillImgControl::NormalMode() {
   SetFill(1);
-  if (isFlashing && isActiveAndEnabled()) StartTask(CloseLater());
+  if (!isFlashing || !isActiveAndEnabled()) return;
+  // One pending close: a second answer counts its linger afresh.
+  StopTask(closeTask_);
+  closeTask_ = StartTask(CloseLater());
 }
 
 void FillImgControl::OnDisable() {
   flashTask_.reset();
+  closeTask_.reset();
   isFlashing = false;
   SetFill(1);
 }
@@ -37,6 +44,7 @@ void FillImgControl::OnDisable() {
 void FillImgControl::FlashClose() {
   StopTask(flashTask_);
   flashTask_.reset();
+  closeTask_.reset();
   isFlashing = false;
   SetFill(1);
 }

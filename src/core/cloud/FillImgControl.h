@@ -3,8 +3,9 @@
 // fill grows in steps of FlashIntervalSeconds every FlashIntervalSeconds and starts again from
 // empty each time it is full (ten steps a cycle at 0.1 s). Back in normal mode it shows full at
 // once, but keeps flashing for five more seconds before it stops, so a quick answer still
-// reads as a transfer. Its tasks end when it is disabled (its screen closes), and so does the
-// flashing, so the next FlashMode starts it again. Main thread.
+// reads as a transfer; a FlashMode within those seconds (the next transfer) cancels the stop. Its tasks end
+// when it is disabled (its screen closes), and so does the flashing, so the next FlashMode starts it again.
+// Main thread.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,7 @@ class FillImgControl : public engine::Component {
 
   engine::Ref<engine::Image> img_;
   engine::TaskHandle flashTask_;
+  engine::TaskHandle closeTask_;  // the pending FlashClose of NormalMode
 };
 
 }  // namespace core

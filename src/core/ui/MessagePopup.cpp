@@ -34,6 +34,10 @@ void PopupButton::SetColor(engine::Color normalColor, engine::Color pressedColor
   if (ring) ring->color = pressedColor;
 }
 
+engine::Color PopupButton::Pressed(engine::Color c) {
+  return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+}
+
 void PopupButton::SetText(const std::string& label) {
   if (text) text->SetText(label);
 }
@@ -79,9 +83,11 @@ void MessagePopup::OnOpened(const PanelData& data) {
     if (i < shown) {
       b->gameObject()->SetActive(true);
       b->Initialize(this, i);
-      const engine::Color pressed =
+      // Each button wears its colour at rest too (grey read as switched off); pressed and
+      // highlighted it darkens, and its rim is that darker shade.
+      const engine::Color own =
           i < static_cast<int32_t>(messageData->buttonColors.size()) ? messageData->buttonColors[i] : gray;
-      b->SetColor(gray, pressed);
+      b->SetColor(own, PopupButton::Pressed(own));
       b->SetText(i < static_cast<int32_t>(messageData->buttonTexts.size()) ? messageData->buttonTexts[i]
                                                                            : "");
     } else {

@@ -36,6 +36,8 @@ class PopupButton : public engine::Component {
 
   void Initialize(MessagePopup* popup, int32_t number);
   void SetColor(engine::Color normalColor, engine::Color pressedColor);
+  // The darker shade a button takes while pressed (and its rim).
+  static engine::Color Pressed(engine::Color c);
   void SetText(const std::string& label);
   void ButtonClicked();
 

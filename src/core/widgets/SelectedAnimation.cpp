@@ -72,6 +72,9 @@ void SelectedAnimation::MoveChildren(engine::GameObject* from, engine::GameObjec
   for (const auto& child : from->children())
     if (child.get() != root_.get() && (!onlyActive || child->activeSelf())) moving.push_back(child.get());
   engine::GameObject* blob = nullptr;
+  // Back from Root, the children take Root's place in the order: what was added to the control
+  // meanwhile (the stage select's marker) stays above them.
+  int place = to == gameObject() && root_ ? root_->GetSiblingIndex() + 1 : -1;
   for (auto* child : moving) {
     const engine::Vector2 scale = child->transform().localScale();
     // Under Root or back, a child stays where it is on the screen.
@@ -80,9 +83,10 @@ void SelectedAnimation::MoveChildren(engine::GameObject* from, engine::GameObjec
     else
       child->SetParent(to);
     child->transform().SetLocalScale(scale);
+    if (place >= 0) child->SetSiblingIndex(place++);
     if (child->name() == blobObjectName) blob = child;
   }
-  if (blob) blob->SetAsLastSibling();
+  if (blob && to == root_.get()) blob->SetAsLastSibling();  // the ring on top while it shows
 }
 
 void SelectedAnimation::Update() {

@@ -331,6 +331,12 @@ SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
 bool Renderer::Screenshot(const std::filesystem::path& file, std::optional<Rect> region) {
   SDL_Surface* s = ReadPixels(region);
   if (!s) return false;
+  // The frame's alpha is what blending left in the target (a hair under 255 where translucent
+  // things were drawn); the screen shows none of it, and neither does its picture.
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
+  }
   const bool ok = WritePngAtomically(s, file, "screenshot");
   SDL_FreeSurface(s);
   return ok;

@@ -121,7 +121,7 @@ class Renderer {
   // A texture drawn once per renderer under a key (soft dots, gradients); `make` draws it.
   TexturePtr Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make);
 
-  // The whole screen or a region (screen pixels, origin bottom left) as PNG.
+  // The whole screen or a region (screen pixels, origin bottom left) as an opaque PNG.
   bool Screenshot(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
   // The current target's pixels as a surface (RGBA32), for tests and screenshots.
   SDL_Surface* ReadPixels(std::optional<Rect> region = std::nullopt);

@@ -127,6 +127,10 @@ void RegisterBuiltInLayoutKinds() {
     if (auto* g = f.Get<Graphic>("graphic")) t.graphic = g;
     t.SetIsOnWithoutNotify(f.Bool("isOn", t.isOn()));
   });
+  Kind<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const LayoutFields& f) {
+    g.allowSwitchOff = f.Bool("allowSwitchOff", g.allowSwitchOff);
+    for (Toggle* t : f.GetAll<Toggle>("toggles")) g.Add(t);
+  });
   Kind<Slider>("Slider", [](Slider& s, const LayoutFields& f) {
     ConfigureLayoutSelectable(s, f);
     static constexpr std::array<const char*, 4> kDirections = {"LeftToRight", "RightToLeft", "BottomToTop",

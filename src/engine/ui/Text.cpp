@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -40,6 +41,12 @@ void Text::SetWrap(bool wrap) {
   dirty_ = true;
 }
 
+void Text::SetBestFitMinSize(int pixels) {
+  if (pixels == bestFitMin_) return;
+  bestFitMin_ = std::max(0, pixels);
+  dirty_ = true;
+}
+
 float Text::PixelScale() const {
   const Canvas* canvas = Canvas::Of(gameObject());
   return canvas ? canvas->scaleFactor() : 1.0f;
@@ -48,13 +55,24 @@ float Text::PixelScale() const {
 void Text::Refresh(Renderer& renderer) {
   // Rendered at the canvas's pixel scale, so a scaled canvas shows sharp text.
   const float scale = PixelScale();
-  const int wrapWidth =
-      wrap_ ? std::max(1, static_cast<int>(std::lround(rectTransform()->rect().width * scale))) : 0;
-  if (!dirty_ && wrapWidth == cachedWrap_ && scale == cachedScale_) return;
+  const int width = std::max(1, static_cast<int>(std::lround(rectTransform()->rect().width * scale)));
+  const int wrapWidth = wrap_ ? width : 0;
+  // A best fit depends on the width even when the text does not wrap.
+  const int widthKey = wrap_ || bestFitMin_ > 0 ? width : 0;
+  if (!dirty_ && widthKey == cachedWrap_ && scale == cachedScale_) return;
   const int column = static_cast<int>(alignment_) % 3;
-  const int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  if (bestFitMin_ > 0 && bestFitMin_ < fontSize_ && !text_.empty()) {
+    // Measured on one line at the full size; a line that does not fit shrinks in proportion.
+    if (TexturePtr line = renderer.RenderText(text_, *font_, pixels, 0, static_cast<TextAlign>(column));
+        line && line->width() > width) {
+      const int least = std::max(1, static_cast<int>(std::lround(bestFitMin_ * scale)));
+      pixels = std::max(least, static_cast<int>(pixels * static_cast<double>(width) / line->width()));
+    }
+  }
   cached_ = renderer.RenderText(text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
-  cachedWrap_ = wrapWidth;
+  drawnSize_ = static_cast<int>(std::lround(pixels / scale));
+  cachedWrap_ = widthKey;
   cachedScale_ = scale;
   dirty_ = false;
 }

@@ -5,7 +5,13 @@
 // if it is interactable. onClick.Raise() clicks it from code (the back key does).
 // Toggle: a click or submit flips isOn and raises onValueChanged with the new value; its
 // graphic (the check mark) shows only while on.
+// ToggleGroup: at most one of its toggles is on. A toggle switched on switches the others off
+// first, each raising its own onValueChanged before the new one raises its; without
+// allowSwitchOff the one that is on cannot be switched off by itself.
+#include <vector>
+
 #include "engine/Event.h"
+#include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -18,10 +24,13 @@ class UIButton : public Selectable, public IPointerClickHandler, public ISubmitH
   void OnSubmit() override;
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   Event<bool> onValueChanged;
-  Ref<Graphic> graphic;  // shown while on
+  Ref<Graphic> graphic;    // shown while on
+  Ref<ToggleGroup> group;  // set through ToggleGroup::Add
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);               // raises onValueChanged when it changes
@@ -36,6 +45,21 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  private:
   void ApplyGraphic();
   bool isOn_ = false;
+};
+
+class ToggleGroup : public Component {
+ public:
+  bool allowSwitchOff = false;
+
+  void Add(Toggle* toggle);
+  const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
+  // Switches every toggle of the group but `on` off, with their notices.
+  void NotifyToggleOn(Toggle& on);
+  // `toggle` may go off: the group allows it, or another of its toggles is on.
+  bool MaySwitchOff(const Toggle& toggle) const;
+
+ private:
+  std::vector<Ref<Toggle>> toggles_;
 };
 
 }  // namespace engine

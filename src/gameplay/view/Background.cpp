@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelController.h"
+#include "gameplay/PlayStatsController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/view/CameraController.h"
 #include "gameplay/view/Tile.h"
@@ -198,7 +199,7 @@ void BackgroundPercent::OnGameEnded(bool success) {
 
 std::string BackgroundPercent::PercentText(int32_t column, int32_t length) {
   const double share = length > 0 ? static_cast<double>(column) / length * 100.0 : 0.0;
-  return std::to_string(static_cast<int64_t>(std::nearbyint(share))) + "%";
+  return std::to_string(PlayStatsController::RoundPercent(share)) + "%";
 }
 
 void BackgroundPercent::Draw(engine::Renderer& renderer, const engine::Camera*) {

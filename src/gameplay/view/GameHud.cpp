@@ -56,7 +56,10 @@ void GameHud::Build(engine::Scene& scene) {
   plate->gameObject()->AddComponent<ArtGraphic>()->art = "art/ui/banner";
   auto* info = banner->AddComponent<StageInfo>();
   info->packNameText = Label("PackName", banner, {0, 40}, {500, 36}, 26, gold);
-  info->stageNumberText = Label("StageNumber", banner, {0, 2}, {500, 56}, 48, paper);
+  // The middle line keeps clear of the plate's two dots: a longer caption (a tutorial's) is drawn
+  // smaller to fit, and only past that takes a second line.
+  info->stageNumberText = Label("StageNumber", banner, {0, 2}, {430, 130}, 48, paper);
+  info->stageNumberText->SetBestFitMinSize(28);
   info->triesText = Label("Tries", banner, {0, -42}, {500, 34}, 26, {paper.r, paper.g, paper.b, 0.8f});
   info->animator = banner->AddComponent<engine::Animator>("animators/StageInfo");
 

@@ -28,16 +28,19 @@ void RiseUp::SlideDown() {
     originalPos = transform().position();
     first = false;
   }
-  if (isActiveAndEnabled()) StartTask(SlideAway());
+  // A slide-back still running yields: it would carry the view down under the rise.
+  slideFromTop = false;
+  ++movement_;
+  if (isActiveAndEnabled()) StartTask(SlideAway(movement_));
 }
 
-engine::Task RiseUp::SlideAway() {
+engine::Task RiseUp::SlideAway(int movement) {
   engine::Vector2 v{0, 0.1f};
   for (int frame = 0;; ++frame) {
     // Out of sight 1000 units above where it rests (a camera on a high lane rests above 1000
     // already, so the height alone would leave it in view).
     if (frame > 0 && transform().position().y > originalPos.y + kRiseHeight) co_return;
-    if (!isActiveAndEnabled()) co_return;
+    if (!isActiveAndEnabled() || movement != movement_) co_return;
     transform().SetPosition(transform().position() + v);
     v = v * 1.2f;
     co_await engine::Frames(1);
@@ -50,8 +53,10 @@ void RiseUp::SlideUp() {
   if (slideFromTop) return;
   slideFromTop = true;
   transform().SetPosition(originalPos - engine::Vector2{0, kRiseHeight});
+  // A slide-away still running yields: it would carry the view back up out of sight.
+  ++movement_;
   if (isActiveAndEnabled()) {
-    StartTask(SlideBack());
+    StartTask(SlideBack(movement_));
   } else {
     transform().SetPosition(originalPos);
     slideFromTop = false;
@@ -65,9 +70,10 @@ void RiseUp::OnDisable() {
   slideFromTop = false;
 }
 
-engine::Task RiseUp::SlideBack() {
+engine::Task RiseUp::SlideBack(int movement) {
   engine::Vector2 v{0, 20};
   for (int frame = 0;; ++frame) {
+    if (movement != movement_) co_return;
     if (!isActiveAndEnabled() || (frame > 0 && originalPos.y < transform().position().y + v.y)) {
       transform().SetPosition(originalPos);
       slideFromTop = false;

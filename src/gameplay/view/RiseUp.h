@@ -1,7 +1,8 @@
 #pragma once
 // Slides the game view (the camera's object) away upwards when a screen opens over the game or
 // the game is left, and brings it back from below when that screen closes. The camera stands
-// still while it slides. Screens reach it through RiseUp::Instance().
+// still while it slides. When the wish flips while one movement runs, the newer movement wins.
+// Screens reach it through RiseUp::Instance().
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
@@ -29,8 +30,10 @@ class RiseUp : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Task SlideAway();
-  engine::Task SlideBack();
+  engine::Task SlideAway(int movement);
+  engine::Task SlideBack(int movement);
+
+  int movement_ = 0;  // the newest movement; an older one still running stops at its next frame
 };
 
 }  // namespace gameplay

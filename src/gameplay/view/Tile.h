@@ -4,10 +4,13 @@
 // and the pickup and checkpoint marker sitting on it. The template of each tile type (one per
 // TileType, registered by name) fills the parts; the level builds one object per cell.
 //
-// A tile decides nothing: the level controller tells it to colour, glow, dip (Boing), grow,
-// move, crack or fall, and the tile animates that in game time. Its animations are stepped by
-// its level, so a tile costs nothing per frame while it stands still, also when the camera has
-// switched it off.
+// At set-up a tile decides what it shows: its first colour (the lane's in the editor, neutral in
+// a run), and whether its pickup is still there (a coin collected on an earlier run, a point
+// collected before the checkpoint the run restarts from). In the run the level controller tells
+// it to colour, glow, dip (Boing), grow, move, crack or fall; the tile draws its own delay for a
+// fall, ignores a move, grow or dip while the camera has it switched off, and a moving block does
+// not dip. It animates in game time, stepped by its level, so a tile costs nothing per frame
+// while it stands still.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "gameplay/PlayStatsController.h"
 
 namespace screens {
 
@@ -42,8 +43,7 @@ void DailyProgressPercent::Configure(const engine::LayoutFields& fields) {
 }
 
 std::string DailyProgressPercent::PercentText(double value) {
-  // The current rounding mode rounds halves to even.
-  return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%";
+  return std::to_string(gameplay::PlayStatsController::RoundPercent(value)) + "%";
 }
 
 void DailyProgressPercent::SetProgress(float progress) {

@@ -52,7 +52,7 @@ class DailyProgressPercent : public engine::Component {
   void SetProgress(int32_t tileIndex, int32_t levelLenght);
   void SetColor(engine::Color color);
   const std::string& text() const;
-  // round(value), halves to even, followed by "%".
+  // round(value), halves to even, followed by "%"; below 100 never "100%".
   static std::string PercentText(double value);
   void Configure(const engine::LayoutFields& fields);
 };

@@ -124,6 +124,11 @@ void IngameGui::Start() {
 
 engine::Task IngameGui::ShowBigPlayButtonLater() {
   co_await engine::Seconds(1);
+  // A run started within the second (the perfect player starts at once) has no use for it.
+  auto* game = GameController::Instance();
+  if (game && game->state != GameState::Initialized && game->state != GameState::BallAppeared &&
+      game->state != GameState::Uninitialized)
+    co_return;
   Show(bigPlayBtn, true);
 }
 

@@ -113,6 +113,7 @@ void ResultsGui::Configure(const engine::LayoutFields& f) {
   checkCoinBtn = f.Get<engine::UIButton>("checkCoinBtn");
   adCheckCoinBtn = f.Get<engine::UIButton>("adCheckCoinBtn");
   cloudSaveIndicator = f.Object("cloudSaveIndicator");
+  card = f.Get<engine::RectTransform>("card");
 }
 
 void ResultsGui::Awake() {
@@ -183,6 +184,7 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
   Show(leaderboardButton, false);
   Show(shield, false);
   CheckpointButtonSetUp();
+  PlaceCard();
   ifPressed = true;
   const bool completed = Completed();
   if (game && game->IsNormalStage()) {
@@ -203,7 +205,7 @@ void ResultsGui::OnOpened(const core::PanelData& data) {
       SetTip(Numbered(completed                      ? tips.stageFinished
                       : lane == core::LaneType::Hard ? tips.diedOnHard
                                                      : tips.diedElsewhere));
-    StagePercentages();
+    StagePercentages(completed);
     LeaderboardButton();
     if (stats && stats->shields > 0) StartTask(ShieldRemoval(1));
     Show(nowCoinsText, false);
@@ -289,11 +291,12 @@ engine::Task ResultsGui::RollUp(int32_t points, int32_t total, bool lightUp) {
   }
 }
 
-void ResultsGui::StagePercentages() {
+void ResultsGui::StagePercentages(bool completed) {
   auto* game = GameController::Instance();
   const auto* stats = game->PlayStats();
   const float progress = stats ? stats->progress : 0;
-  const bool whole = gameplay::PlayStatsController::Percent(progress) == 100;
+  // The success colour is a finished run's alone.
+  const bool whole = completed && gameplay::PlayStatsController::Percent(progress) == 100;
   const engine::Color colour = whole ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
   if (percentProgress) {
     percentProgress->SetProgress(progress);

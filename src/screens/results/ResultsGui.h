@@ -29,6 +29,7 @@
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIButton.h"
 #include "screens/ingame/HudWidgets.h"
@@ -89,6 +90,9 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   engine::Ref<engine::GameObject> BuyDailyShieldAnchor;
   engine::Ref<engine::UIButton> checkCoinBtn, adCheckCoinBtn;
   engine::Ref<engine::GameObject> cloudSaveIndicator;
+  // The results card: alone it stands in the middle, with the revival panel beside it the two do.
+  engine::Ref<engine::RectTransform> card;
+  static constexpr float kRevivalGap = 40;  // design units between the card and the revival panel
 
   engine::Ref<CheckpointButtonReferences> checkpointButtonReference;
   bool isThisTheLastLevelOfThePack = false;
@@ -142,12 +146,13 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   void PointsBar(int32_t points, bool completed);
   // tvTwin: on Android TV the key's ".TV" twin, when the table has one, is shown instead.
   void SetTip(const std::string& key, bool tvTwin = true);
-  void StagePercentages();
+  void StagePercentages(bool completed);
   void DailyPercentages(bool completed);
   void DoubleCoinsSetUp();
   void LeaderboardButton();
   void CloudIndicator();
   void CheckpointButtonSetUp();
+  void PlaceCard();
   void Revive();
   bool RevivalPossible() const;
   void CloseLook();

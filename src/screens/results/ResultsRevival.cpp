@@ -104,6 +104,22 @@ void ResultsGui::CheckpointButtonSetUp() {
     checkpointButtonReference->checkpointCostText->SetText(std::to_string(cost));
 }
 
+void ResultsGui::PlaceCard() {
+  engine::RectTransform* c = card.get();
+  if (!c) return;
+  engine::GameObject* panel = checkpointButtonReference ? checkpointButtonReference->gameObject() : nullptr;
+  const bool beside = panel && panel->activeSelf();
+  const float cardWidth = c->sizeDelta().x;
+  float x = 0;
+  if (beside) {
+    auto* p = engine::RectTransform::Of(panel);
+    const float panelWidth = p->sizeDelta().x;
+    x = -(kRevivalGap + panelWidth) / 2;
+    p->SetAnchoredPosition({x + cardWidth / 2 + kRevivalGap + panelWidth / 2, p->anchoredPosition().y});
+  }
+  c->SetAnchoredPosition({x, c->anchoredPosition().y});
+}
+
 void ResultsGui::ButtonCheckpointPressed() {
   if (!ifPressed) return;
   ifPressed = false;

@@ -73,16 +73,30 @@ TEST_F(FillImgControlTest, NormalModeShowsFullButFlashingGoesOnForFiveSeconds) {
   Run(0.35);
   fill_->NormalMode();
   EXPECT_EQ(image_->fillAmount, 1.0f);
-  Run(2.0);
-  fill_->FlashMode();  // within the five seconds: nothing new starts
-  const auto meanwhile = Run(2.9);
+  Run(4.8);
   EXPECT_TRUE(fill_->isFlashing);
-  EXPECT_GT(Steps(meanwhile).size(), 20u);
-  Run(0.15);
+  Run(0.3);
+  EXPECT_FALSE(fill_->isFlashing);
+  EXPECT_EQ(Steps(Run(1.0)), std::vector<float>{1.0f}) << "the flashing stopped";
+}
+
+TEST_F(FillImgControlTest, ATransferStartedWhileTheLastAnswerLingersFlashesUntilItsOwnAnswer) {
+  fill_->FlashMode();
+  Run(0.35);
+  fill_->NormalMode();
+  Run(2.0);
+  fill_->FlashMode();  // the next transfer, 2 s after the last answer
+  const auto loading = Run(6.0);
+  EXPECT_TRUE(fill_->isFlashing) << "still loading past the first answer's five seconds";
+  EXPECT_GT(Steps(loading).size(), 50u);
+  fill_->NormalMode();
+  Run(2.0);
+  fill_->NormalMode();  // a second answer counts the five seconds afresh
+  Run(4.8);
+  EXPECT_TRUE(fill_->isFlashing);
+  Run(0.3);
   EXPECT_FALSE(fill_->isFlashing);
   EXPECT_EQ(image_->fillAmount, 1.0f);
-  const auto after = Run(1.0);
-  EXPECT_EQ(Steps(after), std::vector<float>{1.0f}) << "the flashing stopped";
 }
 
 TEST(CloudSaveIndicatorTest, TheLightShowsTheSyncState) {

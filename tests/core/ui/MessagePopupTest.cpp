@@ -21,7 +21,6 @@ class MessagePopupTest : public MenuFixture {
 
 TEST_F(MessagePopupTest, ShowsAsManyButtonsAsAskedWithTheirColoursTextsAndRow) {
   BuildMenu();
-  const engine::Color gray = core::UiColor(core::ColorType::ButtonGray);
   for (int32_t n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     auto* popup = Show(n);
@@ -31,10 +30,12 @@ TEST_F(MessagePopupTest, ShowsAsManyButtonsAsAskedWithTheirColoursTextsAndRow) {
       EXPECT_EQ(b->gameObject()->activeSelf(), i < n);
       if (i >= n) continue;
       EXPECT_EQ(b->buttonNumber, i);
-      EXPECT_EQ(b->button->colors.normalColor, gray);
-      EXPECT_EQ(b->button->colors.highlightedColor, popup->messageData->buttonColors[i]);
-      EXPECT_EQ(b->button->colors.pressedColor, popup->messageData->buttonColors[i]);
-      EXPECT_EQ(b->ring->color, popup->messageData->buttonColors[i]);
+      // Its own colour at rest (a grey one reads as switched off), darker pressed and as its rim.
+      const engine::Color own = popup->messageData->buttonColors[i];
+      EXPECT_EQ(b->button->colors.normalColor, own);
+      EXPECT_EQ(b->button->colors.pressedColor, core::PopupButton::Pressed(own));
+      EXPECT_EQ(b->button->colors.highlightedColor, core::PopupButton::Pressed(own));
+      EXPECT_EQ(b->ring->color, core::PopupButton::Pressed(own));
       EXPECT_EQ(b->text->text(), (std::vector<std::string>{"one", "two", "three"})[i]);
     }
     auto* row = engine::RectTransform::Of(popup->buttonsContainer.get());

@@ -140,8 +140,11 @@ TEST_F(WidgetsTest, OnlyOneFocusPulseRunsAtATime) {
   ASSERT_NE(faceA, nullptr) << "the face moved under Root";
   EXPECT_TRUE(a->root()->FindChild("Blob")->activeSelf()) << "the ring shows, on top";
   EXPECT_EQ(a->root()->children().back()->name(), "Blob");
+  // Something put on the control while it pulses (the stage select's marker) stays on top.
+  engine::RectTransform::Create("Marker", a->gameObject());
   b->Activated();
   engine_.StepFrames(2);
+  EXPECT_EQ(a->gameObject()->children().back()->name(), "Marker");
   EXPECT_FALSE(a->selected);
   EXPECT_TRUE(b->selected);
   EXPECT_EQ(core::SelectedAnimation::Current(), b);
@@ -263,7 +266,11 @@ TEST_F(WidgetsTest, AMultiStateToggleCyclesOnlyWhileItCanBeUsed) {
 TEST_F(WidgetsTest, TheProgressBarLightsStarsOnceAsTheFillReachesThem) {
   auto* bar = engine::GameObject::Create("Bar")->AddComponent<core::ProgressBar>();
   bar->progressText = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
-  bar->progressSlider = engine::GameObject::Create("Fill")->AddComponent<engine::Slider>();
+  bar->progressSlider = engine::GameObject::Create("Bar")->AddComponent<engine::Slider>();
+  auto* fill = engine::RectTransform::Create("Fill", bar->progressSlider->gameObject());
+  auto* fillLook = fill->gameObject()->AddComponent<engine::Image>();
+  fillLook->color = {1, 0.79f, 0.24f, 1};
+  bar->progressSlider->fillRect = fill;
   for (int i = 0; i < 2; ++i) {
     bar->starSliders.emplace_back(engine::GameObject::Create("Star")->AddComponent<engine::Slider>());
     auto* lit = engine::GameObject::Create("Lit");
@@ -282,8 +289,13 @@ TEST_F(WidgetsTest, TheProgressBarLightsStarsOnceAsTheFillReachesThem) {
   bar->SetTotalPointsProgresss(70, 100, true);
   EXPECT_EQ(lit, (std::vector<int>{0, 1}));
   EXPECT_TRUE(bar->starFullImages[1]->activeSelf());
+  EXPECT_EQ(fillLook->color, (engine::Color{1, 0.79f, 0.24f, 1}));
+  // A bar that lights nothing (a failed run) passes its stars in the unlit colour.
   bar->SetTotalPointsProgresss(70, 100, false);
   EXPECT_FALSE(bar->starFullImages[1]->activeSelf());
+  EXPECT_EQ(fillLook->color, bar->unlitFillColor);
+  bar->SetTotalPointsProgresss(70, 100, true);
+  EXPECT_EQ(fillLook->color, (engine::Color{1, 0.79f, 0.24f, 1}));
 }
 
 // A condition with a fixed answer.
