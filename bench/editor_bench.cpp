@@ -3,13 +3,15 @@
 // BM_EditorFrame opens the terrain editor on that level and draws frame after frame while the
 // camera pans across the whole level and back (one step button press a frame) and a tile is
 // created every tenth frame; each frame's update and draw (the tool panel included) are timed
-// together. "worst_ms" is the slowest frame (aim: at most 4 ms), "mean_ms" the mean.
+// together. "worst_ms" is the slowest frame (aim: at most 4 ms), "worst_cpu_ms" the most processor
+// time a frame took (the same without the time other processes took), "mean_ms" the mean.
 // BM_EnterTestPlay times the test play button: the save (with its backup), the game scene's
 // load and set-up up to its first drawn frame with the run initialised (aim: under 300 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "BenchQuiet.h"
@@ -36,6 +38,14 @@ const std::string kLevel = "bench1000";
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// This thread's processor time in milliseconds: a frame's cost without the time the machine
+// gave to other processes (benchmarks here share it with builds).
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // A course of 1,000 columns as the packaged stages are made: a floor with steps, spikes, springs,
@@ -89,7 +99,7 @@ void BM_EditorFrame(benchmark::State& state) {
   auto* panel = devtools::TerrainEditorPanelController::Instance();
   auto* editor = devtools::TerrainEditorController::Instance();
   for (int i = 0; i < 10; ++i) engine.Step();  // the palette sample and the first rasters
-  double total = 0, worst = 0;
+  double total = 0, worst = 0, worstCpu = 0;
   int64_t frames = 0;
   const int32_t steps = kColumns * 100 / 95;  // step presses across the level
   for (auto _ : state) {
@@ -100,15 +110,18 @@ void BM_EditorFrame(benchmark::State& state) {
         panel->Create(false);
       }
       const auto t0 = Clock::now();
+      const double c0 = CpuMs();
       engine.Step();
       const double ms = Ms(Clock::now() - t0);
       total += ms;
       worst = std::max(worst, ms);
+      worstCpu = std::max(worstCpu, CpuMs() - c0);
       ++frames;
     }
   }
   state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
   state.counters["worst_ms"] = worst;
+  state.counters["worst_cpu_ms"] = worstCpu;
   state.counters["tiles"] = static_cast<double>(editor->level->tiles.size());
 }
 BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

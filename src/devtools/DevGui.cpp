@@ -141,8 +141,23 @@ void DevGui::Shutdown() {
   framed_ = false;
 }
 
+void DevGui::Backdrop(const char* window, float x, float y, float width, float height, engine::Color color) {
+  for (Ground& ground : grounds_)
+    if (ground.window == window) {
+      ground.x = x, ground.y = y, ground.width = width, ground.height = height, ground.color = color;
+      ground.used = true;
+      return;
+    }
+  Ground ground;
+  ground.window = window;
+  ground.x = x, ground.y = y, ground.width = width, ground.height = height, ground.color = color;
+  ground.used = true;
+  grounds_.push_back(std::move(ground));
+}
+
 void DevGui::LateUpdate() {
   framed_ = false;
+  for (Ground& ground : grounds_) ground.used = false;
   if (panels_.empty() || !Begin()) return;
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -162,10 +177,99 @@ void DevGui::LateUpdate() {
   framed_ = true;
 }
 
+namespace {
+// What a list draws, for telling whether a window's picture is still right.
+uint64_t Fingerprint(const ImDrawList& list) {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  };
+  mix(list.VtxBuffer.Data, sizeof(ImDrawVert) * static_cast<size_t>(list.VtxBuffer.Size));
+  mix(list.IdxBuffer.Data, sizeof(ImDrawIdx) * static_cast<size_t>(list.IdxBuffer.Size));
+  for (const ImDrawCmd& cmd : list.CmdBuffer) {
+    mix(&cmd.ClipRect, sizeof cmd.ClipRect);
+    const ImTextureID texture = cmd.GetTexID();
+    mix(&texture, sizeof texture);
+    mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+  }
+  return hash;
+}
+}  // namespace
+
+// One list's triangles into the current target, moved by (dx, dy), clipped to width x height.
+void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int height) {
+  const ImDrawVert* vertices = list.VtxBuffer.Data;
+  if (dx != 0 || dy != 0) {
+    shifted_.resize(2 * static_cast<size_t>(list.VtxBuffer.Size));
+    for (int i = 0; i < list.VtxBuffer.Size; ++i) {
+      shifted_[2 * static_cast<size_t>(i)] = vertices[i].pos.x + dx;
+      shifted_[2 * static_cast<size_t>(i) + 1] = vertices[i].pos.y + dy;
+    }
+  }
+  for (const ImDrawCmd& cmd : list.CmdBuffer) {
+    if (cmd.UserCallback) continue;
+    const float x0 = std::max(cmd.ClipRect.x + dx, 0.0f), y0 = std::max(cmd.ClipRect.y + dy, 0.0f);
+    const float x1 = std::min(cmd.ClipRect.z + dx, static_cast<float>(width));
+    const float y1 = std::min(cmd.ClipRect.w + dy, static_cast<float>(height));
+    if (x1 <= x0 || y1 <= y0) continue;
+    const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                        static_cast<int>(y1 - y0)};
+    SDL_RenderSetClipRect(sdl_, &clip);
+    const ImDrawVert* first = vertices + cmd.VtxOffset;
+    const float* xy = dx != 0 || dy != 0 ? shifted_.data() + 2 * cmd.VtxOffset
+                                         : reinterpret_cast<const float*>(&first->pos);
+    const int xyStride =
+        dx != 0 || dy != 0 ? static_cast<int>(2 * sizeof(float)) : static_cast<int>(sizeof(ImDrawVert));
+    SDL_RenderGeometryRaw(
+        sdl_, static_cast<SDL_Texture*>(cmd.GetTexID()), xy, xyStride,
+        reinterpret_cast<const SDL_Color*>(&first->col), static_cast<int>(sizeof(ImDrawVert)),
+        reinterpret_cast<const float*>(&first->uv), static_cast<int>(sizeof(ImDrawVert)),
+        list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), list.IdxBuffer.Data + cmd.IdxOffset,
+        static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+  }
+}
+
 void DevGui::Draw(engine::Renderer& renderer, const engine::Camera*) {
   if (!framed_ || !context_ || renderer.sdl() != sdl_) return;
   ImGui::SetCurrentContext(context_);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!data) return;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(sdl_, &viewport);
+  const int width = renderer.viewWidth(), height = renderer.viewHeight();
+  for (int n = 0; n < data->CmdListsCount; ++n) {
+    const ImDrawList& list = *data->CmdLists[n];
+    Ground* ground = nullptr;
+    for (Ground& g : grounds_)
+      if (g.used && list._OwnerName && g.window == list._OwnerName) ground = &g;
+    if (!ground) {
+      DrawList(list, 0, 0, width, height);
+      continue;
+    }
+    const int w = static_cast<int>(ground->width), h = static_cast<int>(ground->height);
+    if (w <= 0 || h <= 0) continue;
+    const uint64_t print = Fingerprint(list) ^ (static_cast<uint64_t>(w) << 40) ^ static_cast<uint64_t>(h);
+    if (!ground->picture || !ground->picture->alive() || ground->drawn != print) {
+      if (!ground->picture || !ground->picture->alive() || ground->picture->width() != w ||
+          ground->picture->height() != h)
+        ground->picture = renderer.CreateTexture(w, h, SDL_TEXTUREACCESS_TARGET);
+      if (!ground->picture) continue;
+      auto previous = renderer.SetTarget(ground->picture);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      renderer.Clear(ground->color);
+      DrawList(list, -ground->x, -ground->y, w, h);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      renderer.SetTarget(previous);
+      SDL_SetTextureBlendMode(ground->picture->sdl(), SDL_BLENDMODE_NONE);
+      ground->drawn = print;
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    const SDL_Rect to{static_cast<int>(ground->x), static_cast<int>(ground->y), w, h};
+    SDL_RenderCopy(sdl_, ground->picture->sdl(), nullptr, &to);
+  }
+  SDL_RenderSetViewport(sdl_, &viewport);
+  SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 void DevGuiSlot::Attach(DevGuiPanel* panel) {

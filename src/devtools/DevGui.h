@@ -8,11 +8,16 @@
 // the mouse and the keys from the game while they are over (or typing into) one of its windows.
 // Headless there are no events; the panels' operations are called directly (tests do).
 // Without a renderer (logic tests) no context is made and no panel is asked. Main thread only.
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
 
 struct ImGuiContext;
+struct ImDrawList;
 struct SDL_Renderer;
 union SDL_Event;
 
@@ -41,6 +46,11 @@ class DevGui : public engine::Renderable {
   bool wantsPointer() const;
   bool wantsKeyboard() const;
   bool drawing() const { return context_ != nullptr; }
+  // The ground of the named window as one opaque rectangle (screen pixels from the top left, the
+  // window at its corner), which the window then leaves out (ImGuiWindowFlags_NoBackground). Such
+  // a window is drawn into a picture of its own and redrawn only when its widgets change: on the
+  // software renderer the triangles of a large window take far longer than one copy.
+  void Backdrop(const char* window, float x, float y, float width, float height, engine::Color color);
 
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
 
@@ -59,6 +69,17 @@ class DevGui : public engine::Renderable {
   bool platform_ = false;  // the SDL platform back end is fed (a window)
   bool framed_ = false;    // this frame's widgets are built
   std::vector<DevGuiPanel*> panels_;
+  struct Ground {
+    std::string window;
+    float x = 0, y = 0, width = 0, height = 0;  // from the top left
+    engine::Color color;
+    uint64_t drawn = 0;  // the widgets the picture holds
+    engine::TexturePtr picture;
+    bool used = false;  // asked for this frame
+  };
+  void DrawList(const ImDrawList& list, float dx, float dy, int width, int height);
+  std::vector<Ground> grounds_;
+  std::vector<float> shifted_;  // a list's vertex positions moved into its picture
 };
 
 // Adds a panel to the scene's host for the panel component's life.

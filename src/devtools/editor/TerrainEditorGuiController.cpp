@@ -23,6 +23,8 @@ namespace {
 engine::Ref<TerrainEditorGuiController> g_instance;
 
 constexpr int kSamplePixels = 88;
+// The night panel of the art style, opaque (the software renderer fills it fastest).
+const engine::Color kPanelGround{0.082f, 0.075f, 0.125f, 1.0f};
 // Far from any level: the sample's camera sees nothing else.
 const engine::Vector2 kSamplePlace{-1.0e6f, -1.0e6f};
 
@@ -37,6 +39,10 @@ void FieldFocus(TerrainEditorPanelController& panel) {
   if (ImGui::IsItemActivated()) panel.InputFieldActive();
   if (ImGui::IsItemDeactivated()) panel.InputFieldDeactive();
 }
+
+constexpr ImGuiWindowFlags kOverlayFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                           ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
+                                           ImGuiWindowFlags_NoSavedSettings;
 
 ImVec4 ToImGui(engine::Color c) {
   return {c.r, c.g, c.b, c.a};
@@ -139,10 +145,12 @@ void TerrainEditorGuiController::OnGui() {
   panel->blockHeight = kPanelHeight;
   ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
   ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x, kPanelHeight), ImGuiCond_Always);
-  ImGui::SetNextWindowBgAlpha(0.92f);
+  if (DevGui* host = DevGui::Current())
+    host->Backdrop("Pályaszerkesztő", 0, 0, io.DisplaySize.x, kPanelHeight, kPanelGround);
   ImGui::Begin("Pályaszerkesztő", nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar);
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+                   ImGuiWindowFlags_NoBackground);
 
   // The level and its file.
   ImGui::SetNextItemWidth(220);
@@ -156,14 +164,6 @@ void TerrainEditorGuiController::OnGui() {
   if (Button("Küldés")) panel->SendLevel();
   if (Button("Ürítés")) panel->ClearEditor();
   if (ImGui::Button("Vissza")) panel->BackToMainMenu();
-  ImGui::SameLine(0, 24);
-  ImGui::TextUnformatted(panel->positionStatusLabel.c_str());
-  if (fpsCounter) {
-    ImGui::SameLine(0, 24);
-    ImGui::TextColored(ToImGui(fpsCounter->fpsColor), "%s", fpsCounter->fpsText.c_str());
-    ImGui::SameLine();
-    ImGui::TextColored(ToImGui(fpsCounter->minColor), "%s", fpsCounter->minText.c_str());
-  }
   ImGui::Separator();
 
   // The palette, the edits and the camera.
@@ -218,15 +218,34 @@ void TerrainEditorGuiController::OnGui() {
   ImGui::TextUnformatted(panel->easyPickupLabel.c_str());
   ImGui::TextUnformatted(panel->normalPickupLabel.c_str());
   ImGui::TextUnformatted(panel->hardPickupLabel.c_str());
+  ImGui::EndGroup();
+  ImGui::Separator();
+  ImGui::End();
+
+  // What changes with every selection, message and frame stands in windows of their own over the
+  // panel, so the panel's picture is redrawn only when its own widgets change.
+  ImGui::SetNextWindowPos(ImVec2(0, kPanelHeight - 34), ImGuiCond_Always);
+  ImGui::Begin("Állapot", nullptr, kOverlayFlags);
+  ImGui::TextUnformatted(panel->positionStatusLabel.c_str());
+  ImGui::SameLine(0, 24);
+  ImGui::TextColored(ImVec4(1.0f, 0.79f, 0.24f, 1.0f), "%s", panel->warningLabel.c_str());
+  ImGui::End();
   if (panel->checkpointProperty) {
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 8, 118), ImGuiCond_Always, ImVec2(1, 0));
+    ImGui::Begin("Checkpoint", nullptr, kOverlayFlags & ~ImGuiWindowFlags_NoInputs);
     ImGui::SetNextItemWidth(90);
     if (ImGui::InputText("Checkpoint", &panel->checkpointInputField)) panel->OnChacngeCheckpointInputField();
     FieldFocus(*panel);
+    ImGui::End();
   }
-  ImGui::EndGroup();
-  ImGui::Separator();
-  ImGui::TextColored(ImVec4(1.0f, 0.79f, 0.24f, 1.0f), "%s", panel->warningLabel.c_str());
-  ImGui::End();
+  if (fpsCounter) {
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 8, 4), ImGuiCond_Always, ImVec2(1, 0));
+    ImGui::Begin("FPS", nullptr, kOverlayFlags);
+    ImGui::TextColored(ToImGui(fpsCounter->fpsColor), "%s", fpsCounter->fpsText.c_str());
+    ImGui::SameLine();
+    ImGui::TextColored(ToImGui(fpsCounter->minColor), "%s", fpsCounter->minText.c_str());
+    ImGui::End();
+  }
   ConfirmationDialog();
 }
 

@@ -335,7 +335,7 @@ void TerrainEditorPanelController::Create(bool fillBase) {
     if (fillBase && h - 1 >= base)
       for (int32_t r = h - 1; r >= base; --r) Place(TileType::Basic, c, r);
   }
-  view->Beautify();
+  view->Beautify(c, c);
   CheckTileType();
 }
 
@@ -348,7 +348,7 @@ void TerrainEditorPanelController::Delete(bool /*cascade*/, bool deleteAll, bool
     ColumnClear(at.index, at.height, spikeX0delete);
   else
     RemoveAt(at.index, at.height);
-  view->Beautify();
+  view->Beautify(at.index, at.index);
   CheckTileType();
 }
 
@@ -414,7 +414,7 @@ void TerrainEditorPanelController::CreateOrDeletePickUp(core::PickupType type) {
     copy->pickupData = std::make_shared<core::PickupData>(type);
   view->DestroyTileAtPosition(copy->position);
   view->CreateTile(*copy);
-  view->Beautify();
+  view->Beautify(at.index, at.index);
 }
 
 void TerrainEditorPanelController::CheckTileType() {

@@ -1,6 +1,7 @@
 #include "gameplay/view/Level.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/levels/LaneCalculator.h"
 #include "core/logging/Logger.h"
@@ -127,12 +128,17 @@ void Level::Prepare() {
 }
 
 void Level::Beautify() {
+  Beautify(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+void Level::Beautify(int32_t fromColumn, int32_t toColumn) {
   const auto& config = RunConfig::Level();
   auto hasColumn = [this](const Position& p) {
     Tile* t = GetTile(p);
     return t && t->hasCylinder;
   };
   for (auto& [position, tile] : tiles) {
+    if (position.index < fromColumn || position.index > toColumn) continue;
     tile->single = true;
     if (!tile->hasCylinder) continue;
     if (!tile->beautifySeparator && hasColumn(position + Position(0, 1))) continue;

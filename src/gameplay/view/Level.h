@@ -46,6 +46,8 @@ class Level : public engine::Component {
   void BuildLevel(std::shared_ptr<core::LevelData> levelData);
   void Prepare();
   void Beautify();
+  // The same for the tiles of some columns only (an edit that changed just those).
+  void Beautify(int32_t fromColumn, int32_t toColumn);
   void Revert();
 
   Tile* GetTile(const core::Position& position) const;
