@@ -7,12 +7,14 @@
 
 #include "app/MenuScreensFixture.h"
 #include "app/PlatformWiring.h"
+#include "core/ui/MenuSystem.h"
 #include "core/util/InternetChecker.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIButton.h"
+#include "platform/PlatformChecker.h"
 #include "platform/moregames/GUIEffects.h"
 #include "platform/moregames/GameBox.h"
 #include "platform/moregames/LoadingCircle.h"
@@ -47,6 +49,7 @@ class MoreGamesPanelTest : public apptest::MenuScreensFixture {
     screens::MenuServices::moreGames.reset();
     MoreGamesSettings::Reset();
     MenuScreensFixture::TearDown();
+    platform::PlatformChecker::Reset();
   }
   // The menu with the promotion host at that server.
   MoreGamesPanelController* MenuWithHost(const testsupport::LoopbackServer& host) {
@@ -160,6 +163,32 @@ TEST_F(MoreGamesPanelTest, TheBoxesOfAListAndTheLinksTheyOpen) {
   EXPECT_FALSE(firstEffects) << "the first entrance is gone";
   EXPECT_NE(both->gameObject()->GetComponent<VornakMoreGames::GUIEffects>(), nullptr) << "for a new one";
   EXPECT_EQ(host.requests(), 1) << "a list once read is not asked for again";
+}
+
+TEST_F(MoreGamesPanelTest, OnATvTheButtonOpensTheDevelopersStorePageInstead) {
+  engine::Settings::SetString("PlatformType", "ANDROID_TV");
+  platform::PlatformChecker::Reset();
+  testsupport::LoopbackServer host("never", /*answer=*/false);
+  std::vector<std::string> storePages;
+  engine::Subscription store = core::MenuSystem::onOpenStorePage.Subscribe(
+      [&](const std::string& page) { storePages.push_back(page); });
+  auto* panel = MenuWithHost(host);
+  ASSERT_NE(panel, nullptr);
+  auto* hub = screens::MainMenuGui::instance.get();
+  ASSERT_NE(hub, nullptr);
+
+  Press(hub, "MoreGamesButton");
+  ASSERT_TRUE(StepUntil([&] { return Logged("moreGamesPressed"); }, 60));
+  EXPECT_TRUE(storePages.empty()) << "no developer page is configured: nothing opens";
+  engine::Settings::SetString("MoreGames.DeveloperPage", "https://store.test/developer");
+  StepSeconds(0.6);
+  Press(hub, "MoreGamesButton");
+  ASSERT_TRUE(StepUntil([&] { return !storePages.empty(); }, 60));
+  EXPECT_EQ(storePages, std::vector<std::string>{"https://store.test/developer"});
+  EXPECT_FALSE(panel->IsShowPanel()) << "the panel stays closed on a TV";
+  EXPECT_EQ(host.requests(), 0);
+  StepSeconds(0.6);
+  EXPECT_FALSE(hub->moreGamesActive) << "the menu takes its keys back as after a close";
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ using VornakMoreGames::MoreGamesSettings;
 constexpr const char* kPicture =
     "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGP4z8AAQQxwFgBB0gX7h/C5SAAAAABJRU5ErkJggg==";
 
+// A well-formed 2049 x 1 PNG: one pixel wider than a picture may be.
+constexpr const char* kTooWide =
+    "iVBORw0KGgoAAAANSUhEUgAACAEAAAABCAIAAAAqtLKbAAAAHElEQVR42u3BAQ0AAADCoPdPbQ8HFAAAAAAA8GgYBAABHIqt7wAAAABJ"
+    "RU5ErkJggg==";
+
 TEST(MoreGamesSettingsTest, ATextOverwritesOnlyTheSettingsItNames) {
   engine::Settings::SetString("MoreGames.PromoUrl", "http://promo.test:81/");
   MoreGamesSettings::Reset();
@@ -161,14 +166,18 @@ TEST_F(DownloaderTest, FailedRequestsAreRetriedTenSecondsLaterFourTimesInAll) {
     EXPECT_FALSE(results.back().second);
     EXPECT_EQ(downloader->downloadCount, failure);
     EXPECT_EQ(downloader->retryWaiting(), failure < 5);
-    // The game time from the failure to the next request.
+    // The game time from the failure to the next request (which a fast host may already have
+    // answered within the frame it started in).
     const double failed = results.back().first;
-    while (!downloader->requestRunning() && engine::Time::time() < failed + 30) engine.Step();
+    const auto next = [&] {
+      return downloader->requestRunning() || static_cast<int>(results.size()) > failure;
+    };
+    while (!next() && engine::Time::time() < failed + 30) engine.Step();
     if (failure < 5) {
       EXPECT_GE(engine::Time::time() - failed, 10.0 - 1e-6);
       EXPECT_LT(engine::Time::time() - failed, 10.05);
     } else {
-      EXPECT_FALSE(downloader->requestRunning()) << "the fifth failure schedules nothing";
+      EXPECT_FALSE(next()) << "the fifth failure schedules nothing";
     }
   }
   EXPECT_EQ(results.size(), 5u);
@@ -232,12 +241,13 @@ TEST_F(PictureTest, InlinePicturesComeFirstAndAFailedPictureDoesNotStopTheChain)
   testsupport::LoopbackServer pictures("not a picture");
   const std::string link = pictures.url("/p.png");
   downloader->gameBoxDataList = {
-      {0, "inline", {}, link, std::string(kPicture), {}, {}},  // the data wins; the link is never asked for
-      {1, "by link", {}, link, {}, {}, {}},                    // a download that is no picture
-      {2, "bad data", {}, {}, std::string("####"), {}, {}},    // neither
-      {3, "not built", {}, {}, std::string(kPicture), {}, {}},
+      {0, "inline", {}, link, std::string(kPicture), {}, {}},   // the data wins; the link is never asked for
+      {1, "by link", {}, link, {}, {}, {}},                     // a download that is no picture
+      {2, "bad data", {}, {}, std::string("####"), {}, {}},     // neither
+      {3, "too large", {}, {}, std::string(kTooWide), {}, {}},  // refused by its header, never decoded
+      {4, "not built", {}, {}, std::string(kPicture), {}, {}},
   };
-  boxes = 3;
+  boxes = 4;
   std::vector<int> byLink;
   auto watch =
       downloader->gameBoxImageResults.Subscribe([&](engine::TexturePtr, int id) { byLink.push_back(id); });
