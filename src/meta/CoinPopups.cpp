@@ -263,18 +263,22 @@ engine::Task StoreGui::ScrollToStart() {
 }
 
 void StoreGui::ButtonOfferWall() {
+  OfferWallAfterConnectionCheck(*this);
+}
+
+void OfferWallAfterConnectionCheck(core::MenuPanel& panel) {
   if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
   auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<StoreGui> self(this);
+  if (!checker) checker = panel.gameObject()->AddComponent<core::InternetChecker>();
+  engine::Ref<core::MenuPanel> self(&panel);
   checker->IsConnected([self](bool online) {
     if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
     if (online) {
       if (auto ads = screens::MenuServices::adverts) ads->LaunchOfferWall("coin");
       platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
     } else {
-      if (auto* store = self.get())
-        if (auto* menu = store->GetMenuSystem()) menu->ShowNoConnectionDialog();
+      if (auto* p = self.get())
+        if (auto* menu = p->GetMenuSystem()) menu->ShowNoConnectionDialog();
       platform::AnalyticsManager::LogEvent("NoInternetConnection");
     }
   });

@@ -114,6 +114,10 @@ class StoreGui : public core::MenuPanel {
   engine::Task ScrollToStart();
 };
 
+// The offer wall behind the connection check, as the store, the vending machine and the gift
+// screen offer it: the waiting blocker while asking, then the wall or the no-connection dialog.
+void OfferWallAfterConnectionCheck(core::MenuPanel& panel);
+
 // The {0}, {1}, ... of a localised text filled in order.
 std::string FormatText(std::string text, const std::vector<std::string>& values);
 
