@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -22,12 +21,13 @@
 #include "meta/bandit/OneArmGui.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
+// Counted on the main thread only: the save's writer has a thread of its own.
+thread_local bool g_counting = false;
+thread_local int64_t g_allocations = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_counting) ++g_allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
