@@ -1,6 +1,7 @@
 // Costs of the save: the main thread's share of one save request (freshness count and deep
 // copy), and one writer round (serialise, encrypt, write the main file and the backup), for a
-// save with 27 played stages and 70 owned characters.
+// save with 27 played stages and 70 owned characters; and the first-generation import of a
+// record whose lists run to 100,000 entries, against packs of 27 stages.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 
 #include "core/save/FixKeyEncryptor.h"
 #include "core/save/SaveContent.h"
+#include "core/save/SaveConverter.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveSerializer.h"
 #include "engine/AppPaths.h"
 #include "engine/EngineLog.h"
+#include "engine/Settings.h"
 
 namespace {
 
@@ -84,5 +87,26 @@ void BM_WriterRound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriterRound)->Unit(benchmark::kMicrosecond);
+
+void BM_LegacyImportOfLongLists(benchmark::State& state) {
+  PlayedSave played;
+  const int entries = static_cast<int>(state.range(0));
+  auto list = [entries](const char* item) {
+    std::string text = "[";
+    for (int i = 0; i < entries; ++i) text += std::string(i ? "," : "") + "\\\"" + item + "\\\"";
+    return text + "]";
+  };
+  const std::string record = "{\"HS2\":\"" + list("50") + "\",\"HT2\":\"" + list("2") + "\",\"HR2\":\"" +
+                             list("3") + "\",\"CHARS\":\"" + list("25") + "\"}";
+  size_t bytes = 0;
+  for (auto _ : state) {
+    engine::Settings::SetString(core::SaveConverter::legacyKey, record);
+    auto result = core::SaveConverter::Load();
+    bytes = core::SaveSerializer::Serialize(result.save).size();
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["save bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_LegacyImportOfLongLists)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

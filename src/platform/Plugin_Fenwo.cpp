@@ -602,7 +602,9 @@ void Plugin_Fenwo::CheckDataFileCallBack() {
 }
 
 void Plugin_Fenwo::PopLoadFailured() {
-  StartTask(PopLoadFailuredCor());
+  // Failures in a burst share one dialog.
+  if (!popLoadFailured_.expired()) return;
+  popLoadFailured_ = StartTask(PopLoadFailuredCor());
 }
 
 engine::Task Plugin_Fenwo::PopLoadFailuredCor() {

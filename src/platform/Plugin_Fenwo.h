@@ -198,6 +198,7 @@ class Plugin_Fenwo : public engine::Component {
   static inline Awaited awaited_ = Awaited::None;
   std::shared_ptr<PublisherActivity> _plugin;
   engine::TaskHandle configRequest_;
+  engine::TaskHandle popLoadFailured_;
 };
 
 }  // namespace platform

@@ -54,6 +54,7 @@ void MainMenuGui::Awake() {
       {"SetupNewYearNotice", &MainMenuGui::SetupNewYearNotice},
       {"NoticeButtonEvent", &MainMenuGui::NoticeButtonEvent},
       {"ButtonShopPressed", &MainMenuGui::ButtonShopPressed},
+      {"OpenAgeOfRightPopup", &MainMenuGui::OpenAgeOfRightPopup},
       {"mmShowVideoAd", &MainMenuGui::mmShowVideoAd},
       {"mmLoadVideoAd", &MainMenuGui::mmLoadVideoAd},
   };
@@ -108,6 +109,7 @@ void MainMenuGui::Configure(const engine::LayoutFields& fields) {
   signInPanel = fields.String("signInPanel", signInPanel);
   artSignInPanel = fields.String("artSignInPanel", artSignInPanel);
   comingSoonPopup = fields.String("comingSoonPopup", comingSoonPopup);
+  ageOfRightPopup = fields.String("ageOfRightPopup", ageOfRightPopup);
   progressText = fields.Get<engine::Text>("progressText");
   fillImg = fields.Get<engine::Image>("fillImg");
   signButton = fields.Object("signButton");
@@ -124,6 +126,11 @@ void MainMenuGui::OpenScreen(const std::string& panel) {
     core::Logger::Log("main menu: the screen \"" + panel + "\" is not in this build");
     if (menu->popupLayer) menu->popupLayer->OpenPanel(comingSoonPopup, std::nullopt, 0);
   }
+}
+
+void MainMenuGui::OpenAgeOfRightPopup() {
+  if (auto* menu = GetMenuSystem(); menu && menu->popupLayer)
+    menu->popupLayer->OpenPanel(ageOfRightPopup, std::nullopt, 0);
 }
 
 // ---- first frame, every frame, end ----

@@ -17,7 +17,7 @@
 // "dailyChallangeColor", "subbuttons", "achievementsButtonObject", "backButton",
 // "cloudSaveIndicator", "levelSelectGui", "coinText", "playButton", "dailyChallengeDroplet",
 // "videoButton", "Logo", "notice", "noticeImage", "giftButton", "progressText", "fillImg",
-// "signButton", "lotteryButton", "editorButton"; pictures "logo_1", "logo_2"; templates
+// "signButton", "lotteryButton", "editorButton"; pictures "logo_1", "logo_2"; templates "ageOfRightPopup",
 // "mainMenuLogoPrefab", "difficultySelectGui", "levelSelectPanel", "shopPanel", "lotteryPanel",
 // "giftPackPanel", "oneArmPanel", "waitPanel", "signInPanel", "artSignInPanel", "comingSoonPopup".
 // Buttons send the handler names below as messages.
@@ -66,6 +66,7 @@ class MainMenuGui : public core::MenuPanel {
   bool applicationQuit = false;
   std::string lotteryPanel, giftPackPanel, oneArmPanel, waitPanel, signInPanel, artSignInPanel;
   std::string comingSoonPopup = "popups/ComingSoonPopup";
+  std::string ageOfRightPopup = "popups/AgeOfRightPopup";
   engine::Ref<engine::Image> fillImg;
 
   // Free-coins videos still allowed today (the save's daily record).
@@ -96,6 +97,8 @@ class MainMenuGui : public core::MenuPanel {
   void SetupNewYearNotice();
   void NoticeButtonEvent();
   void ButtonShopPressed() { OpenScreen(shopPanel); }
+  // The age-rating notice on the popup layer.
+  void OpenAgeOfRightPopup();
   void mmShowVideoAd();
   void mmLoadVideoAd();
 

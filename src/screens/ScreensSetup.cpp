@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/RunServices.h"
+#include "screens/AgeOfRightPopup.h"
 #include "screens/DifficultyChangeButton.h"
 #include "screens/DifficutlySelectGui.h"
 #include "screens/GameScreens.h"
@@ -32,6 +33,7 @@ void Install() {
   engine::Layouts::Register<DifficutlySelectGui>("DifficutlySelectGui");
   engine::Layouts::Register<DifficultyChangeButton>("DifficultyChangeButton");
   engine::Layouts::Register<RewardVideoButtonController>("RewardVideoButtonController");
+  engine::Layouts::Register<AgeOfRightPopup>("AgeOfRightPopup");
   engine::Layouts::Register<OptionsGui>("OptionsGui");
   engine::Layouts::Register<OptionItem>("OptionItem");
   engine::Layouts::Register<CharacterSelectGui>("CharacterSelectGui");

@@ -17,7 +17,8 @@ class RandomInputTest : public AppFixture {
  protected:
   void EnterMenu() {
     core::SceneLoader::LoadLevel(core::Scenes::MainMenu, false, std::nullopt, false);
-    ASSERT_TRUE(StepUntil([] { return OpenMenuScreen() != nullptr; }, 300));
+    ASSERT_TRUE(StepUntil([] { return OpenMenuScreen() != nullptr; }, 300))
+        << "scene " << engine::SceneManager::ActiveScene().buildIndex() << " menu " << (Menu() != nullptr);
   }
 };
 
@@ -31,9 +32,16 @@ TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
   int sceneChanges = 0;
   for (int frame = 0; frame < 4000; ++frame) {
     if (engine::SceneManager::ActiveScene().buildIndex() != 2) {
-      // A tap started a run: let the scene come up, then back to the menu and on.
+      // A tap started a run: let the scene come up (through the loading scene, when the run
+      // passes it), then back to the menu and on.
       ++sceneChanges;
       engine_.StepFrames(30);
+      StepUntil(
+          [] {
+            return engine::SceneManager::ActiveScene().buildIndex() != 3 &&
+                   !core::SceneLoader::IsLoadWaiting();
+          },
+          300);
       EnterMenu();
       continue;
     }

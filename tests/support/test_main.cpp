@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   auto folder = std::filesystem::temp_directory_path() / ("brelloq-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   engine::AppPaths::SetDataFolder(folder);
-  // A writable asset root searched first, so a test that writes a switch file never touches the
-  // packaged assets.
+  // A writable asset root searched first, so a test that writes a resource of its own never
+  // touches the packaged assets.
   auto roots = engine::AppPaths::AssetRoots();
   roots.insert(roots.begin(), folder / "assets");
   std::filesystem::create_directories(roots.front());

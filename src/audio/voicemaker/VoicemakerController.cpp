@@ -19,7 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/Microphone.h"
-#include "platform/standin/AndroidPermissions.h"
+#include "platform/ApplicationPermissions.h"
 
 namespace audio {
 
@@ -156,7 +156,7 @@ void VoicemakerController::StopSampleMusic() {
 
 bool VoicemakerController::CanRecord() {
   std::string why;
-  if (!platform::AndroidPermissions::HasUserAuthorizedPermission(platform::AndroidPermissions::Microphone))
+  if (!platform::ApplicationPermissions::CheckPermission(platform::PermissionType::RECORD_AUDIO))
     why = "MusicSelect.Voicemaker.NoPermission";
   else if (engine::Microphone::devices().empty())
     why = "MusicSelect.Voicemaker.NoMicrophone";

@@ -176,10 +176,11 @@ std::optional<std::string> FileManager::Load(const std::string& fileName, Direct
       Logger::LogError("Level file " + fullPath + " is too large (" + std::to_string(size) + " bytes)");
       return fail(fullPath + ": the file is too large (" + std::to_string(size) + " bytes)");
     }
-    text = engine::AtomicFile::Read(fullPath);
+    std::string why;
+    text = engine::AtomicFile::Read(fullPath, &why, kMaxLevelFileBytes);
     if (!text) {
-      Logger::LogException(std::runtime_error("Level file " + fullPath + " could not be read"));
-      return fail(fullPath + ": the file could not be read");
+      Logger::LogException(std::runtime_error("Level file " + fullPath + " could not be read: " + why));
+      return fail(fullPath + ": the file could not be read (" + why + ")");
     }
   }
   if (text->size() > kMaxLevelFileBytes) {

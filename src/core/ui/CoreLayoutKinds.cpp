@@ -16,11 +16,12 @@
 #include "core/ui/MessagePopup.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/WaitingBlocker.h"
-#include "core/widgets/HintController.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/DifficultyArrow.h"
 #include "core/widgets/GridSnap.h"
+#include "core/widgets/HintController.h"
+#include "core/widgets/PlatformWidgets.h"
 #include "core/widgets/ProgressBar.h"
 #include "core/widgets/ScaleAnim.h"
 #include "core/widgets/ScrollGradients.h"
@@ -67,6 +68,12 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<DifficultyArrow>("DifficultyArrow");
   Layouts::Register<ConditionalObject>("ConditionalObject");
   Layouts::Register<FreeCheckpointsGrantedCondition>("FreeCheckpointsGrantedCondition");
+  Layouts::Register<NoAdsCondition>("NoAdsCondition");
+  Layouts::Register<NoIapCondition>("NoIapCondition");
+  Layouts::Register<GuiObjectPlatformChecker>("GuiObjectPlatformChecker");
+  Layouts::Register<HideIfAndroidTV>("HideIfAndroidTV");
+  Layouts::Register<DisableIfIOS>("DisableIfIOS");
+  Layouts::Register<AtvButtonControllerConfiguration>("AtvButtonControllerConfiguration");
   Layouts::Register<SetActiveIfDaily>("SetActiveIfDaily");
   Layouts::Register<ScaleAnim>("ScaleAnim");
   Layouts::Register<SplashController>("SplashController");

@@ -5,7 +5,9 @@
 // BackButtonController, OnClick (ClickActions), ScreenTransition, FontManager, LocalizedText,
 // LocalizedFont, Label, the widgets (SelectedAnimation, SelectionForwarder, ScrollRectSnap,
 // gridsnap, ScrollPlus, CreditsController, ToggleButton, ScrollViewGradient, UIGradient,
-// ProgressBar, DifficultyArrow, ConditionalObject, FreeCheckpointsGrantedCondition,
+// ProgressBar, DifficultyArrow, ConditionalObject, FreeCheckpointsGrantedCondition, the platform
+// widgets (NoAdsCondition, NoIapCondition, GuiObjectPlatformChecker, HideIfAndroidTV, DisableIfIOS,
+// AtvButtonControllerConfiguration),
 // SetActiveIfDaily, ScaleAnim, SplashController) and the start-up components (SplashScreenManager,
 // InitScreen, MenuController, LoadingCircle, LoadingScene). The app calls it once at start-up, tests before
 // they build layouts.

@@ -18,17 +18,10 @@ AdditionalCondition::ActionType ActionNamed(const std::string& name,
 }
 
 std::vector<platform::PlatformTypes> Platforms(const engine::LayoutFields& fields, const char* key) {
-  using P = platform::PlatformTypes;
-  std::vector<P> out;
+  std::vector<platform::PlatformTypes> out;
   for (const auto& name : fields.Strings(key)) {
-    if (name == "EDITOR")
-      out.push_back(P::EDITOR);
-    else if (name == "IOS")
-      out.push_back(P::IOS);
-    else if (name == "ANDROID")
-      out.push_back(P::ANDROID);
-    else if (name == "ANDROID_TV")
-      out.push_back(P::ANDROID_TV);
+    if (auto type = platform::PlatformTypeNamed(name))
+      out.push_back(*type);
     else
       engine::EngineLog::Warning("conditional object: no platform named " + name);
   }

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-bool AndroidPermissions::HasUserAuthorizedPermission(const std::string& permission) {
+bool AndroidPermissions::CheckPermission(const std::string& permission) {
   if (permission != Microphone) return false;
   const std::string value = engine::Settings::GetString(kSettingKey, "granted");
   if (value == "granted") return true;
@@ -13,6 +13,11 @@ bool AndroidPermissions::HasUserAuthorizedPermission(const std::string& permissi
     core::Logger::LogWarning(std::string("AndroidPermissions: unknown ") + kSettingKey + " setting \"" +
                              value + "\", taken as refused");
   return false;
+}
+
+void AndroidPermissions::RequestPermissions(const std::string& permission) {
+  core::Logger::Log("AndroidPermissions: " + permission + " is asked for; the setting " + kSettingKey +
+                    " answers");
 }
 
 }  // namespace platform

@@ -17,8 +17,8 @@
 #include "engine/audio/Microphone.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GameController.h"
+#include "platform/ApplicationPermissions.h"
 #include "platform/PlatformChecker.h"
-#include "platform/standin/AndroidPermissions.h"
 #include "screens/MenuServices.h"
 
 namespace screens {
@@ -321,7 +321,7 @@ void MusicSelectGui::ButtonSelectMusicAndBack() {
 
 void MusicSelectGui::ButtonShowVoiceMaker() {
   auto* menu = GetMenuSystem();
-  if (!platform::AndroidPermissions::HasUserAuthorizedPermission(platform::AndroidPermissions::Microphone)) {
+  if (!platform::ApplicationPermissions::CheckPermission(platform::PermissionType::RECORD_AUDIO)) {
     if (!menu) return;
     engine::Ref<core::MenuSystem> ms(menu);
     menu->ShowPopupMessage(core::MessagePopup::IconType::Info,
