@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -90,7 +92,7 @@ class PackUnlockedPopup : public core::MenuPanel {
 
 class StoreGui : public core::MenuPanel {
  public:
-  static inline engine::Ref<StoreGui> instance;
+  static inline core::ScreenInstance<StoreGui> instance;
   engine::Ref<engine::Text> coinsText;
   engine::Ref<engine::ScrollRect> storeScroll;
   engine::Ref<engine::Animator> offerWallButtonAnimator;
@@ -107,16 +109,19 @@ class StoreGui : public core::MenuPanel {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { instance.Gone(this); }
 
  private:
   engine::Task CoinRefresh();
   engine::Task OfferWallPoll();
   engine::Task ScrollToStart();
+
+  core::ConnectionCheck connection_;
 };
 
-// The offer wall behind the connection check, as the store, the vending machine and the gift
-// screen offer it: the waiting blocker while asking, then the wall or the no-connection dialog.
-void OfferWallAfterConnectionCheck(core::MenuPanel& panel);
+// The offer wall behind a screen's connection check, as the store, the vending machine and the
+// gift screen offer it.
+void OfferWallAfterCheck(core::ConnectionCheck& connection);
 
 // The {0}, {1}, ... of a localised text filled in order.
 std::string FormatText(std::string text, const std::vector<std::string>& values);

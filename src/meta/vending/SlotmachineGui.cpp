@@ -155,6 +155,7 @@ void SlotmachineGui::Configure(const engine::LayoutFields& fields) {
 }
 
 void SlotmachineGui::Awake() {
+  connection_ = core::ConnectionCheck(*this);
   OnMessage("ButtonSpinPressed", [this](const std::any&) { ButtonSpinPressed(); });
   OnMessage("ButtonMoreCoinsPressed", [this](const std::any&) { ButtonMoreCoinsPressed(); });
   OnMessage("ButtonOfferWall", [this](const std::any&) { ButtonOfferWall(); });

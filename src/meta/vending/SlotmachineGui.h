@@ -20,6 +20,7 @@
 
 #include "audio/ScreenSoundEvents.h"
 #include "core/registries/CharacterId.h"
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
 #include "engine/Event.h"
 #include "engine/Layouts.h"
@@ -98,6 +99,7 @@ class SlotmachineGui : public core::MenuPanel {
  private:
   engine::Task Spin();
   engine::TaskHandle spin_;
+  core::ConnectionCheck connection_;
 };
 
 }  // namespace meta
