@@ -1,8 +1,8 @@
 // The cross-promotion panel over the main menu, with a promotion host of the test's own: the
 // menu's button opens it; opening with the list unread (the loading turn, the cameras off, the
 // quit lock until 2.65 s, a second opening ignored); closing by the back key or the close button
-// (the hide event each time, the cameras and the music as they were); the boxes of a list and the links their
-// buttons open; a second opening's same boxes with new entrances.
+// (the hide event each time, the cameras and the music as they were); the boxes of a list and
+// the links their buttons open; a second opening's same boxes with new entrances.
 #include <gtest/gtest.h>
 
 #include "app/MenuScreensFixture.h"
