@@ -269,7 +269,7 @@ void SlotmachineGui::ButtonMoreCoinsPressed() {
 }
 
 void SlotmachineGui::ButtonOfferWall() {
-  OfferWallAfterConnectionCheck(*this);
+  OfferWallAfterCheck(connection_);
 }
 
 void SlotmachineGui::HideButtons() {
