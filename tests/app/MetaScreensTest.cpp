@@ -202,8 +202,9 @@ TEST_F(MetaScreensTest, TheGiftScreenFromTheMenuDrawsTheFirstLottery) {
   Shot("gift-confirm");
   Tap(At(OpenPopup()->gameObject(), "Window/Buttons/Button0"));
   ASSERT_TRUE(StepUntil([&] { return Save()->GetTotalCollectedCoins() == coins + 50; }, 60 * 3));
-  engine_.StepFrames(30);
+  engine_.StepFrames(60);
   Shot("gift-coins");
+  EXPECT_NE(OpenPopup(), nullptr) << "the coins' message stays as the menu comes back";
   EXPECT_NE(OpenScreen(), gift) << "the screen went back once the coins came";
 }
 

@@ -10,9 +10,11 @@
 #include "meta/ScreensFixture.h"
 #include "meta/gift/DogMessagePopup.h"
 #include "meta/gift/GiftGui.h"
+#include "platform/AnalyticsManager.h"
 
 namespace {
 using meta::GiftGui;
+using screentest::Local;
 
 struct VideoBridge : screens::IMenuBridge {
   std::string AdLock() const override { return "2"; }
@@ -105,6 +107,8 @@ TEST_F(GiftGuiTest, TheFirstDrawGivesFiftyThenOneDrawALocalDay) {
   EXPECT_EQ(counted_["CoinsPurchased"], 50);
   EXPECT_EQ(MessageText(), CoinsBought(50));
   ASSERT_TRUE(StepUntil([&] { return Gui().CurrentlyOpen() == Hub(); })) << "back to the previous screen";
+  Steps(60);
+  EXPECT_EQ(MessageText(), CoinsBought(50)) << "the menu coming back leaves the message open";
   CloseMessage();
   EXPECT_EQ(Coins(), 187) << "one draw for two presses";
 
