@@ -1,6 +1,8 @@
 #include "meta/gift/GiftGui.h"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "core/language/LocalizedText.h"
@@ -46,13 +48,22 @@ void CountCoinsPurchased(int32_t amount) {
   screens::MenuServices::IncrementEvent("CoinsPurchased", amount);
 }
 
-// A message popup's button answers once: presses that reach it while it shrinks out would close
-// the popup under it.
-std::function<void(int32_t)> AnswerOnce(std::function<void()> answer) {
-  return [answered = false, answer = std::move(answer)](int32_t button) mutable {
-    if (button != 0 || std::exchange(answered, true)) return;
-    answer();
-  };
+// A coins message with one green button. The button answers once: presses that reach it while
+// the popup shrinks out would close the popup under it.
+void ShowCoinsMessage(core::MenuSystem* menu, const std::string& text, const std::string& label,
+                      std::function<void(core::MenuSystem&)> answer) {
+  if (!menu) return;
+  engine::Ref<core::MenuSystem> ms(menu);
+  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, text, 1,
+                         {core::UiColor(core::ColorType::ButtonGreen)}, {label},
+                         [ms, answered = false, answer = std::move(answer)](int32_t button) mutable {
+                           if (button != 0 || !ms || std::exchange(answered, true)) return;
+                           answer(*ms);
+                         });
+}
+
+void CloseMessage(core::MenuSystem& menu) {
+  if (menu.popupLayer) menu.popupLayer->CloseCurrent();
 }
 
 engine::Task DrawLater(engine::Ref<GiftGui> screen) {
@@ -151,19 +162,15 @@ bool GiftGui::OnShow() const {
 void GiftGui::DayGift() {
   // The button goes a frame after the draw: the day is asked at the press itself.
   if (drawPending_ || LotteryTakenToday()) return;
-  auto* menu = GetMenuSystem();
-  if (!menu) return;
   engine::Ref<GiftGui> self(this);
-  engine::Ref<core::MenuSystem> ms(menu);
-  menu->ShowPopupMessage(core::MessagePopup::IconType::Coins, "每日登录抽奖得金币！", 1,
-                         {core::UiColor(core::ColorType::ButtonGreen)}, {"立即抽奖"}, AnswerOnce([self, ms] {
-                           auto* gift = self.get();
-                           if (!gift || !ms || gift->drawPending_) return;
-                           gift->drawPending_ = true;
-                           if (ms->popupLayer) ms->popupLayer->CloseCurrent();
-                           // On the menu system: leaving the screen meanwhile does not stop it.
-                           ms->StartTask(DrawLater(self));
-                         }));
+  ShowCoinsMessage(GetMenuSystem(), "每日登录抽奖得金币！", "立即抽奖", [self](core::MenuSystem& menu) {
+    auto* gift = self.get();
+    if (!gift || gift->drawPending_) return;
+    gift->drawPending_ = true;
+    CloseMessage(menu);
+    // On the menu system: leaving the screen meanwhile does not stop it.
+    menu.StartTask(DrawLater(self));
+  });
 }
 
 void GiftGui::GiftCoins() {
@@ -186,19 +193,15 @@ void GiftGui::GiftCoins() {
 void GiftGui::AddCoins(int32_t amount) {
   if (auto* save = core::SaveManager::Instance()) save->AddCoinsOutsideOfStage(amount);
   RefreshCoins();
-  if (auto* menu = GetMenuSystem()) {
-    engine::Ref<core::MenuSystem> ms(menu);
-    menu->ShowPopupMessage(
-        core::MessagePopup::IconType::Coins,
-        FormatText(core::Localized::Text("Store.Popup.CoinsBought.Message"), {std::to_string(amount)}), 1,
-        {core::UiColor(core::ColorType::ButtonGreen)}, {core::Localized::Text("Popup.Generic.Ok")},
-        AnswerOnce([ms] {
-          if (ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
-          // A cloud download that came before the menu was ready waits for this answer.
-          if (auto* bridge = platform::Plugin_Fenwo::Instance(); bridge && bridge->hasDelayEvent)
-            bridge->PassiveLoad();
-        }));
-  }
+  ShowCoinsMessage(
+      GetMenuSystem(),
+      FormatText(core::Localized::Text("Store.Popup.CoinsBought.Message"), {std::to_string(amount)}),
+      core::Localized::Text("Popup.Generic.Ok"), [](core::MenuSystem& menu) {
+        CloseMessage(menu);
+        // A cloud download that came before the menu was ready waits for this answer.
+        if (auto* bridge = platform::Plugin_Fenwo::Instance(); bridge && bridge->hasDelayEvent)
+          bridge->PassiveLoad();
+      });
   CountCoinsPurchased(amount);
   if (OnShow()) ButtonBackToPreviousScreen();
 }
@@ -215,16 +218,10 @@ void GiftGui::ButtonVideoGift() {
 void GiftGui::AddCoins_ad(int32_t amount) {
   if (auto* save = core::SaveManager::Instance()) save->AddCoinsOutsideOfStage(amount);
   RefreshCoins();
-  if (auto* menu = GetMenuSystem()) {
-    engine::Ref<core::MenuSystem> ms(menu);
-    menu->ShowPopupMessage(
-        core::MessagePopup::IconType::Coins,
-        FormatText(core::Localized::Text("Popup.Generic.RewardVideoSucces"), {std::to_string(amount)}), 1,
-        {core::UiColor(core::ColorType::ButtonGreen)}, {core::Localized::Text("Popup.Generic.Ok")},
-        AnswerOnce([ms] {
-          if (ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
-        }));
-  }
+  ShowCoinsMessage(
+      GetMenuSystem(),
+      FormatText(core::Localized::Text("Popup.Generic.RewardVideoSucces"), {std::to_string(amount)}),
+      core::Localized::Text("Popup.Generic.Ok"), CloseMessage);
   CountCoinsPurchased(amount);
 }
 
