@@ -91,6 +91,8 @@ bool FileManager::RefreshLocalData(const std::string& cloudData, const std::func
     // nothing older can land on the adopted save. Each file is replaced whole, so a process
     // killed at any point leaves the old save or the new one.
     std::lock_guard lock(SaveDatabase::FilesLock());
+    // A save kept is kept with its newest progress; otherwise what is queued is dropped.
+    if (keepOld) SaveDatabase::FlushAllStores();
     SaveDatabase::DiscardPendingSnapshots();
     if (keepOld && !KeepLocalSave()) return refuse();
     const bool existed = Exists(path);
@@ -120,6 +122,8 @@ bool FileManager::StartAnewLocalSave(const std::string& account) {
   }
   const std::string file = std::string(kBom) + *encrypted;
   std::lock_guard lock(SaveDatabase::FilesLock());
+  // The save kept is kept with its newest progress, and nothing queued lands on the fresh one.
+  SaveDatabase::FlushAllStores();
   SaveDatabase::DiscardPendingSnapshots();
   if (!KeepLocalSave()) return false;
   // The backup first: at no moment does a fresh main file stand beside the old backup.

@@ -79,13 +79,13 @@ class FileManager {
   // Puts a downloaded save file text in place of the main save file and its backup, if it
   // decrypts and reads as a save (CloudSaveCheck). The replacement is atomic, under the save
   // store's lock, after every pending snapshot was dropped. With `keepOld` the files replaced are
-  // first kept as copies (KeepLocalSave). When the text is refused, the copies cannot be kept or
-  // the text cannot be written, `callback` is called and the files stay byte for byte; the answer
-  // says which.
+  // first kept as copies, every pending snapshot written into them first. When the text is refused, the
+  // copies cannot be kept or the text cannot be written, `callback` is called and the files stay byte for
+  // byte; the answer says which.
   static bool RefreshLocalData(const std::string& cloudData, const std::function<void()>& callback,
                                bool keepOld = false);
-  // Starts the local save anew for an account: the main file and its backup are kept as copies,
-  // the pending snapshots dropped, and a fresh record owned by `account` is written over the
+  // Starts the local save anew for an account: the pending snapshots are written, the main file
+  // and its backup kept as copies, and a fresh record owned by `account` is written over the
   // backup, then over the main file, so a process killed at any point leaves the old save or the
   // fresh one, and a fall-back to the backup never brings the old one back. False, the files as
   // they were, when the copies cannot be kept or nothing could be written.

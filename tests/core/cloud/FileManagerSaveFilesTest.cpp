@@ -154,19 +154,19 @@ TEST_F(FileManagerSaveFilesTest, StartingAnewKeepsTheOldSaveAsideAndTheBackupNev
   store.Flush();
   store.GetSaveData().Player().coins = 99;
   store.Save();  // queued, not yet written
-  const std::string oldMain = Raw(MainFile()), oldBackup = Raw(BackupFile());
 
   ASSERT_TRUE(FileManager::StartAnewLocalSave("bob"));
   store.Flush();
   store.ClearSaveData();
   SaveData& fresh = store.GetSaveData();
   EXPECT_EQ(fresh.Player().UID, "bob");
-  EXPECT_EQ(fresh.Player().coins, 50) << "a fresh save; the queued one was dropped";
+  EXPECT_EQ(fresh.Player().coins, 50) << "a fresh save; the queued one went into the copies";
   EXPECT_EQ(Raw(BackupFile()), Raw(MainFile()));
   const auto kept = KeptCopies();
   ASSERT_EQ(kept.size(), 2u);
-  EXPECT_EQ(Raw(kept.at("saveData")), oldMain);
-  EXPECT_EQ(Raw(kept.at("saveData_backup")), oldBackup);
+  EXPECT_EQ(CoinsIn(kept.at("saveData")), 99);
+  EXPECT_EQ(CoinsIn(kept.at("saveData_backup")), 99);
+  const std::string oldMain = Raw(kept.at("saveData"));
 
   // Without its main file the store falls back to the backup: the fresh save, never the old one.
   std::filesystem::remove(MainFile());
