@@ -15,10 +15,13 @@ class StageSelectTest : public screentest::ScreensFixture {
     std::string number, percent;
     bool playable;
   };
+  // Playable by both tests at once: the button takes clicks, and its face covers the lock picture.
   Shown ButtonAt(int level) {
     auto* b = Buttons().at(static_cast<size_t>(level));
-    return {b->levelNumberText->text(), b->progressText->text(),
-            b->button->interactable() && b->lockObject->activeSelf()};
+    const bool clickable = b->button->interactable();
+    const bool faceShown = b->lockObject->activeSelf();
+    EXPECT_EQ(clickable, faceShown) << "a stage's lock and its picture disagree";
+    return {b->levelNumberText->text(), b->progressText->text(), clickable};
   }
   void ShowPack(int pack) {
     while (Stages()->levelPackNumber != pack) {
@@ -55,6 +58,12 @@ TEST_F(StageSelectTest, NumbersPercentagesAndLocksOfAPack) {
     EXPECT_EQ(s.percent, c.shown.percent);
     EXPECT_EQ(s.playable, c.shown.playable);
   }
+  // A locked stage takes no tap: the selection stays where it was.
+  ShowPack(0);
+  const int32_t selected = Stages()->levelNumber;
+  Click(Buttons().at(3)->gameObject());
+  Steps(2);
+  EXPECT_EQ(Stages()->levelNumber, selected);
   // Each button popped in with the screen's own sound.
   ASSERT_NE(Stages()->audioSrc->clip(), nullptr);
   // Pack 1 is locked (the last stage of pack 0 is not done): its popup gives its requirement.
