@@ -222,6 +222,14 @@ class Plugin_Fenwo : public engine::Component {
   // A save of another account goes (kept as a copy) and a fresh one of the account takes its
   // place; the main menu is shown again.
   void StartAnew(IBridgeCloudHost& host, const std::string& account);
+  // A confirmation of the download offer: "确认" runs `confirmed` for the account, "返回" goes
+  // back to the offer with the same text.
+  using Confirmed = void (Plugin_Fenwo::*)(IBridgeCloudHost& host, const std::string& account,
+                                           const std::string& cloudData);
+  void ConfirmOffer(const char* task, const char* messageKey, std::shared_ptr<const std::string> cloudData,
+                    Confirmed confirmed);
+  void AdoptOffered(IBridgeCloudHost& host, const std::string& account, const std::string& cloudData);
+  void StartAnewOffered(IBridgeCloudHost& host, const std::string& account, const std::string& cloudData);
   void ReopenMainMenu();
   void UploadOnExit();
   // A dialog of the flow: a second later, the message popup with green buttons; `notShown` runs

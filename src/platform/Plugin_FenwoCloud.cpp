@@ -285,48 +285,48 @@ void Plugin_Fenwo::Pop2_1Cor(std::shared_ptr<const std::string> cloudData) {
 }
 
 void Plugin_Fenwo::Pop2_2Cor(std::shared_ptr<const std::string> cloudData) {
-  engine::Ref<Plugin_Fenwo> self(this);
-  StartDialog("Pop2_2Cor", kIconAlert, Text("CloudSave.Popup.DownloadConfirm"),
-              {Text("CloudSave.Popup.Confirm"), Text("Generic.Back")}, [self, cloudData](int button) {
-                Plugin_Fenwo* bridge = self.get();
-                IBridgeCloudHost* host = CloudHost();
-                if (!bridge || !host) return;
-                if (button == 1) bridge->Pop2_1Cor(cloudData);
-                if (button != 0) return;
-                if (!bridge->Account()) {
-                  Log("tagCloudSave : the account id is gone; the download is not adopted");
-                  return;
-                }
-                // Whatever the local save was, it is kept: it belongs to another account or to
-                // nobody, and the player may want it back.
-                if (!host->RefreshLocalData(
-                        *cloudData, [bridge] { bridge->CheckDataFileCallBack(); }, true))
-                  return;
-                host->ReLoadArchives();
-                bridge->ReopenMainMenu();
-                Log("tagCloudSave : the account's cloud save replaced the local one  " + bridge->Accounts());
-              });
+  ConfirmOffer("Pop2_2Cor", "CloudSave.Popup.DownloadConfirm", std::move(cloudData),
+               &Plugin_Fenwo::AdoptOffered);
 }
 
 void Plugin_Fenwo::Pop2_6Cor(std::shared_ptr<const std::string> cloudData) {
+  ConfirmOffer("Pop2_6Cor", "CloudSave.Popup.StartAnewConfirm", std::move(cloudData),
+               &Plugin_Fenwo::StartAnewOffered);
+}
+
+void Plugin_Fenwo::ConfirmOffer(const char* task, const char* messageKey,
+                                std::shared_ptr<const std::string> cloudData, Confirmed confirmed) {
   engine::Ref<Plugin_Fenwo> self(this);
-  StartDialog("Pop2_6Cor", kIconAlert, Text("CloudSave.Popup.StartAnewConfirm"),
-              {Text("CloudSave.Popup.Confirm"), Text("Generic.Back")}, [self, cloudData](int button) {
+  StartDialog(task, kIconAlert, Text(messageKey), {Text("CloudSave.Popup.Confirm"), Text("Generic.Back")},
+              [self, cloudData, confirmed](int button) {
                 Plugin_Fenwo* bridge = self.get();
                 IBridgeCloudHost* host = CloudHost();
                 if (!bridge || !host) return;
                 if (button == 1) bridge->Pop2_1Cor(cloudData);
                 if (button != 0) return;
-                const auto account = bridge->Account();
-                if (!account) {
-                  Log("tagCloudSave : the account id is gone; nothing starts anew");
-                  return;
-                }
-                if (Unowned(host->LocalSaveOwner()))
-                  host->SetLocalSaveOwner(*account);
+                if (const auto account = bridge->Account())
+                  (bridge->*confirmed)(*host, *account, *cloudData);
                 else
-                  bridge->StartAnew(*host, *account);
+                  Log("tagCloudSave : the account id is gone; nothing is decided");
               });
+}
+
+void Plugin_Fenwo::AdoptOffered(IBridgeCloudHost& host, const std::string&, const std::string& cloudData) {
+  // Whatever the local save was, it is kept: it belongs to another account or to nobody, and the
+  // player may want it back.
+  if (!host.RefreshLocalData(
+          cloudData, [this] { CheckDataFileCallBack(); }, true))
+    return;
+  host.ReLoadArchives();
+  ReopenMainMenu();
+  Log("tagCloudSave : the account's cloud save replaced the local one  " + Accounts());
+}
+
+void Plugin_Fenwo::StartAnewOffered(IBridgeCloudHost& host, const std::string& account, const std::string&) {
+  if (Unowned(host.LocalSaveOwner()))
+    host.SetLocalSaveOwner(account);
+  else
+    StartAnew(host, account);
 }
 
 void Plugin_Fenwo::Pop3_1Cor() {

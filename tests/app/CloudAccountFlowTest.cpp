@@ -122,9 +122,10 @@ class CloudAccountFlowTest : public MenuScreensFixture {
     popup->ButtonClicked(static_cast<int32_t>(it - texts.begin()));
     ASSERT_TRUE(StepUntil([] { return Dialog() == nullptr; }, 100));
   }
-  void StepAnswers() {
-    DesktopPublisherActivity::WaitForReads();
-    engine_.StepFrames(kAnswerFrames + 3);
+  // The next dialog is `dialog`, and the player presses `button`.
+  void Answer(const std::string& dialog, const std::string& button) {
+    ASSERT_EQ(Next(), dialog);
+    Press(button);
   }
 
   Plugin_Fenwo* bridge_ = nullptr;
@@ -144,10 +145,8 @@ TEST_F(CloudAccountFlowTest, AnotherAccountsCloudCopyReplacesTheDeviceSaveOnceCo
   ASSERT_EQ(Next(), kOffer);
   EXPECT_EQ(bridge_->uid, "bob");
   Press("确认下载");
-  ASSERT_EQ(Next(), kConfirmDownload);
-  Press("返回");
-  ASSERT_EQ(Next(), kOffer);
-  Press("确认下载");
+  Answer(kConfirmDownload, "返回");
+  Answer(kOffer, "确认下载");
   ASSERT_EQ(Next(), kConfirmDownload);
   EXPECT_EQ(Loaded(), std::make_pair(300, std::string("alice"))) << "nothing changes before the last press";
   Press("确认");
@@ -178,24 +177,18 @@ TEST_F(CloudAccountFlowTest, StartingAnewTakesOverASaveOfNobodyAndKeepsAnotherAc
   StartWith(120, "none", "bob");
   PutInCloud("bob", SaveText(900, "bob"));
   PutInCloud("carol", SaveText(700, "carol"));
-  ASSERT_EQ(Next(), kOffer);
-  Press("不，我想重新开始");
-  ASSERT_EQ(Next(), kConfirmStartAnew);
-  Press("返回");
-  ASSERT_EQ(Next(), kOffer);
-  Press("不，我想重新开始");
-  ASSERT_EQ(Next(), kConfirmStartAnew);
-  Press("确认");
+  Answer(kOffer, "不，我想重新开始");
+  Answer(kConfirmStartAnew, "返回");
+  Answer(kOffer, "不，我想重新开始");
+  Answer(kConfirmStartAnew, "确认");
   EXPECT_EQ(Loaded(), std::make_pair(120, std::string("bob"))) << "the progress stays; it becomes bob's";
   core::SaveDatabase::FlushAllStores();
   EXPECT_EQ(Holds(data_.path() / "saveData"), std::make_pair(120, std::string("bob")));
   EXPECT_TRUE(Kept().empty()) << "nothing was replaced";
 
   layer_->ExchangeAccount("carol");
-  ASSERT_EQ(Next(), kOffer);
-  Press("不，我想重新开始");
-  ASSERT_EQ(Next(), kConfirmStartAnew);
-  Press("确认");
+  Answer(kOffer, "不，我想重新开始");
+  Answer(kConfirmStartAnew, "确认");
   EXPECT_EQ(Loaded(), std::make_pair(50, std::string("carol")));
   EXPECT_EQ(Holds(data_.path() / "saveData_backup"), std::make_pair(50, std::string("carol")));
   EXPECT_EQ(Kept(), (std::vector<std::pair<int, std::string>>{{120, "bob"}}));
@@ -220,10 +213,8 @@ TEST_F(CloudAccountFlowTest, ACloudCopyThatDoesNotDecryptChangesNothingAndSaysSo
   core::SaveDatabase::FlushAllStores();
   const auto main = engine::AtomicFile::Read(data_.path() / "saveData");
   const auto backup = engine::AtomicFile::Read(data_.path() / "saveData_backup");
-  ASSERT_EQ(Next(), kOffer);
-  Press("确认下载");
-  ASSERT_EQ(Next(), kConfirmDownload);
-  Press("确认");
+  Answer(kOffer, "确认下载");
+  Answer(kConfirmDownload, "确认");
   EXPECT_EQ(Next(), kLoadFailed);
   EXPECT_EQ(engine::AtomicFile::Read(data_.path() / "saveData"), main);
   EXPECT_EQ(engine::AtomicFile::Read(data_.path() / "saveData_backup"), backup);
@@ -242,8 +233,7 @@ TEST_F(CloudAccountFlowTest, LeavingOffersAnUploadAndLeavesOnlyOnceItSucceeded) 
   // The upload fails: the player stays in the game.
   layer_->script.saves.push_back({.fail = true, .code = "-1003"});
   Press(hub, "ButtonExitPressed");
-  ASSERT_EQ(Next(), kExitOffer);
-  Press("上传存档");
+  Answer(kExitOffer, "上传存档");
   EXPECT_EQ(Next(), "上传失败 [确定]");
   Press("确定");
   EXPECT_EQ(Next(), "<no dialog>");
@@ -252,8 +242,7 @@ TEST_F(CloudAccountFlowTest, LeavingOffersAnUploadAndLeavesOnlyOnceItSucceeded) 
   // It succeeds, with the coins just earned: the success dialog's button leads to the exit.
   Save().AddCoinsOutsideOfStage(5);
   Press(hub, "ButtonExitPressed");
-  ASSERT_EQ(Next(), kExitOffer);
-  Press("上传存档");
+  Answer(kExitOffer, "上传存档");
   EXPECT_EQ(Next(), "上传成功 [确定]");
   EXPECT_EQ(Holds(CloudFile("alice")), std::make_pair(305, std::string("alice")));
   Press("确定");
@@ -265,8 +254,7 @@ TEST_F(CloudAccountFlowTest, LeavingOffersAnUploadAndLeavesOnlyOnceItSucceeded) 
 
   // "直接退出" leaves at once.
   Press(hub, "ButtonExitPressed");
-  ASSERT_EQ(Next(), kExitOffer);
-  Press("直接退出");
+  Answer(kExitOffer, "直接退出");
   EXPECT_NE(Next().find(engine::Localization::GetText("Popup.ExitGame.Message")), std::string::npos);
 }
 
