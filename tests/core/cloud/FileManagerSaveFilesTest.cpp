@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "core/cloud/CloudSaveCheck.h"
@@ -213,38 +214,44 @@ TEST_F(FileManagerSaveFilesTest, AProcessKilledAtAnyPointOfAReplacementLeavesThe
     ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), oldFile));
     ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), oldFile));
   };
+  // A child replaces the save; it is killed `after` the moment it starts, or left to finish.
+  // Answers how long it ran.
+  auto runChild = [&](const Case& c, std::optional<std::chrono::microseconds> after) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ready[0]);
+      const char go = 1;
+      if (write(ready[1], &go, 1) != 1) _exit(3);
+      c.replace();
+      _exit(0);
+    }
+    close(ready[1]);
+    char go = 0;
+    EXPECT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    const auto start = std::chrono::steady_clock::now();
+    if (after) {
+      std::this_thread::sleep_for(*after);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // Timed as a child runs it, on this machine and under its load of the moment.
     restoreOld();
-    const auto start = std::chrono::steady_clock::now();
-    c.replace();
-    const auto took =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto took = runChild(c, std::nullopt);
     ASSERT_EQ(CoinsIn(MainFile()), c.newCoins);
 
     constexpr int kKills = 30;
     int sawOld = 0, sawNew = 0;
     for (int i = 0; i < kKills; ++i) {
       restoreOld();
-      int ready[2];
-      ASSERT_EQ(pipe(ready), 0);
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        close(ready[0]);
-        const char go = 1;
-        if (write(ready[1], &go, 1) != 1) _exit(3);
-        c.replace();
-        _exit(0);
-      }
-      close(ready[1]);
-      char go = 0;
-      ASSERT_EQ(read(ready[0], &go, 1), 1);
-      close(ready[0]);
-      std::this_thread::sleep_for(took * 3 / 2 * i / kKills);
-      kill(child, SIGKILL);
-      int status = 0;
-      waitpid(child, &status, 0);
+      runChild(c, took * 2 * i / kKills);
 
       SCOPED_TRACE("kill " + std::to_string(i));
       const int coins = CoinsIn(MainFile());
