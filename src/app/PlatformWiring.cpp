@@ -4,6 +4,7 @@
 
 #include "audio/NativeSourceManager.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/ScreenInstance.h"
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunServices.h"
 #include "platform/ADMgr.h"
@@ -76,7 +77,7 @@ class Adverts : public screens::IMenuAdverts {
 
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
-bool OnScreen(engine::Ref<Screen>& instance, F&& call) {
+bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
   Screen* screen = instance.get();
   if (!screen) return false;
   call(*screen);

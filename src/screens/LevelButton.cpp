@@ -47,7 +47,9 @@ void LevelButton::Setup(LevelSelectGui* gui, const std::string& resource, int32_
 
 void LevelButton::OnClick() {
   auto* gui = levelSelectGui.get();
-  if (!gui) return;
+  // A tap during a pack change selects nothing: not even the pack, or the stage kept selected
+  // would be started under this button's pack.
+  if (!gui || gui->currentlyAnimating) return;
   gui->packWhereSelection = levelPackNumber;
   gui->OnLevelButtonClicked(levelResource, levelPackNumber, levelNumber, &gameObject()->transform());
 }

@@ -159,6 +159,38 @@ TEST_F(StageSelectTest, PlayStartsTheSelectedStageAndTheRunHandsItBack) {
   EXPECT_EQ(stage->levelNumber, 1);
 }
 
+// A tap on a stage while the next pack's buttons grow in selects nothing, not even their pack:
+// play still starts the stage selected before, under its own pack.
+TEST_F(StageSelectTest, ATapDuringAPackChangeLeavesTheSelectionWhole) {
+  CompleteTutorial();
+  save_->GetLevelProgress(0, 0).percent = 1.0f;
+  OpenMainMenu();
+  Click(Buttons().at(1)->gameObject());
+  ASSERT_EQ(Stages()->levelNumber, 1);
+  Stages()->ReceiveMessage("ButtonNextLevelPack", {});
+  // The next pack's buttons are set up and still growing.
+  screens::LevelButton* tapped = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* b : Buttons())
+          if (b->levelPackNumber == 1 && b->levelNumber == 2) tapped = b;
+        return tapped != nullptr;
+      },
+      120));
+  ASSERT_TRUE(Stages()->currentlyAnimating);
+  tapped->OnClick();
+  EXPECT_EQ(Stages()->packWhereSelection, 0);
+  EXPECT_EQ(Stages()->levelNumber, 1);
+  ASSERT_TRUE(StepUntil([&] { return !Stages()->currentlyAnimating && AllGrown(); }, 900));
+  Stages()->ReceiveMessage("LoadSelectedLevel", {});  // the play button (the locked pack's popup is up)
+  ASSERT_TRUE(WaitForRun());
+  const auto* stage = core::HandOffValue<gameplay::StageData>(GameSceneRecorder::runs[0], "stageData");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->levelResource, "brq1_002");
+  EXPECT_EQ(stage->levelPackNumber, 0);
+  EXPECT_EQ(stage->levelNumber, 1);
+}
+
 TEST_F(StageSelectTest, BeforeTheTutorialIsDoneThereAreNoStagesAndPlayStartsTheTutorial) {
   save_->TutorialEnded(1, {1.0f, 0}, true);
   save_->TutorialEnded(2, {1.0f, 0}, true);
