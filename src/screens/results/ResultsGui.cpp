@@ -31,6 +31,7 @@
 #include "screens/MenuServices.h"
 #include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
+#include "screens/ScreenFlow.h"
 #include "screens/ingame/GameGuiController.h"
 
 namespace screens {
@@ -489,7 +490,9 @@ void ResultsGui::ButtonSlotMachine() {
 
 void ResultsGui::Connected(std::function<void()> online, const std::string& what) {
   if (auto* blocker = core::WaitingBlocker::Instance()) blocker->ShowWaitingBlocker();
+  // The game scene has no checker of its own; without one every test answered "not connected".
   auto* checker = core::InternetChecker::Instance();
+  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
   engine::Ref<ResultsGui> self = this;
   auto answer = [self, online = std::move(online), what](bool connected) {
     if (auto* blocker = core::WaitingBlocker::Instance()) blocker->HideWaitingBlocker();
@@ -501,15 +504,13 @@ void ResultsGui::Connected(std::function<void()> online, const std::string& what
     if (auto* menu = self->GetMenuSystem()) menu->ShowNoConnectionDialog();
     AnalyticsManager::LogEvent("NoInternetConnection");
   };
-  if (checker)
-    checker->IsConnected(std::move(answer));
-  else
-    answer(false);
+  checker->IsConnected(std::move(answer));
 }
 
 void ResultsGui::ButtonFacebookPressed() {
   Connected(
       [] {
+        ScreenFlow::AnalyticsSdkEvent("Share");
         if (GameScreenServices::share) GameScreenServices::share();
       },
       "share");
