@@ -6,6 +6,7 @@
 #include "audio/NativeSourceManager.h"
 #include "core/logging/Logger.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/ScreenInstance.h"
 #include "core/util/DownloadHelper.h"
 #include "engine/GameObject.h"
 #include "gameplay/AchievementController.h"
@@ -170,7 +171,7 @@ void InstallGamePlatformWiring() {
 
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
-bool OnScreen(engine::Ref<Screen>& instance, F&& call) {
+bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
   Screen* screen = instance.get();
   if (!screen) return false;
   call(*screen);

@@ -56,6 +56,7 @@ class Component : public Object {
     messages_[name] = std::move(handler);
   }
   bool ReceiveMessage(const std::string& name, const std::any& value);
+  bool Receives(const std::string& name) const { return messages_.count(name) > 0; }
 
   // Which per-frame handlers a component type overrides, worked out when it is added; the main
   // loop calls only those, so a course of a thousand plain tiles costs nothing per frame.

@@ -9,8 +9,6 @@
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/UiColors.h"
-#include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/RunServices.h"
@@ -188,7 +186,8 @@ engine::Task PackUnlockedPopup::CountUp(int32_t stars) {
 // ---- store ----
 
 void StoreGui::Awake() {
-  instance = this;
+  instance.Made(this);
+  connection_ = core::ConnectionCheck(*this);
   OnMessage("ButtonOfferWall", [this](const std::any&) { ButtonOfferWall(); });
   OnMessage("AnimatinOfferWallOpen", [this](const std::any&) { AnimatinOfferWallOpen(); });
   OnMessage("AnimatinOfferWallHide", [this](const std::any&) { AnimatinOfferWallHide(); });
@@ -263,20 +262,9 @@ engine::Task StoreGui::ScrollToStart() {
 }
 
 void StoreGui::ButtonOfferWall() {
-  if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<StoreGui> self(this);
-  checker->IsConnected([self](bool online) {
-    if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-    if (online) {
-      if (auto ads = screens::MenuServices::adverts) ads->LaunchOfferWall("coin");
-      platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
-    } else {
-      if (auto* store = self.get())
-        if (auto* menu = store->GetMenuSystem()) menu->ShowNoConnectionDialog();
-      platform::AnalyticsManager::LogEvent("NoInternetConnection");
-    }
+  connection_.Run([] {
+    if (auto ads = screens::MenuServices::adverts) ads->LaunchOfferWall("coin");
+    platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
   });
 }
 

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -90,7 +92,7 @@ class PackUnlockedPopup : public core::MenuPanel {
 
 class StoreGui : public core::MenuPanel {
  public:
-  static inline engine::Ref<StoreGui> instance;
+  static inline core::ScreenInstance<StoreGui> instance;
   engine::Ref<engine::Text> coinsText;
   engine::Ref<engine::ScrollRect> storeScroll;
   engine::Ref<engine::Animator> offerWallButtonAnimator;
@@ -107,11 +109,14 @@ class StoreGui : public core::MenuPanel {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { instance.Gone(this); }
 
  private:
   engine::Task CoinRefresh();
   engine::Task OfferWallPoll();
   engine::Task ScrollToStart();
+
+  core::ConnectionCheck connection_;
 };
 
 // The {0}, {1}, ... of a localised text filled in order.

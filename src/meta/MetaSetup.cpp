@@ -35,6 +35,10 @@ void Install() {
   screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {
     NotEnoughCoinsPopup::isNotEnoughOpen = open;
   };
+  // A run that became ready stands in front of no popup: one left open by the scene the run
+  // came from (its daily button started this run) would keep the play button from starting it.
+  static const engine::Subscription runReady =
+      gameplay::RunServices::onRunReady().Subscribe([] { NotEnoughCoinsPopup::isNotEnoughOpen = false; });
 }
 
 }  // namespace meta

@@ -1,6 +1,7 @@
 #include "screens/LevelButton.h"
 
 #include "core/registries/ConfigDatabase.h"
+#include "core/ui/ButtonController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "screens/LevelSelectGui.h"
@@ -41,13 +42,18 @@ void LevelButton::Setup(LevelSelectGui* gui, const std::string& resource, int32_
   if (auto* t = progressText.get()) t->SetText(std::to_string(percent) + "%");
   if (auto* o = lockObject.get()) o->SetActive(!locked);
   if (auto* b = button.get()) b->SetInteractable(!locked);
+  // The click lock restores what it finds here when a panel opens or closes: a locked stage must
+  // stay locked through a popup (the pack-locked one opens over a locked pack).
+  if (auto* controller = GetComponent<core::ButtonController>()) controller->originalInteractable = !locked;
   StopAnimation();
   animation_ = StartTask(Grow(waitForAnim));
 }
 
 void LevelButton::OnClick() {
   auto* gui = levelSelectGui.get();
-  if (!gui) return;
+  // A tap during a pack change selects nothing: not even the pack, or the stage kept selected
+  // would be started under this button's pack.
+  if (!gui || gui->currentlyAnimating) return;
   gui->packWhereSelection = levelPackNumber;
   gui->OnLevelButtonClicked(levelResource, levelPackNumber, levelNumber, &gameObject()->transform());
 }

@@ -75,7 +75,7 @@ void MainMenuGui::videosuccessGetCoins() {
 
 void MainMenuGui::ButtonOfferWall() {
   core::Logger::Log("ButtonOfferWall");
-  WithConnection([] {
+  connection_.Run([] {
     if (auto ads = MenuServices::adverts) ads->LaunchOfferWall("coin");
     platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
   });

@@ -33,7 +33,8 @@ constexpr double kIdleSeconds = 15;
 }  // namespace
 
 void MainMenuGui::Awake() {
-  if (!instance) instance = this;  // a hub of an earlier load that was destroyed reads as empty
+  instance.Made(this, core::ScreenInstance<MainMenuGui>::Claim::IfEmpty);
+  connection_ = core::ConnectionCheck(*this);
   const std::pair<const char*, void (MainMenuGui::*)()> handlers[] = {
       {"ButtonPlayPressed", &MainMenuGui::ButtonPlayPressed},
       {"ButtonDailyChallengePressed", &MainMenuGui::ButtonDailyChallengePressed},
@@ -101,6 +102,7 @@ void MainMenuGui::Configure(const engine::LayoutFields& fields) {
   logo_2 = fields.String("logo_2", logo_2);
   notice = fields.Object("notice");
   noticeImage = fields.Object("noticeImage");
+  noticeButton = fields.Object("noticeButton");
   giftButton = fields.Object("giftButton");
   lotteryPanel = fields.String("lotteryPanel", lotteryPanel);
   giftPackPanel = fields.String("giftPackPanel", giftPackPanel);
@@ -162,9 +164,15 @@ void MainMenuGui::Start() {
     // The level editor is a developer's tool: its button shows only with the debug switch on.
     e->SetActive(engine::SceneManager::IsRegistered(static_cast<int>(core::Scenes::EditorMenu)) &&
                  Ulvat::DebugMode::active());
+  // The download lives on the hub, which is on show: the notice board (and its image) stays
+  // hidden until there is a picture to show on it, and so does its button.
+  if (auto* b = noticeButton.get()) b->SetActive(false);
   if (auto* target = noticeImage.get()) {
-    auto* picture = target->AddComponent<NoticePicture>();
+    auto* picture = gameObject()->AddComponent<NoticePicture>();
     picture->noticeImage = target->GetComponent<engine::Image>();
+    picture->onPicture = [self = engine::Ref<MainMenuGui>(this)] {
+      if (auto* b = self ? self->noticeButton.get() : nullptr) b->SetActive(true);
+    };
     noticePicture_ = picture;
     picture->Download();
   }
@@ -206,7 +214,7 @@ void MainMenuGui::IdleCall() {
 
 void MainMenuGui::OnDestroy() {
   if (!applicationQuit) moreGames_.clear();
-  if (instance == this) instance.reset();
+  instance.Gone(this);
 }
 
 void MainMenuGui::RefreshCoins() {
@@ -346,14 +354,20 @@ void MainMenuGui::ButtonEditorPressed() {
   core::SceneLoader::ActivateLevel();
 }
 
+bool MainMenuGui::HasNoticePicture() const {
+  auto* picture = noticePicture_.get();
+  return picture && picture->hasPicture;
+}
+
 void MainMenuGui::SetupNewYearNotice() {
   auto* save = core::SaveManager::Instance();
-  if (!save || !save->IsTutorialCompleted()) return;
+  if (!save || !save->IsTutorialCompleted() || !HasNoticePicture()) return;
   if (auto* n = notice.get()) n->SetActive(true);
   engine::Settings::SetInt("NewYear", 1);
 }
 
 void MainMenuGui::NoticeButtonEvent() {
+  if (!HasNoticePicture()) return;
   if (auto* n = notice.get(); n && !n->activeSelf()) n->SetActive(true);
 }
 

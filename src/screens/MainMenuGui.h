@@ -16,7 +16,7 @@
 // "dailyPercentText", "dailyCountdownText", "timeText", "dailyChallangeButton" (a CanvasGroup),
 // "dailyChallangeColor", "subbuttons", "achievementsButtonObject", "backButton",
 // "cloudSaveIndicator", "levelSelectGui", "coinText", "playButton", "dailyChallengeDroplet",
-// "videoButton", "Logo", "notice", "noticeImage", "giftButton", "progressText", "fillImg",
+// "videoButton", "Logo", "notice", "noticeImage", "noticeButton", "giftButton", "progressText", "fillImg",
 // "signButton", "lotteryButton", "editorButton"; pictures "logo_1", "logo_2"; templates "ageOfRightPopup",
 // "mainMenuLogoPrefab", "difficultySelectGui", "levelSelectPanel", "shopPanel", "lotteryPanel",
 // "giftPackPanel", "oneArmPanel", "waitPanel", "signInPanel", "artSignInPanel", "comingSoonPopup".
@@ -27,7 +27,9 @@
 
 #include "core/cloud/CloudSaveIndicator.h"
 #include "core/ui/BackButtonController.h"
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "engine/Event.h"
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
@@ -45,7 +47,7 @@ class NoticePicture;
 
 class MainMenuGui : public core::MenuPanel {
  public:
-  static inline engine::Ref<MainMenuGui> instance;
+  static inline core::ScreenInstance<MainMenuGui> instance;  // an earlier hub still standing keeps it
 
   std::string difficultySelectGui = "panels/DifficutlySelectGui";
   std::string mainMenuLogoPrefab;
@@ -54,7 +56,8 @@ class MainMenuGui : public core::MenuPanel {
   engine::Ref<engine::CanvasGroup> dailyChallangeButton;
   engine::Ref<engine::Graphic> dailyChallangeColor;
   engine::Ref<engine::GameObject> subbuttons, achievementsButtonObject, playButton, dailyChallengeDroplet,
-      videoButton, Logo, notice, noticeImage, giftButton, signButton, lotteryButton, editorButton;
+      videoButton, Logo, notice, noticeImage, noticeButton, giftButton, signButton, lotteryButton,
+      editorButton;
   std::string levelSelectPanel;
   engine::Ref<core::BackButtonController> backButton;
   engine::Ref<core::CloudSaveIndicator> cloudSaveIndicator;
@@ -94,8 +97,10 @@ class MainMenuGui : public core::MenuPanel {
   void ButtonOfferWall();
   void ButtonEditorPressed();
   void ButtonExitPressed();
+  // The notice board opens only with a downloaded picture on it.
   void SetupNewYearNotice();
   void NoticeButtonEvent();
+  bool HasNoticePicture() const;
   void ButtonShopPressed() { OpenScreen(shopPanel); }
   // The age-rating notice on the popup layer.
   void OpenAgeOfRightPopup();
@@ -136,7 +141,6 @@ class MainMenuGui : public core::MenuPanel {
   // such screen.
   void OpenScreen(const std::string& panel);
   void ShowOfferWallCoins(int32_t amount);
-  void WithConnection(std::function<void()> connected);
   void IdleCall();
   void GrantCoinsPopup(int32_t amount);
   engine::Task ShowLogoLater();
@@ -145,6 +149,7 @@ class MainMenuGui : public core::MenuPanel {
   engine::Task IdleTimer(bool repeat);
   engine::Task ReaddBackButtonLater();
 
+  core::ConnectionCheck connection_;
   engine::Ref<NoticePicture> noticePicture_;
   std::vector<engine::TaskHandle> openTasks_;
   engine::TaskHandle idle_;

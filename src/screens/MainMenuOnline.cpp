@@ -6,7 +6,6 @@
 #include "core/ui/ButtonController.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsManager.h"
@@ -16,27 +15,8 @@
 
 namespace screens {
 
-void MainMenuGui::WithConnection(std::function<void()> connected) {
-  auto* blocker = core::WaitingBlocker::Instance();
-  if (blocker) blocker->ShowWaitingBlocker();
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<MainMenuGui> self(this);
-  checker->IsConnected([self, connected = std::move(connected)](bool online) {
-    if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-    auto* hub = self.get();
-    if (!hub) return;
-    if (online) {
-      connected();
-    } else {
-      if (auto* menu = hub->GetMenuSystem()) menu->ShowNoConnectionDialog();
-      platform::AnalyticsManager::LogEvent("NoInternetConnection");
-    }
-  });
-}
-
 void MainMenuGui::MoreGamesButton() {
-  WithConnection([this] {
+  connection_.Run([this] {
     if (auto more = MenuServices::moreGames) {
       if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV) {
         OnShowMoreGames();
@@ -79,7 +59,7 @@ void MainMenuGui::GooglePlayPressed() {
       es->SetSelectedGameObject(achievementsButtonObject.get());
     return;
   }
-  WithConnection([this] {
+  connection_.Run([this] {
     core::Logger::Log("Google Play Login");
     engine::Ref<MainMenuGui> self(this);
     auto finished = [self](bool success, const std::string& error) {
@@ -100,7 +80,7 @@ void MainMenuGui::GooglePlayPressed() {
 
 void MainMenuGui::ButtonAchievementsPressed() {
   if (auto* s = subbuttons.get()) s->SetActive(false);
-  WithConnection([] {
+  connection_.Run([] {
     if (auto service = MenuServices::gamePlatform) service->ShowAllAchievements();
     platform::AnalyticsManager::LogEvent("AchievementsPressed");
   });
@@ -108,7 +88,7 @@ void MainMenuGui::ButtonAchievementsPressed() {
 
 void MainMenuGui::ButtonLeaderboardPressed() {
   if (auto* s = subbuttons.get()) s->SetActive(false);
-  WithConnection([] {
+  connection_.Run([] {
     if (auto service = MenuServices::gamePlatform) service->ShowAllLeaderboards();
     platform::AnalyticsManager::LogEvent("LeaderboardsPressed");
   });

@@ -77,7 +77,11 @@ bool NoticePicture::Apply(const engine::HttpRequest& request) {
   }
   auto texture = renderer->DecodeTexture(request.body());  // logs what it cannot decode
   if (!texture) return false;
-  if (auto* image = noticeImage.get()) image->sprite = engine::Sprites::FromTexture(texture, "notice");
+  auto* image = noticeImage.get();
+  if (!image) return false;
+  image->sprite = engine::Sprites::FromTexture(texture, "notice");
+  hasPicture = true;
+  onPicture();
   return true;
 }
 

@@ -6,6 +6,7 @@
 // picture is refused instead of taking the menu's memory. Main thread; the request runs on the
 // engine's HTTP worker.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +26,9 @@ class NoticePicture : public engine::Component {
 
   engine::Ref<engine::Image> noticeImage;  // receives the picture
   double timeoutSeconds = 10;
-  bool finished = false;  // the last download has ended, with or without a picture
+  bool finished = false;                    // the last download has ended, with or without a picture
+  bool hasPicture = false;                  // a downloaded picture is in the image
+  std::function<void()> onPicture = [] {};  // called when a picture was put into the image
 
   // Starts the download; a picture replaces the image's sprite when it arrives.
   void Download();

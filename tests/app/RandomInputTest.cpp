@@ -20,6 +20,11 @@ class RandomInputTest : public AppFixture {
     ASSERT_TRUE(StepUntil([] { return OpenMenuScreen() != nullptr; }, 300))
         << "scene " << engine::SceneManager::ActiveScene().buildIndex() << " menu " << (Menu() != nullptr);
   }
+  // Frame by frame, also after a press quit the game (the exit dialog's yes is fair game here and
+  // would stop StepFrames short, leaving the menus unsettled).
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step();
+  }
 };
 
 TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
@@ -35,7 +40,7 @@ TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
       // A tap started a run: let the scene come up (through the loading scene, when the run
       // passes it), then back to the menu and on.
       ++sceneChanges;
-      engine_.StepFrames(30);
+      Frames(30);
       StepUntil(
           [] {
             return engine::SceneManager::ActiveScene().buildIndex() != 3 &&
@@ -86,7 +91,7 @@ TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
   // Settle: no more input, the blocker down.
   if (engine::SceneManager::ActiveScene().buildIndex() != 2) EnterMenu();
   if (auto* blocker = core::WaitingBlocker::Instance()) blocker->HideWaitingBlocker();
-  engine_.StepFrames(180);
+  Frames(180);
   core::MenuSystem* ms = Menu();
   ASSERT_NE(ms, nullptr);
   // At most one panel of each layer shows, and it is the layer's current one.

@@ -42,12 +42,22 @@ TEST_F(AfterRunRewardsTest, TheFreeRewardOpensOncePerStageIndexSharedAcrossPacks
   EXPECT_EQ(WinStage(1), "");
 }
 
-TEST_F(AfterRunRewardsTest, ALaterStageMarksItsGiftTakenWhetherOrNotThePopupOpens) {
-  // Draws of 15 and more keep the popup closed; the gift is marked all the same.
-  engine::Random::SetSource([] { return 0xFFFFFFF0u; });
-  EXPECT_EQ(WinStage(7), "");
-  EXPECT_FALSE(save().CanGetWinLevelGift(7));
-  engine::Random::SetSource(nullptr);
+TEST_F(AfterRunRewardsTest, FromTheFourthStageOfAPackTheGiftIsDrawnAndMarkedTakenEitherWay) {
+  // The first three stages always offer it; from index 3 a draw below 15 of 1..99 does. A draw
+  // that keeps the popup closed still marks the gift taken.
+  struct Case {
+    int32_t index;
+    uint32_t draw;  // what every 1..99 draw gives (other draws still vary)
+    bool popup;
+  } cases[] = {{2, 91, true}, {3, 91, false}, {3, 1, true}, {7, 91, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.index) + " drawing " + std::to_string(c.draw));
+    engine::Random::SetSource([n = uint32_t{0}, d = c.draw]() mutable { return 99 * ++n + d - 1; });
+    const auto open = [&](core::SaveManager& s) { s.GetLevelGiftDict().Set(c.index, false); };
+    EXPECT_EQ(WinStage(c.index, open), c.popup ? "FreeRewardPopup" : "");
+    engine::Random::SetSource(nullptr);
+    EXPECT_FALSE(save().CanGetWinLevelGift(c.index));
+  }
 }
 
 TEST_F(AfterRunRewardsTest, ThePassedTutorialGiftOpensOncePerSave) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "core/ui/MessagePopup.h"
 #include "engine/Random.h"
 #include "meta/ScreensFixture.h"
 #include "screens/DifficutlySelectGui.h"
+#include "screens/NoticePicture.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 using core::DailyChallengeDifficulty;
@@ -204,6 +210,56 @@ TEST_F(MainMenuTest, ExitAsksFirstAndTheHubPlaysTheTutorialUntilItIsDone) {
       core::HandOffValue<gameplay::TutorialData>(GameSceneRecorder::runs[0], "tutorialData");
   ASSERT_NE(tutorial, nullptr);
   EXPECT_EQ(tutorial->levelResource, "tutorial1");
+}
+
+// The notice picture is fetched at every start of the menu; its board and button show only with
+// a picture on it, and the back key closes whatever is on top: the board, then the exit dialog.
+TEST_F(MainMenuTest, TheNoticeIsFetchedAndShownOnlyWithItsPictureAndBackClosesWhatIsOnTop) {
+  CompleteTutorial();
+  testsupport::LoopbackServer server("not a picture");
+  engine::Settings::SetString("NoticeHost", "127.0.0.1:" + std::to_string(server.port()));
+  OpenMainMenu();
+  auto* picture = Hub()->gameObject()->GetComponent<screens::NoticePicture>();
+  ASSERT_NE(picture, nullptr);
+  for (int i = 0; i < 400 && !picture->finished; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Steps(1);
+  }
+  engine::Settings::DeleteKey("NoticeHost");
+  EXPECT_EQ(server.requestLine(), std::string("GET ") + screens::NoticePicture::kPath + " HTTP/1.1");
+  // The reply was no picture: no board, no button, and the button's message opens nothing.
+  EXPECT_FALSE(picture->hasPicture);
+  EXPECT_FALSE(Shown("NoticeButton"));
+  Hub()->ReceiveMessage("NoticeButtonEvent", {});
+  Hub()->ReceiveMessage("SetupNewYearNotice", {});
+  EXPECT_FALSE(Shown("Notice"));
+
+  // A picture arrives (as the download puts it in): the button and the board can show.
+  picture->hasPicture = true;
+  picture->onPicture();
+  EXPECT_TRUE(Shown("NoticeButton"));
+  Hub()->ReceiveMessage("NoticeButtonEvent", {});
+  ASSERT_TRUE(Shown("Notice"));
+  Steps(30);
+  PressBack();
+  Steps(2);
+  EXPECT_FALSE(Shown("Notice"));
+  EXPECT_EQ(OpenPopup(), nullptr) << "the back key went past the board";
+
+  // Then the exit dialog, and the no-connection popup: Back answers "no" and "ok".
+  for (const bool exitDialog : {true, false}) {
+    SCOPED_TRACE(exitDialog ? "exit dialog" : "no connection");
+    Steps(30);
+    if (exitDialog)
+      PressBack();
+    else
+      menu_->ShowNoConnectionDialog();
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup() == Popups().InstanceOf("popups/MessagePopup"); }));
+    Steps(30);
+    PressBack();
+    EXPECT_TRUE(StepUntil([&] { return OpenPopup() == nullptr; }));
+    EXPECT_FALSE(engine_.quitRequested());
+  }
 }
 
 }  // namespace

@@ -15,10 +15,13 @@ class StageSelectTest : public screentest::ScreensFixture {
     std::string number, percent;
     bool playable;
   };
+  // Playable by both tests at once: the button takes clicks, and its face covers the lock picture.
   Shown ButtonAt(int level) {
     auto* b = Buttons().at(static_cast<size_t>(level));
-    return {b->levelNumberText->text(), b->progressText->text(),
-            b->button->interactable() && b->lockObject->activeSelf()};
+    const bool clickable = b->button->interactable();
+    const bool faceShown = b->lockObject->activeSelf();
+    EXPECT_EQ(clickable, faceShown) << "a stage's lock and its picture disagree";
+    return {b->levelNumberText->text(), b->progressText->text(), clickable};
   }
   void ShowPack(int pack) {
     while (Stages()->levelPackNumber != pack) {
@@ -55,6 +58,12 @@ TEST_F(StageSelectTest, NumbersPercentagesAndLocksOfAPack) {
     EXPECT_EQ(s.percent, c.shown.percent);
     EXPECT_EQ(s.playable, c.shown.playable);
   }
+  // A locked stage takes no tap: the selection stays where it was.
+  ShowPack(0);
+  const int32_t selected = Stages()->levelNumber;
+  Click(Buttons().at(3)->gameObject());
+  Steps(2);
+  EXPECT_EQ(Stages()->levelNumber, selected);
   // Each button popped in with the screen's own sound.
   ASSERT_NE(Stages()->audioSrc->clip(), nullptr);
   // Pack 1 is locked (the last stage of pack 0 is not done): its popup gives its requirement.
@@ -142,6 +151,38 @@ TEST_F(StageSelectTest, PlayStartsTheSelectedStageAndTheRunHandsItBack) {
   EXPECT_EQ(Stages()->levelNumber, 1);
   EXPECT_EQ(save_->GetLastPlayedStage().levelNumber, 1);
   Click(Find(Hub()->gameObject(), "LevelSelect/Play"));
+  ASSERT_TRUE(WaitForRun());
+  const auto* stage = core::HandOffValue<gameplay::StageData>(GameSceneRecorder::runs[0], "stageData");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->levelResource, "brq1_002");
+  EXPECT_EQ(stage->levelPackNumber, 0);
+  EXPECT_EQ(stage->levelNumber, 1);
+}
+
+// A tap on a stage while the next pack's buttons grow in selects nothing, not even their pack:
+// play still starts the stage selected before, under its own pack.
+TEST_F(StageSelectTest, ATapDuringAPackChangeLeavesTheSelectionWhole) {
+  CompleteTutorial();
+  save_->GetLevelProgress(0, 0).percent = 1.0f;
+  OpenMainMenu();
+  Click(Buttons().at(1)->gameObject());
+  ASSERT_EQ(Stages()->levelNumber, 1);
+  Stages()->ReceiveMessage("ButtonNextLevelPack", {});
+  // The next pack's buttons are set up and still growing.
+  screens::LevelButton* tapped = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* b : Buttons())
+          if (b->levelPackNumber == 1 && b->levelNumber == 2) tapped = b;
+        return tapped != nullptr;
+      },
+      120));
+  ASSERT_TRUE(Stages()->currentlyAnimating);
+  tapped->OnClick();
+  EXPECT_EQ(Stages()->packWhereSelection, 0);
+  EXPECT_EQ(Stages()->levelNumber, 1);
+  ASSERT_TRUE(StepUntil([&] { return !Stages()->currentlyAnimating && AllGrown(); }, 900));
+  Stages()->ReceiveMessage("LoadSelectedLevel", {});  // the play button (the locked pack's popup is up)
   ASSERT_TRUE(WaitForRun());
   const auto* stage = core::HandOffValue<gameplay::StageData>(GameSceneRecorder::runs[0], "stageData");
   ASSERT_NE(stage, nullptr);

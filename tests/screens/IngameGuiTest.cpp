@@ -2,6 +2,7 @@
 // the tap circle's judgement, the percentage and the lane arrows.
 #include "screens/GameScreenServices.h"
 #include "screens/GameScreensFixture.h"
+#include "support/InputSteps.h"
 
 namespace {
 
@@ -165,6 +166,27 @@ TEST_F(IngameGuiTest, PlayWaitsWhileTheNotEnoughCoinsPopupIsUp) {
   Press(Ingame(), "ButtonPlayGame");
   EXPECT_EQ(game().state, gameplay::GameState::Playing);
   screens::GameScreenServices::notEnoughCoinsOpen = nullptr;
+}
+
+// Space is the tap: before play it starts the run wherever a tap anywhere would, while a pointer's
+// press is left to what it lands on (a shield pack's toggle starts nothing).
+TEST_F(IngameGuiTest, SpaceBeforePlayStartsTheRunAsATapAnywhereDoes) {
+  for (const bool space : {true, false}) {
+    SCOPED_TRACE(space ? "space" : "a tap on a shield pack");
+    ASSERT_TRUE(LoadStage("t1"));
+    ASSERT_TRUE(StepUntil([&] { return Ingame()->bigPlayBtn->activeInHierarchy(); }, 120));
+    ASSERT_EQ(game().state, gameplay::GameState::BallAppeared);
+    if (space) {
+      engine::Input::InjectPress(engine::Button::Jump);
+      Step(1);
+      engine::Input::InjectRelease(engine::Button::Jump);
+    } else {
+      ASSERT_FALSE(Ingame()->shields.empty());
+      testsupport::Tap(engine_, Ingame()->shields.front()->gameObject());
+    }
+    Step(2);
+    EXPECT_EQ(game().state, space ? gameplay::GameState::Playing : gameplay::GameState::BallAppeared);
+  }
 }
 
 TEST_F(IngameGuiTest, TheBackKeyEndsARunningRunAndLeavesFromTheResults) {

@@ -6,12 +6,16 @@
 
 #include "core/language/LocalizedText.h"
 #include "core/levels/LaneCalculator.h"
+#include "core/ui/MessagePopup.h"
+#include "core/ui/WaitingBlocker.h"
+#include "core/util/InternetChecker.h"
 #include "engine/Localization.h"
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PlayStatsController.h"
 #include "gameplay/view/Ball.h"
 #include "platform/PlatformChecker.h"
+#include "screens/GameScreenServices.h"
 #include "screens/ResultsGuiFixture.h"
 
 namespace {
@@ -32,6 +36,34 @@ TEST_F(ResultsGuiTest, AWonStageLightsAStarForEachThresholdReached) {
   EXPECT_EQ(Results()->progressBar->progressText->text(), "25/50");
   EXPECT_EQ(Results()->hintText->text().empty(), false);
   EXPECT_TRUE(Results()->nextButon->gameObject()->activeSelf() || !save().IsLevelUnlcokked(0, 1));
+}
+
+// The game scene has no connectivity test of its own: the screen's check brings one, so the share
+// acts when the network answers and the no-connection dialog comes when it does not.
+TEST_F(ResultsGuiTest, TheShareAsksTheNetworkAndActsOnlyWhenConnected) {
+  int shared = 0;
+  screens::GameScreenServices::share = [&] { ++shared; };
+  ASSERT_TRUE(LoadStage("points"));
+  Press(Ingame(), "ButtonPlayGame");
+  ASSERT_TRUE(RunToResults());
+  auto* popups = Root().popupPanelManager.get();
+  for (const bool online : {true, false}) {
+    SCOPED_TRACE(online ? "connected" : "offline");
+    shared = 0;
+    core::InternetChecker::SetResolver([online](const std::string&) { return online; });
+    ASSERT_NE(core::InternetChecker::Instance(), nullptr);
+    core::InternetChecker::Instance()->timeoutSeconds = 1e6;  // the worker's answer, not the time-out
+    Press(Results(), "ButtonFacebookPressed");
+    ASSERT_TRUE(StepUntil([] { return !core::WaitingBlocker::Instance()->IsWaiting(); }, 6000));
+    Step(30);
+    EXPECT_EQ(shared, online ? 1 : 0);
+    auto* dialog = dynamic_cast<core::MessagePopup*>(popups->CurrentlyOpen());
+    EXPECT_EQ(dialog != nullptr, !online);
+    if (dialog) popups->CloseCurrent();
+    Step(30);
+  }
+  core::InternetChecker::SetResolver(nullptr);
+  screens::GameScreenServices::share = nullptr;
 }
 
 TEST_F(ResultsGuiTest, OnlyAFinishedRunShowsAHundredAndInGreen) {

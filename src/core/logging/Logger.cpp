@@ -34,19 +34,35 @@ std::string Tagged(std::string_view tag, std::string_view text) {
   return line;
 }
 
-// One line, stamped like a device's log; a folder that is not there (yet) keeps nothing.
+// One line, stamped like a device's log; a folder that is not there (yet) keeps nothing. The file
+// stays open from line to line, as opening it for every line cost a receiver of the publisher's
+// layer more than its own work; it is opened anew when the data folder changes and after the move
+// to ".1". Each line is flushed as it is written.
 void Append(char level, std::string_view line) {
   static std::mutex mutex;
+  static std::filesystem::path openPath;
+  static std::FILE* file = nullptr;
+  static std::uintmax_t size = 0;
   std::lock_guard lock(mutex);
   const auto path = PlatformLog::FilePath();
-  std::error_code ec;
-  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kPlatformLogLimit) {
-    auto older = path;
-    older += ".1";
-    std::filesystem::rename(path, older, ec);
+  if (file && (path != openPath || size > kPlatformLogLimit)) {
+    std::fclose(file);
+    file = nullptr;
   }
-  std::FILE* file = std::fopen(path.c_str(), "ae");
-  if (!file) return;
+  if (!file) {
+    std::error_code ec;
+    size = std::filesystem::file_size(path, ec);
+    if (ec) size = 0;
+    if (size > kPlatformLogLimit) {
+      auto older = path;
+      older += ".1";
+      std::filesystem::rename(path, older, ec);
+      size = 0;
+    }
+    file = std::fopen(path.c_str(), "ae");
+    if (!file) return;
+    openPath = path;
+  }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
@@ -57,7 +73,8 @@ void Append(char level, std::string_view line) {
   std::fputc(' ', file);
   std::fwrite(line.data(), 1, line.size(), file);
   std::fputc('\n', file);
-  std::fclose(file);
+  std::fflush(file);
+  size += stampSize + 3 + line.size();
 }
 }  // namespace
 

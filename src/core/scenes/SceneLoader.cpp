@@ -12,6 +12,7 @@
 namespace core {
 namespace {
 engine::Ref<SceneLoader> g_waiting;  // the loader whose background load waits for ActivateLevel
+engine::Ref<SceneLoader> g_atOnce;   // the loader of a load at once whose scene has not come yet
 
 std::string Shown(int32_t buildIndex) {
   const char* name = SceneName(buildIndex);
@@ -72,6 +73,13 @@ void SceneLoader::LoadLevel(int32_t levelToLoad, bool withLoadingScreen,
     g_waiting = loader;
     engine::EngineLog::Info("Async scene loading. Loading " + Shown(levelToLoad));
   } else {
+    // Of two loads at once in one frame the engine builds the later; the earlier loader would
+    // wait on, and hand its table to the next scene of its index that some other load brings.
+    if (SceneLoader* replaced = g_atOnce.get(); replaced && replaced != loader) {
+      replaced->loaded_.Reset();
+      engine::GameObject::Destroy(replaced->gameObject());
+    }
+    g_atOnce = loader;
     engine::SceneManager::LoadScene(first);
     engine::EngineLog::Info("Scene loading. Loading " + Shown(levelToLoad));
   }
@@ -109,6 +117,7 @@ void SceneLoader::OnSceneLoaded(engine::Scene& scene) {
   }
   if (scene.buildIndex() != levelToLoad) return;
   loaded_.Reset();
+  if (g_atOnce.get() == this) g_atOnce.reset();
   if (levelData) {
     scene.BroadcastMessage(kMessage, *levelData);
     engine::SceneManager::PersistentScene().BroadcastMessage(kMessage, *levelData);

@@ -11,7 +11,8 @@
 // and gets its hand-off once. Without a loading scene registered the target loads directly.
 //
 // A background load that a later one replaces before activation is dropped with its loader, so
-// one activation never delivers two tables.
+// one activation never delivers two tables; so is a load at once that a later one replaces in
+// the same frame, so no scene is ever handed a table that was meant for another.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -9,8 +9,16 @@
 #include "engine/Time.h"
 
 namespace core {
+namespace {
+// Every back button that has started and not yet gone, to compare priorities.
+std::vector<BackButtonController*>& Started() {
+  static std::vector<BackButtonController*> all;
+  return all;
+}
+}  // namespace
 
 void BackButtonController::Start() {
+  Started().push_back(this);
   service_ = InputService::Current();
   if (service_) {
     if (auto* object = dynamic_cast<engine::Object*>(service_)) serviceLife_ = object->life();
@@ -23,6 +31,7 @@ void BackButtonController::Start() {
 }
 
 void BackButtonController::OnDestroy() {
+  std::erase(Started(), this);
   if (service_ && serviceLife_ && serviceLife_->object) service_->RemoveInputListener(this);
   service_ = nullptr;
 }
@@ -33,10 +42,20 @@ bool BackButtonController::ExistsPopup() const {
   return ms && ms->popupLayer && ms->popupLayer->CurrentlyOpen() != nullptr;
 }
 
+bool BackButtonController::Outranked() const {
+  for (const auto* other : Started())
+    if (other != this && other->priority > priority && other->isActiveAndEnabled() &&
+        other->gameObject()->activeInHierarchy())
+      return true;
+  return false;
+}
+
 void BackButtonController::InputOccured(InputEventType inputType) {
   if (auto* blocker = WaitingBlocker::Instance(); blocker && blocker->IsWaiting()) return;
-  if (inputType != InputEventType::Back || !button || !gameObject()->activeInHierarchy()) return;
-  if (ExistsPopup() && priority < BackPriority::Popup) return;
+  if (inputType != InputEventType::Back || !button || !isActiveAndEnabled() ||
+      !gameObject()->activeInHierarchy())
+    return;
+  if ((ExistsPopup() || Outranked()) && priority < BackPriority::Popup) return;
   const double now = engine::Time::unscaledTime();
   if (now < lastClickTime + delay) return;
   lastClickTime = now;

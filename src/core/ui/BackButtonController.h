@@ -2,7 +2,10 @@
 // Turns the back key (Escape, Backspace, the Android back key, the remote's back button) into a
 // click on the button it sits on. Every back button of the scene hears each back key in the
 // order they registered; while a popup is open only those of priority Popup react, and all of
-// them share one 0.4 s debounce, so one key press clicks one button.
+// them share one 0.4 s debounce, so one key press clicks one button. A back button of priority
+// Popup that is on show (active and enabled) outranks every Normal one, also where it stands in
+// a panel of its own inside a screen (the main menu's notice board): Back closes what is on top.
+// A disabled back button takes no key (a message popup keeps one of its buttons' enabled).
 //
 // Layout entry: "priority" ("Normal" or "Popup").
 #include <cstdint>
@@ -33,6 +36,8 @@ class BackButtonController : public engine::Component, public IInputListener {
   void InputOccured(InputEventType inputType) override;
   // Whether the popup layer of the button's panel has a panel open.
   bool ExistsPopup() const;
+  // Whether another back button of a higher priority is on show.
+  bool Outranked() const;
 
   void Configure(const engine::LayoutFields& fields);
 

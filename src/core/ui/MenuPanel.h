@@ -4,6 +4,13 @@
 // close it calls OnWillClose, plays the close and deactivates it. Panels are created once per
 // layer and only activated and deactivated afterwards.
 //
+// A screen takes its collaborators once, when it is set up (Awake or Configure), and keeps them
+// (Refs where they may go first) rather than asking `Instance()` at every call. What several
+// screens need lives once here in core/ui: the online buttons' check is a ConnectionCheck the
+// screen makes in Awake; a screen that the bridge's receivers reach has a static
+// ScreenInstance `instance`, claimed in Awake and given up in OnDestroy (ScreenInstance.h says
+// the policy).
+//
 // Layout entry ("type": "MenuPanel", or a derived kind): "initiallySelected" (paths, first active
 // one takes the focus of the keys), "buttonAnimatonNumber", "buttonAnimatonDelay", "buttonAnimationFirst".
 #include <cstdint>

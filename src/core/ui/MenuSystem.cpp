@@ -78,13 +78,18 @@ void MenuSystem::FocusFirstElement() {
 void MenuSystem::ShowPopupMessage(MessagePopup::IconType icon, const std::string& message, int32_t maxButtons,
                                   std::vector<engine::Color> ButtonColors,
                                   std::vector<std::string> buttonTexts,
-                                  std::function<void(int32_t)> onButtonPressed) {
+                                  std::function<void(int32_t)> onButtonPressed, int32_t backButton) {
   if (!popupLayer) {
     engine::EngineLog::Error("no popup layer for the message \"" + message + "\"");
     return;
   }
-  MessagePopup::MessageData data{
-      icon, message, maxButtons, std::move(ButtonColors), std::move(buttonTexts), std::move(onButtonPressed)};
+  MessagePopup::MessageData data{icon,
+                                 message,
+                                 maxButtons,
+                                 std::move(ButtonColors),
+                                 std::move(buttonTexts),
+                                 std::move(onButtonPressed),
+                                 backButton};
   HandOffTable table;
   table[MessagePopup::MessageDataString] = std::move(data);
   popupLayer->OpenPanel(messgePopupPrefab, std::move(table), 0);
@@ -101,31 +106,32 @@ void MenuSystem::ShowNoConnectionDialog() {
 }
 
 void MenuSystem::ShowRateItDialog() {
-  ShowPopupMessage(MessagePopup::IconType::Message, Localized::Text("Popup.Rate.Message"), 3,
-                   {UiColor(ColorType::ButtonGreen), UiColor(ColorType::ButtonYellow),
-                    UiColor(ColorType::ButtonVoiceMakerRed)},
-                   {Localized::Text("Popup.Rate.RateNow"), Localized::Text("Popup.Rate.RemindLater"),
-                    Localized::Text("Popup.Rate.DontAsk")},
-                   [this](int32_t index) {
-                     SaveManager* save = SaveManager::Instance();
-                     if (index == 0) {
-                       if (save) save->SetRateItSuppressed(true);
-                       ClosePopup();
-                       std::string address;
-                       if (auto config = engine::Resources::LoadJson("config/store");
-                           config && config->is_object())
-                         address = config->value("storePage", std::string());
-                       onOpenStorePage.Raise(address);
-                     } else if (index == 1) {
-                       if (save) save->SetRateItSuppressed(false);
-                       ClosePopup();
-                     } else if (index == 2) {
-                       if (save) save->SetRateItSuppressed(true);
-                       ClosePopup();
-                     } else {
-                       ClosePopup();
-                     }
-                   });
+  ShowPopupMessage(
+      MessagePopup::IconType::Message, Localized::Text("Popup.Rate.Message"), 3,
+      {UiColor(ColorType::ButtonGreen), UiColor(ColorType::ButtonYellow),
+       UiColor(ColorType::ButtonVoiceMakerRed)},
+      {Localized::Text("Popup.Rate.RateNow"), Localized::Text("Popup.Rate.RemindLater"),
+       Localized::Text("Popup.Rate.DontAsk")},
+      [this](int32_t index) {
+        SaveManager* save = SaveManager::Instance();
+        if (index == 0) {
+          if (save) save->SetRateItSuppressed(true);
+          ClosePopup();
+          std::string address;
+          if (auto config = engine::Resources::LoadJson("config/store"); config && config->is_object())
+            address = config->value("storePage", std::string());
+          onOpenStorePage.Raise(address);
+        } else if (index == 1) {
+          if (save) save->SetRateItSuppressed(false);
+          ClosePopup();
+        } else if (index == 2) {
+          if (save) save->SetRateItSuppressed(true);
+          ClosePopup();
+        } else {
+          ClosePopup();
+        }
+      },
+      1);  // Back asks again later rather than never
 }
 
 void MenuSystem::GetCoins(int32_t coinsCollected) {

@@ -43,9 +43,11 @@ class MenuSystem : public engine::Component {
 
   // Opens the message popup on the popup layer. The popup does not close itself: the callback
   // gets the pressed button's index and usually closes the popup layer's panel.
+  // backButton: the button the back key presses (-1: the last one shown, the "no" or "back" of
+  // every two-button question).
   void ShowPopupMessage(MessagePopup::IconType icon, const std::string& message, int32_t maxButtons,
                         std::vector<engine::Color> ButtonColors, std::vector<std::string> buttonTexts,
-                        std::function<void(int32_t)> onButtonPressed);
+                        std::function<void(int32_t)> onButtonPressed, int32_t backButton = -1);
   void ShowNoConnectionDialog();
   void ShowRateItDialog();
   void GetCoins(int32_t coinsCollected);

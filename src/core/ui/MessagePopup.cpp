@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/BackButtonController.h"
 #include "core/ui/UiColors.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
@@ -72,9 +73,13 @@ void MessagePopup::OnOpened(const PanelData& data) {
     shown = std::clamp(shown, 1, available);
   }
   const engine::Color gray = UiColor(ColorType::ButtonGray);
+  const int32_t back =
+      messageData->backButton >= 0 && messageData->backButton < shown ? messageData->backButton : shown - 1;
   for (int32_t i = 0; i < available; ++i) {
     PopupButton* b = buttons[i].get();
     if (!b) continue;
+    if (auto* key = b->button ? b->button->gameObject()->GetComponent<BackButtonController>() : nullptr)
+      key->SetEnabled(i == back);
     if (i < shown) {
       b->gameObject()->SetActive(true);
       b->Initialize(this, i);

@@ -7,7 +7,9 @@
 // row's height for 1, 2, 3 ... buttons), "icon" (path of a VectorImage), "message" (a Text),
 // "buttons" (paths of PopupButtons in index order), "buttonsContainer", "iconTypes"
 // ([{"icon": "Info", "picture": "art/ui/icons/info"}, ...]).
-// A PopupButton entry: "button" (UIButton path, itself by default), "text", "ring".
+// A PopupButton entry: "button" (UIButton path, itself by default), "text", "ring". A button's
+// back-key controller (a BackButtonController on its UIButton) is enabled only on the button the
+// open data names for Back, so the back key answers the popup as that button would.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +62,7 @@ class MessagePopup : public MenuPanel {
     std::vector<engine::Color> buttonColors;
     std::vector<std::string> buttonTexts;
     std::function<void(int32_t)> onButtonPressed;
+    int32_t backButton = -1;  // the button the back key presses; -1: the last one shown
   };
   struct IconEntry {
     IconType icon = IconType::Info;

@@ -9,8 +9,6 @@
 #include "core/save/SaveManager.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
-#include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/render/Renderable.h"
@@ -105,7 +103,8 @@ void CharacterSelectGui::Configure(const engine::LayoutFields& fields) {
 }
 
 void CharacterSelectGui::Awake() {
-  instance = this;
+  instance.Made(this);
+  connection_ = core::ConnectionCheck(*this);
   guiAnimator = gameObject()->GetComponent<engine::Animator>();
   if (characterNameText)
     chineese = characterNameText->gameObject()->GetComponent<CharacterTextSwitchToChineese>();
@@ -117,7 +116,7 @@ void CharacterSelectGui::Awake() {
 }
 
 void CharacterSelectGui::OnDestroy() {
-  if (instance == this) instance.reset();
+  instance.Gone(this);
 }
 
 // ---- the list, built on the first frame ----
@@ -436,20 +435,11 @@ void CharacterSelectGui::BuySelectedCharacterWithVideo() {
     return;
   }
   platform::AnalyticsManager::LogEvent("tryToBuyCharacter", "character", NameOf(*id));
-  if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
   engine::Ref<CharacterSelectGui> self(this);
   const CharacterId wanted = *id;
-  checker->IsConnected([self, wanted](bool online) {
-    if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
+  connection_.Run([self, wanted] {
     auto* screen = self.get();
     if (!screen) return;
-    if (!online) {
-      if (auto* menu = screen->GetMenuSystem()) menu->ShowNoConnectionDialog();
-      platform::AnalyticsManager::LogEvent("NoInternetConnection");
-      return;
-    }
     auto ads = MenuServices::adverts;
     if (!ads) {
       core::Logger::Log("character select: no rewarded video on this device");

@@ -24,7 +24,9 @@
 #include "audio/ScreenSoundEvents.h"
 #include "core/registries/CharacterId.h"
 #include "core/registries/Database.h"
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "core/widgets/ScrollRectSnap.h"
 #include "engine/Event.h"
 #include "engine/Layouts.h"
@@ -57,7 +59,7 @@ class CharacterSelectGui : public core::MenuPanel {
  public:
   enum class AnimationState : int32_t { None = 0, Begin = 1, End = 2 };
 
-  static inline engine::Ref<CharacterSelectGui> instance;
+  static inline core::ScreenInstance<CharacterSelectGui> instance;
   static inline engine::Event<> onStartMachineCreateCharacter;
   static inline engine::Event<> onStartMachineDestroyCharacter;
   static inline auto& onCreatedCharacter = audio::ScreenSoundEvents::onCreatedCharacter();
@@ -150,6 +152,7 @@ class CharacterSelectGui : public core::MenuPanel {
   std::optional<core::CharacterId> videoRequest_;  // the character a video was asked for
   bool built_ = false;
   bool skipShown_ = false;
+  core::ConnectionCheck connection_;
 };
 
 }  // namespace screens

@@ -18,7 +18,7 @@
 namespace screens {
 
 GameGuiController* GameGuiController::Instance() {
-  if (!instance) instance = engine::SceneManager::FindObjectOfType<GameGuiController>(true);
+  if (!instance) instance.Made(engine::SceneManager::FindObjectOfType<GameGuiController>(true));
   return instance.get();
 }
 
@@ -35,7 +35,7 @@ void GameGuiController::Configure(const engine::LayoutFields& f) {
 }
 
 void GameGuiController::Awake() {
-  instance = this;
+  instance.Made(this);
   // The sound director asks which screen the game scene has open (the slot machine hushes it).
   audio::ScreenSoundEvents::openInGamePanelName = []() -> std::optional<std::string> {
     auto* root = Instance();
@@ -48,11 +48,18 @@ void GameGuiController::Awake() {
     gameGuiPanelManager = menuSystem->guiLayer;
     popupPanelManager = menuSystem->popupLayer;
   }
+  // The run's own screen back in front (the store or the daily difficulty screen, opened over the
+  // run from the not-enough-coins popup, was left): the dim they brought goes with them.
+  if (auto* layer = gameGuiPanelManager.get())
+    screenOpened_ = layer->panelOpened.Subscribe([this](core::MenuPanel* panel) {
+      if (panel && gameGuiPanelManager && panel == gameGuiPanelManager->InstanceOf(ingamePanel))
+        SetBackground(false, 0);
+    });
 }
 
 void GameGuiController::OnDestroy() {
   if (instance.get() != this) return;
-  instance.reset();
+  instance.Gone(this);
   audio::ScreenSoundEvents::openInGamePanelName = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "core/ids/AudioTypes.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
+#include "core/ui/ScreenInstance.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Layouts.h"
@@ -25,7 +26,7 @@ namespace screens {
 class GameGuiController : public engine::Component {
  public:
   static constexpr int32_t kNotEnoughCoinsPopupIndex = 3;
-  static inline engine::Ref<GameGuiController> instance;
+  static inline core::ScreenInstance<GameGuiController> instance;
 
   std::string tutorialControllerPrefab = "widgets/TutorialController";
   engine::Ref<engine::GameObject> backgroundObject;
@@ -61,7 +62,7 @@ class GameGuiController : public engine::Component {
   engine::Task InputOnLater();
   engine::Task BackgroundLater(bool active, float seconds);
 
-  engine::Subscription initialized_, musicSelect_, ended_, packUnlocked_;
+  engine::Subscription initialized_, musicSelect_, ended_, packUnlocked_, screenOpened_;
 };
 
 }  // namespace screens

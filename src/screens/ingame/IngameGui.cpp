@@ -79,7 +79,7 @@ void IngameGui::Configure(const engine::LayoutFields& f) {
 }
 
 void IngameGui::Awake() {
-  instance = this;
+  instance.Made(this);
   OnMessage("ButtonPlayGame", [this](const std::any&) { ButtonPlayGame(); });
   OnMessage("ButtonHidePanelBeforePlay", [this](const std::any&) { ButtonHidePanelBeforePlay(); });
   OnMessage("ButtonPausePressed", [this](const std::any&) { ButtonPausePressed(); });
@@ -88,6 +88,7 @@ void IngameGui::Awake() {
 }
 
 void IngameGui::OnDestroy() {
+  instance.Gone(this);
   if (auto* game = GameController::Instance(); game && game->inputController && registeredInput_)
     game->inputController->RemoveInputListener(this);
 }
@@ -466,9 +467,15 @@ void IngameGui::LateUpdate() {
 
 void IngameGui::InputOccured(core::InputEventType inputType) {
   auto* game = GameController::Instance();
-  if (inputType != core::InputEventType::Jump || !game || game->state != GameState::Playing ||
-      !needTapIndicator)
+  if (inputType != core::InputEventType::Jump || !game) return;
+  if (game->state == GameState::Initialized || game->state == GameState::BallAppeared) {
+    // Space is the tap: before play a jump key starts the run wherever a tap anywhere would. A
+    // pointer's own press is left to what it landed on (the tap-anywhere button, or a shield).
+    const bool pointer = engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0;
+    if (!pointer && bigPlayBtn && bigPlayBtn->activeInHierarchy()) ButtonPlayGame();
     return;
+  }
+  if (game->state != GameState::Playing || !needTapIndicator) return;
   auto* balls = game->ballController.get();
   if (!balls || !tapCircle) return;
   const bool onBeat = std::abs(balls->BeatTime() - balls->JumpTime()) < balls->Epsilon();

@@ -26,6 +26,7 @@
 #include "core/input/InputEvents.h"
 #include "core/levels/LaneCalculator.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/DifficultyArrow.h"
 #include "core/widgets/ProgressBar.h"
@@ -41,7 +42,7 @@ namespace screens {
 
 class IngameGui : public core::MenuPanel, public core::IInputListener {
  public:
-  static inline engine::Ref<IngameGui> instance;
+  static inline core::ScreenInstance<IngameGui> instance;
 
   engine::Ref<engine::GameObject> progressBar;
   engine::Ref<core::DifficultyArrow> difficutlyArrow;

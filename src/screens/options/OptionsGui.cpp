@@ -10,7 +10,6 @@
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Resources.h"
@@ -82,6 +81,7 @@ void OptionsGui::Configure(const engine::LayoutFields& fields) {
 // ---- creation, first frame, every frame ----
 
 void OptionsGui::Awake() {
+  connection_ = core::ConnectionCheck(*this);
   optionButtons.clear();
   std::vector<OptionItem*> items;
   if (auto* container = buttonsContainer.get()) container->GetComponentsInChildren<OptionItem>(items, false);
@@ -284,32 +284,9 @@ void OptionsGui::SyncNow() {
 
 // ---- buttons ----
 
-namespace {
-// The online buttons' connection check: the blocker while it runs, the no-connection dialog
-// (and, when asked, its analytics) when there is none.
-void WithConnection(OptionsGui& gui, std::function<void()> connected, bool logOffline) {
-  if (auto* b = core::WaitingBlocker::Instance()) b->ShowWaitingBlocker();
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gui.gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<OptionsGui> self(&gui);
-  checker->IsConnected([self, connected = std::move(connected), logOffline](bool online) {
-    if (auto* b = core::WaitingBlocker::Instance()) b->HideWaitingBlocker();
-    auto* screen = self.get();
-    if (!screen) return;
-    if (online) {
-      connected();
-      return;
-    }
-    if (auto* menu = screen->GetMenuSystem()) menu->ShowNoConnectionDialog();
-    if (logOffline) platform::AnalyticsManager::LogEvent("NoInternetConnection");
-  });
-}
-}  // namespace
-
 void OptionsGui::ButtonRatePressed() {
   engine::Ref<OptionsGui> self(this);
-  WithConnection(
-      *this,
+  connection_.Run(
       [self] {
         if (auto* gui = self.get())
           if (auto* menu = gui->GetMenuSystem()) menu->ShowRateItDialog();
@@ -319,8 +296,7 @@ void OptionsGui::ButtonRatePressed() {
 }
 
 void OptionsGui::ButtonAchievementsPressed() {
-  WithConnection(
-      *this,
+  connection_.Run(
       [] {
         if (auto service = MenuServices::gamePlatform) service->ShowAllAchievements();
         platform::AnalyticsManager::LogEvent("AchievementsPressed");
@@ -329,8 +305,7 @@ void OptionsGui::ButtonAchievementsPressed() {
 }
 
 void OptionsGui::ButtonLeaderboardPressed() {
-  WithConnection(
-      *this,
+  connection_.Run(
       [] {
         if (auto service = MenuServices::gamePlatform) service->ShowAllLeaderboards();
         platform::AnalyticsManager::LogEvent("leaderboarsPressed");
@@ -340,8 +315,7 @@ void OptionsGui::ButtonLeaderboardPressed() {
 
 void OptionsGui::LoginButtonPressed() {
   engine::Ref<OptionsGui> self(this);
-  WithConnection(
-      *this,
+  connection_.Run(
       [self] {
         auto done = [self](bool, const std::string&) {
           if (auto* gui = self.get()) gui->RefreshPlatformButtons();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/ToggleButton.h"
@@ -105,6 +106,7 @@ class OptionsGui : public core::MenuPanel {
   void NameCreditsContainers();
 
   std::vector<engine::Subscription> toggles_;
+  core::ConnectionCheck connection_;
 };
 
 }  // namespace screens

@@ -13,8 +13,6 @@
 #include "core/scenes/ScreenTransition.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
-#include "core/ui/WaitingBlocker.h"
-#include "core/util/InternetChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Random.h"
@@ -120,7 +118,8 @@ void ResultsGui::Configure(const engine::LayoutFields& f) {
 }
 
 void ResultsGui::Awake() {
-  instance = this;
+  instance.Made(this);
+  connection_ = core::ConnectionCheck(*this);
   const std::pair<const char*, void (ResultsGui::*)()> buttons[] = {
       {"ButtonNextLevel", &ResultsGui::ButtonNextLevel},
       {"ButtonRestartGame", &ResultsGui::ButtonRestartGame},
@@ -488,46 +487,22 @@ void ResultsGui::ButtonSlotMachine() {
   AnalyticsManager::LogEvent("slotmachinePressed", "location", "results");
 }
 
-void ResultsGui::Connected(std::function<void()> online, const std::string& what) {
-  if (auto* blocker = core::WaitingBlocker::Instance()) blocker->ShowWaitingBlocker();
-  // The game scene has no checker of its own; without one every test answered "not connected".
-  auto* checker = core::InternetChecker::Instance();
-  if (!checker) checker = gameObject()->AddComponent<core::InternetChecker>();
-  engine::Ref<ResultsGui> self = this;
-  auto answer = [self, online = std::move(online), what](bool connected) {
-    if (auto* blocker = core::WaitingBlocker::Instance()) blocker->HideWaitingBlocker();
-    if (!self) return;
-    if (connected) {
-      online();
-      return;
-    }
-    if (auto* menu = self->GetMenuSystem()) menu->ShowNoConnectionDialog();
-    AnalyticsManager::LogEvent("NoInternetConnection");
-  };
-  checker->IsConnected(std::move(answer));
-}
-
 void ResultsGui::ButtonFacebookPressed() {
-  Connected(
-      [] {
-        ScreenFlow::AnalyticsSdkEvent("Share");
-        if (GameScreenServices::share) GameScreenServices::share();
-      },
-      "share");
+  connection_.Run([] {
+    ScreenFlow::AnalyticsSdkEvent("Share");
+    if (GameScreenServices::share) GameScreenServices::share();
+  });
 }
 
 void ResultsGui::ButtonLeaderboardPressed() {
-  Connected([] { GameScreenServices::ShowAllLeaderboards(); }, "leaderboards");
+  connection_.Run([] { GameScreenServices::ShowAllLeaderboards(); });
 }
 
 void ResultsGui::ButtonRatePressed() {
-  engine::Ref<ResultsGui> self = this;
-  Connected(
-      [self] {
-        if (auto* menu = self ? self->GetMenuSystem() : nullptr) menu->ShowRateItDialog();
-        AnalyticsManager::LogEvent("RatePressed");
-      },
-      "rate");
+  connection_.Run([this] {
+    if (auto* menu = GetMenuSystem()) menu->ShowRateItDialog();
+    AnalyticsManager::LogEvent("RatePressed");
+  });
 }
 
 void ResultsGui::AnimateClose() {

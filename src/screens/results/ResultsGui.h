@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "audio/ScreenSoundEvents.h"
+#include "core/ui/ConnectionCheck.h"
 #include "core/ui/MenuPanel.h"
+#include "core/ui/ScreenInstance.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/DifficultyArrow.h"
 #include "core/widgets/ProgressBar.h"
@@ -55,7 +57,7 @@ class CheckpointButtonReferences : public engine::Component {
 
 class ResultsGui : public core::MenuPanel, public IAdAccess {
  public:
-  static inline engine::Ref<ResultsGui> instance;
+  static inline core::ScreenInstance<ResultsGui> instance;
   // A star of the points bar lit (its index), and a coin count-up started (its amount); the
   // sound director plays both.
   static inline auto& onLightUpStarsEvent = audio::ScreenSoundEvents::onLightUpStars();
@@ -137,6 +139,7 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override { instance.Gone(this); }
 
  private:
   void NextButtonRule();
@@ -153,7 +156,6 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   void Revive();
   bool RevivalPossible() const;
   void CloseLook();
-  void Connected(std::function<void()> online, const std::string& what);
   engine::Task RollUp(int32_t points, int32_t total, bool lightUp);
   engine::Task ShieldRemoval(float d);
   engine::Task DailyCountUp(int32_t coins, int32_t before);
@@ -166,6 +168,7 @@ class ResultsGui : public core::MenuPanel, public IAdAccess {
   bool revivalVideoPending_ = false;
   bool doubleVideoPending_ = false;
   bool leaving_ = false;
+  core::ConnectionCheck connection_;
 };
 
 }  // namespace screens

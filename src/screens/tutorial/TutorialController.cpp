@@ -12,12 +12,13 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "gameplay/view/Ball.h"
+#include "gameplay/Autoplayer.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/InputController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/RunConfig.h"
+#include "gameplay/view/Ball.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/IngameGui.h"
 
@@ -112,6 +113,7 @@ void TutorialPopupGui::Configure(const engine::LayoutFields& fields) {
 
 void TutorialPopupGui::Awake() {
   OnMessage("ButtonOkPressed", [this](const std::any&) { ButtonOkPressed(); });
+  autoplaying_ = engine::SceneManager::FindObjectOfType<gameplay::Autoplayer>(true) != nullptr;
 }
 
 void TutorialPopupGui::OnOpened(const core::PanelData& data) {
@@ -135,6 +137,13 @@ void TutorialPopupGui::OnOpened(const core::PanelData& data) {
   const auto* callback =
       data ? core::HandOffValue<engine::Ref<GameGuiController>>(*data, CallbackData) : nullptr;
   tutorialController = callback ? *callback : engine::Ref<GameGuiController>();
+  // The perfect player confirms the section's popup as a player would, or its run never starts.
+  if (autoplaying_) confirm_ = StartTask(ConfirmAfterReading());
+}
+
+engine::Task TutorialPopupGui::ConfirmAfterReading() {
+  co_await engine::RealSeconds(kAutoplayReadSeconds);
+  ButtonOkPressed();
 }
 
 void TutorialPopupGui::ButtonOkPressed() {
@@ -144,6 +153,7 @@ void TutorialPopupGui::ButtonOkPressed() {
 
 void TutorialPopupGui::OnWillClose() {
   MenuPanel::OnWillClose();
+  if (!confirm_.expired()) StopTask(confirm_);
   engine::Time::SetTimeScale(1);
 }
 

@@ -70,11 +70,18 @@ class TutorialPopupGui : public core::MenuPanel {
   void ButtonOkPressed();
   void Configure(const engine::LayoutFields& fields);
 
+  // How long the perfect player (--autoplay) reads the popup before it confirms, in real seconds.
+  static constexpr double kAutoplayReadSeconds = 1.0;
+
  protected:
   void Awake() override;
 
  private:
+  engine::Task ConfirmAfterReading();
+
   engine::Ref<engine::GameObject> animation_;
+  bool autoplaying_ = false;  // the scene's run is played by the perfect player
+  engine::TaskHandle confirm_;
 };
 
 class JumpIndicator : public engine::Component {

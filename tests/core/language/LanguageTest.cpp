@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Settings.h"
+#include "platform/PlatformChecker.h"
 
 namespace {
 
@@ -65,6 +66,23 @@ TEST_F(LanguageSetupTest, TheSavedLanguageWinsUnlessNoTableServesIt) {
   save_->ChangeLanguage("tlh");  // a language no table has: every text would show its key
   EXPECT_EQ(core::LanguageSetup::SetupLanguage(), "en");
   EXPECT_EQ(save_->GetLanguageCode("unused"), "en");
+}
+
+TEST_F(LanguageSetupTest, OnATvAKeysTwinIsShownWhereOneExistsAndThePlainTextWhereNone) {
+  engine::Settings::SetString("PlatformType", "ANDROID_TV");
+  platform::PlatformChecker::Reset();
+  for (const char* language : {"en", "zh-CHS"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(engine::Localization::ChangeLanguage(language));
+    const std::string twin = "Tutorial.StageInfo.Message.1", plain = "Tutorial.StageInfo.Message.2";
+    ASSERT_TRUE(engine::Localization::HasKey(twin + ".TV"));
+    ASSERT_FALSE(engine::Localization::HasKey(plain + ".TV"));
+    EXPECT_EQ(core::Localized::Text(twin), engine::Localization::GetText(twin + ".TV"));
+    EXPECT_EQ(core::Localized::Text(plain), engine::Localization::GetText(plain));
+    EXPECT_NE(core::Localized::Text(plain), plain) << "the key itself was shown";
+  }
+  engine::Settings::DeleteKey("PlatformType");
+  platform::PlatformChecker::Reset();
 }
 
 TEST(LanguageCheckerTest, ClassifiesChineseTags) {

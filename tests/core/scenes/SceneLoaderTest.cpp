@@ -2,6 +2,10 @@
 // signal and spinner that go with them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/scenes/LoadingCircle.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
@@ -19,6 +23,9 @@ using core::HandOffTable;
 using core::SceneLoader;
 using core::Scenes;
 
+// Every table a scene's receiver was handed: (the scene's build index, the table's tag).
+std::vector<std::pair<int, std::string>> g_handed;
+
 // Counts what it receives and whether that came before its Start.
 class Receiver : public engine::Component {
  public:
@@ -27,9 +34,13 @@ class Receiver : public engine::Component {
       ++received;
       receivedBeforeStart = !started;
       if (const auto* t = std::any_cast<HandOffTable>(&value))
-        if (const auto* tag = core::HandOffValue<std::string>(*t, "tag")) lastTag = *tag;
+        if (const auto* tag = core::HandOffValue<std::string>(*t, "tag")) {
+          lastTag = *tag;
+          g_handed.emplace_back(scene, *tag);
+        }
     });
   }
+  int scene = -1;
   int received = 0;
   bool started = false, receivedBeforeStart = false;
   std::string lastTag;
@@ -44,10 +55,11 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::fill(std::begin(g_builds), std::end(g_builds), 0);
+    g_handed.clear();
     for (int i : {1, 2, 4}) {
       engine::SceneManager::Register(i, core::SceneName(i), [i](engine::Scene& s) {
         ++g_builds[i];
-        s.CreateObject("Receiver")->AddComponent<Receiver>();
+        s.CreateObject("Receiver")->AddComponent<Receiver>()->scene = i;
       });
     }
     engine::SceneManager::LoadScene(1);
@@ -82,6 +94,24 @@ TEST_F(SceneLoaderTest, ALoadAtOnceDeliversTheTableOnceBeforeTheSceneStarts) {
   EXPECT_EQ(r->received, 1);
   EXPECT_EQ(Loaders(), 0);
   EXPECT_EQ(g_builds[4], 1);
+}
+
+TEST_F(SceneLoaderTest, TwoLoadsAtOnceInOneFrameHandEachSceneOnlyItsOwnTable) {
+  SceneLoader::LoadLevel(Scenes::Ingame, false, Tag("run"), false);
+  SceneLoader::LoadLevel(Scenes::MainMenu, false, Tag("menu"), false);
+  engine_.StepFrames(4);
+  EXPECT_EQ(engine::SceneManager::ActiveScene().buildIndex(), 2) << "the later load wins";
+  ASSERT_NE(Live(), nullptr);
+  EXPECT_EQ(Live()->received, 1);
+  EXPECT_EQ(Live()->lastTag, "menu");
+  EXPECT_EQ(Loaders(), 0) << "the replaced load waits on with its table";
+  // The game scene that comes later gets its own table, and only that.
+  SceneLoader::LoadLevel(Scenes::Ingame, false, Tag("later"), false);
+  engine_.StepFrames(2);
+  ASSERT_EQ(engine::SceneManager::ActiveScene().buildIndex(), 4);
+  EXPECT_EQ(Live()->received, 1);
+  for (const auto& [scene, tag] : g_handed)
+    EXPECT_EQ(tag, scene == 4 ? "later" : "menu") << "scene " << scene << " was handed another's table";
 }
 
 TEST_F(SceneLoaderTest, AHeldLoadWaitsForActivationAndOnlyTheLaterOfTwoActivates) {

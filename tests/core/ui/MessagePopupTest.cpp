@@ -91,5 +91,35 @@ TEST_F(MessagePopupTest, TheNoConnectionDialogIsOneGreenOkThatCloses) {
   EXPECT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() == nullptr; }));
 }
 
+// The back key answers a message popup as one of its buttons would: the last one shown (the "no"
+// or "ok" of every question), or the one the caller names; once per key.
+TEST_F(MessagePopupTest, BackPressesTheLastButtonOrTheOneNamedForIt) {
+  BuildMenu();
+  struct Case {
+    int32_t buttons, named, pressed;
+  } const cases[] = {{1, -1, 0}, {2, -1, 1}, {3, -1, 2}, {3, 1, 1}, {2, 5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.buttons) + " buttons, back named " + std::to_string(c.named));
+    std::vector<int32_t> presses;
+    menu_->ShowPopupMessage(
+        core::MessagePopup::IconType::Question, "Sure?", c.buttons,
+        {engine::Color(1, 0, 0), engine::Color(0, 1, 0), engine::Color(0, 0, 1)}, {"one", "two", "three"},
+        [&](int32_t i) { presses.push_back(i); }, c.named);
+    ASSERT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() != nullptr; }));
+    Steps(30);
+    PressBack();
+    EXPECT_EQ(presses, std::vector<int32_t>{c.pressed});
+    Popups().CloseCurrent();
+    ASSERT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() == nullptr; }));
+    Steps(30);
+  }
+  // The rate dialog's back key asks again later rather than never.
+  menu_->ShowRateItDialog();
+  ASSERT_TRUE(StepUntil([&] { return Popups().CurrentlyOpen() != nullptr; }));
+  auto* popup = dynamic_cast<core::MessagePopup*>(Popups().CurrentlyOpen());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->messageData->backButton, 1);
+}
+
 }  // namespace
 }  // namespace menutest
