@@ -15,6 +15,7 @@
 #include "devtools/DevTools.h"
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
+#include "platform/PlatformLayoutKinds.h"
 #include "platform/Plugin_Fenwo.h"
 #include "screens/ScreensSetup.h"
 
@@ -24,6 +25,7 @@ void InstallServices() {
   core::RegistryTemplates::Register();
   audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
+  platform::RegisterPlatformLayoutKinds();
   audio::RegisterVoicemakerLayoutKinds();
   screens::Install();
   meta::Install();
