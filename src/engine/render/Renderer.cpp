@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/EngineLog.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderable.h"
@@ -140,8 +141,13 @@ void Renderer::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
+bool Renderer::DrawnThisFrame() const {
+  return drawnFrame_ == Time::frameCount();
+}
+
 void Renderer::Draw() {
   ++frame_;
+  drawnFrame_ = Time::frameCount();
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
   Clear({bg.r, bg.g, bg.b, 1});
@@ -394,13 +400,7 @@ SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
 bool Renderer::Screenshot(const std::filesystem::path& file, std::optional<Rect> region) {
   SDL_Surface* s = ReadPixels(region);
   if (!s) return false;
-  // The frame's alpha is what blending left in the target (a hair under 255 where translucent
-  // things were drawn); the screen shows none of it, and neither does its picture.
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
-  }
-  const bool ok = WritePngAtomically(s, file, "screenshot");
+  const bool ok = WriteOpaquePngAtomically(s, file, "screenshot");
   SDL_FreeSurface(s);
   return ok;
 }

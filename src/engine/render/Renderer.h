@@ -73,6 +73,9 @@ class Renderer {
   void RenderFrame();
   void Draw();
   void Present();
+  // Whether the current frame (Time::frameCount) has been drawn: headless runs draw only the
+  // frames somebody looks at, so a capture at the end of a frame draws it itself when it was not.
+  bool DrawnThisFrame() const;
   // The world renderables through one camera into the current target (a capture of several
   // cameras into one picture binds a render texture and calls this for each).
   void RenderCamera(const Camera& camera, bool clear);
@@ -193,8 +196,9 @@ class Renderer {
   double refreshInterval_ = 1.0 / 60.0;
   bool vsync_ = false;
   bool software_ = false;
-  uint64_t frame_ = 0;  // frames drawn
+  uint64_t frame_ = 0;       // frames drawn
   uint64_t texturesMade_ = 0;
+  int64_t drawnFrame_ = -1;  // the Time::frameCount of the last Draw
   int targetW_ = 0, targetH_ = 0;
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
