@@ -8,6 +8,8 @@
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
 #include "meta/bandit/OneArmGui.h"
+#include "meta/gift/DogMessagePopup.h"
+#include "meta/gift/GiftGui.h"
 #include "meta/signin/ArtSignInGui.h"
 #include "meta/signin/SignInGui.h"
 #include "meta/vending/SlotmachineGui.h"
@@ -52,6 +54,11 @@ void Install() {
   engine::Layouts::Register<ArtSignInGui>("ArtSignInGui");
   engine::Layouts::Register<SignInSlot>("SignInSlot");
   engine::Layouts::Register<ActivityIntroductionPopup>("ActivityIntroductionPopup");
+  engine::Layouts::Register<GiftGui>("GiftGui");
+  engine::Layouts::Register<GiftTimeText>("GiftTimeText");
+  engine::Layouts::Register<DogMessagePopup>("DogMessagePopup");
+  engine::Layouts::Register<DogMessagePopup1>("DogMessagePopup1");
+  engine::Layouts::Register<OwnedCharacterSwitch>("OwnedCharacterSwitch");
   RegisterAfterRunRewardKinds();
   screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
   screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {
