@@ -117,10 +117,4 @@ void ToggleController::Configure(const engine::LayoutFields& fields) {
   bindToToggle = fields.Bool("bindToToggle", bindToToggle);
 }
 
-void SetButtonInteractable(engine::UIButton& button, bool interactable) {
-  auto* controller = button.gameObject()->GetComponent<ButtonController>();
-  if (controller) controller->originalInteractable = interactable;
-  if (!controller || !controller->locked()) button.SetInteractable(interactable);
-}
-
 }  // namespace core

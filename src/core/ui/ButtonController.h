@@ -83,10 +83,6 @@ class ButtonController : public detail::ClickControllerBase<ButtonController, en
   void Awake() override;
 };
 
-// Makes a button usable or not as its own state: the click lock's unlock and a panel's close
-// restore what was set here, not what the button was when the lock came.
-void SetButtonInteractable(engine::UIButton& button, bool interactable);
-
 class ToggleController : public detail::ClickControllerBase<ToggleController, engine::Toggle> {
  public:
   static inline engine::Event<SoundType> onPlayClickSoundEvent;

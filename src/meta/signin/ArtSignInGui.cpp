@@ -3,7 +3,6 @@
 #include "core/logging/Logger.h"
 #include "core/registries/ColorType.h"
 #include "core/save/SaveManager.h"
-#include "core/ui/ButtonController.h"
 #include "core/ui/UiColors.h"
 #include "engine/GameObject.h"
 #include "meta/ActivityDateCenter.h"
@@ -73,7 +72,7 @@ void SignInSlot::ChangeStatus(SignInSlotStatus status) {
     b->color = waiting ? core::UiColor(core::ColorType::ButtonGreen) : engine::Color::White();
   if (auto* t = signText.get())
     t->SetText(waiting ? "签 到" : status == SignInSlotStatus::IsSigned ? "已签到" : "未签到");
-  if (auto* b = signButton.get()) core::SetButtonInteractable(*b, waiting);
+  if (auto* b = signButton.get()) b->SetInteractable(waiting);
 }
 
 void SignInSlot::CheckSwitchItem() {

@@ -2,7 +2,6 @@
 
 #include "core/logging/Logger.h"
 #include "core/save/SaveManager.h"
-#include "core/ui/ButtonController.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioClips.h"
@@ -113,7 +112,7 @@ void SignInGui::RefreshButton() {
   auto* button = signInBtn.get();
   if (!button) return;
   const bool may = MaySign();
-  core::SetButtonInteractable(*button, may);
+  button->SetInteractable(may);
   if (may && save) {
     core::Logger::Log("监管时间信息：");
     core::Logger::Log("DateTime.Now : " + signin::CurrentTime().ToRoundTripString());
@@ -131,7 +130,7 @@ void SignInGui::SignInBtn_onClick() {
     return;
   }
   // Off at once, so a second press within the growth signs nothing.
-  core::SetButtonInteractable(*button, false);
+  button->SetInteractable(false);
   engine::Tween::ScaleTo(button->gameObject(), {kGrowScale, kGrowScale},
                          {.time = kGrowSeconds, .ease = engine::Ease::QuadOut});
   const int32_t day = signin::SignedDays(*save);
