@@ -17,6 +17,7 @@
 #include "platform/PlatformChecker.h"
 #include "platform/PlatformLayoutKinds.h"
 #include "platform/Plugin_Fenwo.h"
+#include "platform/moregames/MoreGamesLayoutKinds.h"
 #include "screens/ScreensSetup.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void InstallServices() {
   core::RegisterCoreLayoutKinds();
   platform::RegisterPlatformLayoutKinds();
   audio::RegisterVoicemakerLayoutKinds();
+  VornakMoreGames::RegisterMoreGamesLayoutKinds();
   screens::Install();
   meta::Install();
   devtools::Install();

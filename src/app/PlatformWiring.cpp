@@ -21,6 +21,7 @@
 #include "platform/PluginManager.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/ShareInstance.h"
+#include "platform/moregames/MoreGamesPanelController.h"
 #include "screens/GameScreenServices.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
@@ -169,6 +170,23 @@ void InstallGamePlatformWiring() {
   platform::AnalyticsRecorder::Install();
 }
 
+class MoreGames : public screens::IMoreGames {
+ public:
+  using Panel = VornakMoreGames::MoreGamesPanelController;
+  void Show() override {
+    if (Panel* panel = Panel::Instance()) panel->Show();
+  }
+  // Reading them makes the panel, as the menu subscribes when it first starts.
+  engine::Event<>& onShow() override {
+    Panel::Instance();
+    return Panel::showPanelEvent();
+  }
+  engine::Event<>& onHide() override {
+    Panel::Instance();
+    return Panel::hidePanelEvent();
+  }
+};
+
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
 bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
@@ -179,7 +197,12 @@ bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
 }
 }  // namespace
 
+void InstallMoreGamesWiring() {
+  screens::MenuServices::moreGames = std::make_shared<MoreGames>();
+}
+
 void InstallPlatformWiring() {
+  InstallMoreGamesWiring();
   gameplay::RunServices::tracking = std::make_shared<BridgeTracking>();
   screens::MenuServices::bridge = std::make_shared<BridgeMenu>();
   screens::MenuServices::adverts = std::make_shared<Adverts>();

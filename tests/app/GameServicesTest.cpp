@@ -7,6 +7,7 @@
 
 #include "app/MenuScreensFixture.h"
 #include "app/PlatformWiring.h"
+#include "app/PlatformWiringReset.h"
 #include "core/ui/WaitingBlocker.h"
 #include "core/util/InternetChecker.h"
 #include "engine/Settings.h"
@@ -36,18 +37,7 @@ class GameServicesTest : public resultstest::ResultsGuiTest {
     app::InstallPlatformWiring();
   }
   void TearDown() override {
-    core::InternetChecker::SetResolver(nullptr);
-    platform::BridgeScreens::Clear();
-    platform::AnalyticsRecorder::Uninstall();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    screens::MenuServices::gamePlatform.reset();
-    screens::MenuServices::incrementEvent = nullptr;
-    screens::GameScreenServices::share = nullptr;
-    gameplay::RunServices::adverts.reset();
-    gameplay::RunServices::gamePlatform.reset();
-    core::SaveManager::checkCharacterAcquisitionAchievements = nullptr;
-    platform::GameServicesClient::SetInstance(nullptr);
+    apptest::ResetPlatformWiring();
     ResultsGuiTest::TearDown();
   }
   // The platform start-up of the first scene, and the sign-in's answer.
@@ -120,17 +110,7 @@ class MenuGameServicesTest : public apptest::MenuScreensFixture {
     app::InstallPlatformWiring();
   }
   void TearDown() override {
-    core::InternetChecker::SetResolver(nullptr);
-    platform::BridgeScreens::Clear();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    screens::MenuServices::gamePlatform.reset();
-    screens::MenuServices::incrementEvent = nullptr;
-    screens::GameScreenServices::share = nullptr;
-    gameplay::RunServices::adverts.reset();
-    gameplay::RunServices::gamePlatform.reset();
-    core::SaveManager::checkCharacterAcquisitionAchievements = nullptr;
-    platform::GameServicesClient::SetInstance(nullptr);
+    apptest::ResetPlatformWiring();
     MenuScreensFixture::TearDown();
   }
   static screens::MainMenuGui* Hub() { return screens::MainMenuGui::instance.get(); }
