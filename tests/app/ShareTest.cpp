@@ -33,9 +33,7 @@ class ShareTest : public screenstest::GameScreensTest {
     events_ = platform::AnalyticsManager::onEventLogged().Subscribe(
         [this](const std::string& name, const platform::AnalyticsParameters&) { events.push_back(name); });
   }
-  void TearDown() override {
-    apptest::ResetPlatformWiring();
-  }
+  void TearDown() override { apptest::ResetPlatformWiring(); }
   bool ToResults() {
     if (!LoadStage("points")) return false;
     Press(Ingame(), "ButtonPlayGame");
