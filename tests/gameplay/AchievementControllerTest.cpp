@@ -46,6 +46,17 @@ struct Reports : gameplay::IGamePlatform {
   std::vector<std::string> log;
 };
 
+// A stage run loaded, its tracker reporting to what this answers (none: the run did not load).
+std::shared_ptr<Reports> LoadStage(runtest::RunHarness& run, int32_t pack, int32_t number) {
+  run.AddLevel("fixture", {"S#######E"});
+  core::HandOffTable stage;
+  stage[gameplay::GameController::StageDataKey] = gameplay::StageData("fixture", pack, number);
+  if (!run.Load(stage)) return nullptr;
+  auto reports = std::make_shared<Reports>();
+  gameplay::RunServices::gamePlatform = reports;
+  return reports;
+}
+
 TEST(AchievementControllerTest, TheCollectionCountsTheOwnedCharactersBesideTheFirst) {
   runtest::RunHarness run;
   run.AddLevel("fixture", {"S###E"});
@@ -76,12 +87,8 @@ TEST(AchievementControllerTest, TheCollectionCountsTheOwnedCharactersBesideTheFi
 
 TEST(AchievementControllerTest, TheRunsCountsAdvanceTheAchievementsNotPassedYet) {
   runtest::RunHarness run;
-  run.AddLevel("fixture", {"S#######E"});
-  core::HandOffTable stage;
-  stage[gameplay::GameController::StageDataKey] = gameplay::StageData("fixture", 1, 2);
-  ASSERT_TRUE(run.Load(stage));
-  auto reports = std::make_shared<Reports>();
-  gameplay::RunServices::gamePlatform = reports;
+  auto reports = LoadStage(run, 1, 2);
+  ASSERT_TRUE(reports);
   auto& game = run.game();
   auto& stats = *game.PlayStats();
   using gameplay::GameState;
@@ -158,12 +165,8 @@ TEST(AchievementControllerTest, ThePlayCountAdvancesEveryPlayAchievementNotPasse
   };
   for (const auto& c : cases) {
     runtest::RunHarness run;
-    run.AddLevel("fixture", {"S#######E"});
-    core::HandOffTable stage;
-    stage[gameplay::GameController::StageDataKey] = gameplay::StageData("fixture", 0, 0);
-    ASSERT_TRUE(run.Load(stage));
-    auto reports = std::make_shared<Reports>();
-    gameplay::RunServices::gamePlatform = reports;
+    auto reports = LoadStage(run, 0, 0);
+    ASSERT_TRUE(reports);
     for (int i = 1; i < c.seen; ++i) gameplay::RunSave::IncrementPlayCount();
     run.Play();
     std::vector<std::string> played;
