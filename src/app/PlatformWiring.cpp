@@ -12,6 +12,7 @@
 #include "gameplay/AchievementController.h"
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunServices.h"
+#include "meta/gift/GiftGui.h"
 #include "platform/ADMgr.h"
 #include "platform/AdvertManager.h"
 #include "platform/AnalyticsRecorder.h"
@@ -51,6 +52,11 @@ class BridgeMenu : public screens::IMenuBridge {
   void ShowVideoAd(const std::string& adCode) override {
     if (Plugin_Fenwo* bridge = Plugin_Fenwo::Instance())
       bridge->ShowVideoAd(adCode, Plugin_Fenwo::RewardOfAdCode(adCode));
+  }
+  void ShowTypedVideoAd(const std::string& adCode, const std::string& rewardType) override {
+    // Armed after the request, which drops whatever an earlier one awaited.
+    if (Plugin_Fenwo* bridge = Plugin_Fenwo::Instance(); bridge && bridge->ShowVideoAd(adCode))
+      Plugin_Fenwo::SetAdType(rewardType);
   }
   void DropVideoReward(const std::string& adCode) override {
     Plugin_Fenwo::DropAwaited(Plugin_Fenwo::RewardOfAdCode(adCode));
@@ -245,6 +251,8 @@ void InstallPlatformWiring() {
     return id && OnScreen(screens::CharacterSelectGui::instance,
                           [id](screens::CharacterSelectGui& s) { s.VideoCharacterGranted(*id); });
   };
+  // Without the gift screen the video still pays its coins.
+  BridgeScreens::giftVideoCoins = [](int32_t amount) { return meta::GiftGui::VideoGiftWatched(amount); };
   BridgeScreens::setVideoSwitch = [](const std::string& value) {
     auto* save = core::SaveManager::Instance();
     if (save) save->ExpandSave_Set_VideoSwitch(value);
