@@ -229,6 +229,9 @@ void InstallPlatformWiring() {
   BridgeScreens::gameExit = [] {
     return OnScreen(MainMenuGui::instance, [](MainMenuGui& s) { s.GameExit(); });
   };
+  BridgeScreens::reopenMainMenu = [] {
+    return OnScreen(MainMenuGui::instance, [](MainMenuGui& s) { s.CloseThenOpen(); });
+  };
   BridgeScreens::videoCoins = [] {
     return OnScreen(MainMenuGui::instance, [](MainMenuGui& s) { s.videosuccessGetCoins(); });
   };

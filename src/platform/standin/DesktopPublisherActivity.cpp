@@ -164,6 +164,13 @@ void DesktopPublisherActivity::doAndroidCloudLogin(const std::string& userOpenID
   if (loggedIn_) Answer("CloudLoginKorvuCallBack", "");
 }
 
+void DesktopPublisherActivity::ExchangeAccount(const std::string& account) {
+  core::PlatformLog::Info(kLogTag, "ExchangeAccount " + account);
+  account_ = account;
+  loggedIn_ = !account.empty();
+  Answer("ExchangeLoginAccount", account);
+}
+
 // ---- videos ----
 
 void DesktopPublisherActivity::LoadVideo() {
