@@ -81,7 +81,6 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<SetActiveIfDaily>("SetActiveIfDaily");
   Layouts::Register<ScaleAnim>("ScaleAnim");
   Layouts::Register<SplashController>("SplashController");
-  Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   Layouts::Register<SplashScreenManager>("SplashScreenManager");
   Layouts::Register<InitScreen>("InitScreen");
