@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -75,8 +76,14 @@ void DevGui::Remove(DevGuiPanel* panel) {
 
 bool DevGui::wantsPointer() const {
   if (!context_) return false;
-  ImGui::SetCurrentContext(context_);
-  return ImGui::GetIO().WantCaptureMouse;
+  const engine::Renderer* renderer = engine::Renderer::Current();
+  const engine::Vector2 p = engine::Input::mousePosition();  // from the bottom left
+  return pressOnPanel_ || (renderer && PanelAt(p.x, static_cast<float>(renderer->height()) - p.y));
+}
+
+bool DevGui::PanelAt(float x, float y) const {
+  return std::any_of(inputAreas_.begin(), inputAreas_.end(),
+                     [x, y](const Area& a) { return x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1; });
 }
 
 bool DevGui::wantsKeyboard() const {
@@ -91,6 +98,20 @@ bool DevGui::OnEvent(const SDL_Event& event) {
   ImGui::SetCurrentContext(host->context_);
   ImGui_ImplSDL2_ProcessEvent(&event);
   const ImGuiIO& io = ImGui::GetIO();
+  // A press is the panels' where it lands on one of their windows; ImGui's own flag is as old as
+  // the pointer it last saw, which may still be over the panel the pointer just left.
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    host->pressOnPanel_ =
+        host->PanelAt(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    return host->pressOnPanel_;
+  }
+  if (event.type == SDL_FINGERDOWN) {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    const float w = renderer ? static_cast<float>(renderer->width()) : 0.0f;
+    const float h = renderer ? static_cast<float>(renderer->height()) : 0.0f;
+    host->pressOnPanel_ = host->PanelAt(event.tfinger.x * w, event.tfinger.y * h);
+    return host->pressOnPanel_;
+  }
   // A release still reaches the game: a press it saw must not stay held.
   if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP || event.type == SDL_KEYUP) return false;
   if (PointerEvent(event)) return io.WantCaptureMouse;
@@ -115,6 +136,10 @@ bool DevGui::Begin() {
   style.WindowRounding = 6;
   style.FrameRounding = 4;
   style.GrabRounding = 4;
+  // Lines drawn from the font texture's gradient: on the software renderer a line as long as the
+  // screen is two sliver triangles whose texture lookup fails along one of them (a separator
+  // showed only its left half).
+  style.AntiAliasedLinesUseTex = false;
   ImFontConfig font;
   font.OversampleH = 1;
   font.PixelSnapH = true;
@@ -157,6 +182,7 @@ void DevGui::Backdrop(const char* window, float x, float y, float width, float h
 
 void DevGui::LateUpdate() {
   framed_ = false;
+  inputAreas_.clear();
   for (Ground& ground : grounds_) ground.used = false;
   if (panels_.empty() || !Begin()) return;
   ImGui::SetCurrentContext(context_);
@@ -175,6 +201,10 @@ void DevGui::LateUpdate() {
     if (std::find(panels_.begin(), panels_.end(), panel) != panels_.end()) panel->OnGui();
   ImGui::Render();
   framed_ = true;
+  for (const ImGuiWindow* window : GImGui->Windows)
+    if (window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_NoInputs))
+      inputAreas_.push_back(
+          {window->Pos.x, window->Pos.y, window->Pos.x + window->Size.x, window->Pos.y + window->Size.y});
 }
 
 namespace {

@@ -5,7 +5,9 @@
 // late (after every Update and the tasks), in the order they were added.
 //
 // Input: in a window the newest host sees the window's SDL events before the game does, and keeps
-// the mouse and the keys from the game while they are over (or typing into) one of its windows.
+// the keys from the game while one of its text fields types, and a press from it when the press
+// lands on one of its windows as they stood at the last frame (where it lands, not where the
+// pointer was when ImGui last looked: a press right after the pointer left a window is the game's).
 // Headless there are no events; the panels' operations are called directly (tests do).
 // Without a renderer (logic tests) no context is made and no panel is asked. Main thread only.
 #include <cstdint>
@@ -41,9 +43,11 @@ class DevGui : public engine::Renderable {
 
   void Add(DevGuiPanel* panel);
   void Remove(DevGuiPanel* panel);
-  // Whether the last frame's widgets have the pointer (a press there is not the game's) or the
-  // keyboard (a text field has focus).
+  // Whether the pointer's gesture is the panels' (its press landed on one of their windows, or
+  // the pointer is over one now), or the keyboard is (a text field has focus).
   bool wantsPointer() const;
+  // Whether a point (screen pixels from the top left) lies on a window that takes input.
+  bool PanelAt(float x, float y) const;
   bool wantsKeyboard() const;
   bool drawing() const { return context_ != nullptr; }
   // The ground of the named window as one opaque rectangle (screen pixels from the top left, the
@@ -68,6 +72,11 @@ class DevGui : public engine::Renderable {
   SDL_Renderer* sdl_ = nullptr;
   bool platform_ = false;  // the SDL platform back end is fed (a window)
   bool framed_ = false;    // this frame's widgets are built
+  struct Area {
+    float x0, y0, x1, y1;
+  };
+  std::vector<Area> inputAreas_;  // the windows that take input, as the last frame left them
+  bool pressOnPanel_ = false;     // the last press landed on one of them
   std::vector<DevGuiPanel*> panels_;
   struct Ground {
     std::string window;

@@ -1,7 +1,6 @@
 #include "screens/LevelButton.h"
 
 #include "core/registries/ConfigDatabase.h"
-#include "core/ui/ButtonController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "screens/LevelSelectGui.h"
@@ -42,9 +41,6 @@ void LevelButton::Setup(LevelSelectGui* gui, const std::string& resource, int32_
   if (auto* t = progressText.get()) t->SetText(std::to_string(percent) + "%");
   if (auto* o = lockObject.get()) o->SetActive(!locked);
   if (auto* b = button.get()) b->SetInteractable(!locked);
-  // The click lock restores what it finds here when a panel opens or closes: a locked stage must
-  // stay locked through a popup (the pack-locked one opens over a locked pack).
-  if (auto* controller = GetComponent<core::ButtonController>()) controller->originalInteractable = !locked;
   StopAnimation();
   animation_ = StartTask(Grow(waitForAnim));
 }

@@ -131,6 +131,37 @@ TEST_F(MusicSelectGuiTest, AChosenSongIsStoredAndALockedOneLeavesTheChoiceAsItWa
   EXPECT_EQ(Save().GetStoredMusicChoice(), MusicType::Ingame021);
 }
 
+// The menu's song pauses for the previews and plays on when the screen closes, by any way out and
+// after a popup over it.
+TEST_F(MusicSelectGuiTest, TheMenusSongPausesForThePreviewsAndPlaysOnAfterwards) {
+  LoadMenu([](core::SaveManager& save) { save.ReduceCoins(save.GetTotalCollectedCoins()); });
+  auto* director = engine::SceneManager::FindObjectOfType<audio::AudioEvents>();
+  ASSERT_NE(director, nullptr);
+  auto* player = director->player.get();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return player->IsPlaying(MusicType::Menu001); }, 120));
+  for (const char* leave : {"ButtonSelectMusicAndBack", "back"}) {
+    SCOPED_TRACE(leave);
+    auto* music = OpenMusic();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(player->IsPlaying(MusicType::Menu001)) << "the previews play alone";
+    ShowSong(music, MusicType::Ingame011);
+    Press(music, "ButtonBuyMusic");  // no coins: a popup over the deck, which restarts the preview
+    ASSERT_TRUE(StepUntil([] { return Menu()->popupLayer->CurrentlyOpen() != nullptr; }, 100));
+    Menu()->popupLayer->CloseCurrent();
+    engine_.StepFrames(30);
+    if (std::string(leave) == "back")
+      Menu()->guiLayer->OpenPreviousPanel();
+    else
+      Press(music, leave);
+    ASSERT_TRUE(StepUntil([&] { return OpenMenuScreen() != music; }, 200));
+    engine_.StepFrames(5);
+    EXPECT_TRUE(player->IsPlaying(MusicType::Menu001)) << "the menu's song plays on";
+    for (const auto& source : player->musicSourceList)
+      if (source->type != MusicType::Menu001) EXPECT_FALSE(source->IsPlaying()) << "a preview left playing";
+  }
+}
+
 TEST_F(MusicSelectGuiTest, TheVoiceMakerOpensOnlyWithTheMicrophonePermission) {
   engine::Settings::SetString(platform::AndroidPermissions::kSettingKey, "refused");
   LoadMenu();

@@ -108,7 +108,7 @@ TEST_F(RandomInputTest, NoStormOfInputLocksOrBreaksTheMenus) {
   for (auto* b : engine::SceneManager::FindObjectsOfType<core::ButtonController>()) {
     EXPECT_FALSE(b->locked()) << b->gameObject()->name();
     if (b->button()) {
-      EXPECT_EQ(b->button()->interactable(), b->originalInteractable) << b->gameObject()->name();
+      EXPECT_EQ(b->button()->interactable(), b->originalInteractable()) << b->gameObject()->name();
     }
   }
   // And the menus still answer: a screen opens on request and the back key takes effect.

@@ -14,6 +14,7 @@
 #include "gameplay/view/Shields.h"
 #include "gameplay/view/ViewTemplates.h"
 #include "screens/RunViewHooks.h"
+#include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/IngameGui.h"
 
 namespace {
@@ -47,26 +48,33 @@ TEST(RunViewWiringTest, TheScreensHooksReachThePacksAndTheSlideOfTheGameView) {
   RunViewHooks::stopFireworks();
 }
 
-class ShieldPacksTest : public apptest::AppFixture {};
+class ShieldPacksTest : public apptest::AppFixture {
+ protected:
+  // The first stage's game scene, ready to play, with `coins` in the save.
+  screens::IngameGui* StageWithCoins(int32_t coins) {
+    {
+      auto* holder = engine::GameObject::Create("Setup");
+      auto* store = holder->AddComponent<core::SaveDatabase>();
+      auto* save = holder->AddComponent<core::SaveManager>();
+      save->Init(store, nullptr);
+      save->AddCoinsOutsideOfStage(coins - save->GetTotalCollectedCoins());
+      store->Flush();
+      engine::GameObject::DestroyImmediate(holder);
+    }
+    core::SceneLoader::LoadLevel(core::Scenes::Ingame, false,
+                                 core::HandOffTable{{"stageData", gameplay::StageData("brq1_001", 0, 0)}},
+                                 false);
+    if (!StepUntil([&] { return game() && game()->state == gameplay::GameState::BallAppeared; }, 600))
+      return nullptr;
+    auto* gui = screens::IngameGui::instance.get();
+    return gui && gui->shields.size() == 3 ? gui : nullptr;
+  }
+  static gameplay::GameController* game() { return gameplay::GameController::Instance(); }
+};
 
 TEST_F(ShieldPacksTest, ThePacksAreOneGroupPreviewedAndChargedByTheOneChosen) {
-  {
-    auto* holder = engine::GameObject::Create("Setup");
-    auto* store = holder->AddComponent<core::SaveDatabase>();
-    auto* save = holder->AddComponent<core::SaveManager>();
-    save->Init(store, nullptr);
-    save->AddCoinsOutsideOfStage(100 - save->GetTotalCollectedCoins());
-    store->Flush();
-    engine::GameObject::DestroyImmediate(holder);
-  }
-  core::SceneLoader::LoadLevel(core::Scenes::Ingame, false,
-                               core::HandOffTable{{"stageData", gameplay::StageData("brq1_001", 0, 0)}},
-                               false);
-  auto game = [] { return gameplay::GameController::Instance(); };
-  ASSERT_TRUE(StepUntil([&] { return game() && game()->state == gameplay::GameState::BallAppeared; }, 600));
-  auto* gui = screens::IngameGui::instance.get();
+  auto* gui = StageWithCoins(100);
   ASSERT_NE(gui, nullptr);
-  ASSERT_EQ(gui->shields.size(), 3u);
   auto* small = gui->shields[0].get();
   auto* large = gui->shields[2].get();
   // The shipped prices: 20, 50 and 90 coins.
@@ -86,6 +94,31 @@ TEST_F(ShieldPacksTest, ThePacksAreOneGroupPreviewedAndChargedByTheOneChosen) {
   EXPECT_EQ(game()->state, gameplay::GameState::Playing);
   EXPECT_EQ(game()->PlayStats()->shields, 3);
   EXPECT_EQ(core::SaveManager::Instance()->GetTotalCollectedCoins(), 10);
+}
+
+// A pack the balance does not cover is refused and the pack chosen before stays chosen.
+TEST_F(ShieldPacksTest, APackTooDearIsRefusedAndThePackChosenBeforeStays) {
+  auto* gui = StageWithCoins(60);
+  ASSERT_NE(gui, nullptr);
+  auto* small = gui->shields[0].get();
+  auto* large = gui->shields[2].get();
+  small->OnSubmit();
+  ASSERT_EQ(gui->coinsText->text(), "40");
+  large->OnSubmit();  // 90 coins
+  EXPECT_FALSE(large->isOn());
+  EXPECT_TRUE(small->isOn());
+  EXPECT_EQ(gui->coinsText->text(), "40");
+  EXPECT_EQ(game()->PlayStats()->shields, 1);
+  auto& popups = *screens::GameGuiController::Instance()->popupPanelManager;
+  ASSERT_TRUE(StepUntil([&] { return popups.CurrentlyOpen() != nullptr; }, 60))
+      << "the missing coins are shown";
+  auto* popup = popups.CurrentlyOpen();
+  EXPECT_NE(popup->gameObject()->name().find("NotEnoughCoins"), std::string::npos);
+  popups.CloseCurrent();
+  StepUntil([] { return false; }, 60);
+  gui->ButtonPlayGame();
+  EXPECT_EQ(game()->PlayStats()->shields, 1);
+  EXPECT_EQ(core::SaveManager::Instance()->GetTotalCollectedCoins(), 40);
 }
 
 }  // namespace

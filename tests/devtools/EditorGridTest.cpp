@@ -1,5 +1,6 @@
 // The terrain editor's grid: a tap becomes a cell through the camera, the selection and its
 // announcement, and the camera's drag, steps and jump to the selection.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "devtools/EditorFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -146,6 +148,34 @@ TEST_F(EditorGridTest, StepButtonsMoveByTheStepAndTheCameraCanJumpToTheSelection
   const engine::Vector2 marker = editor()->selectObject->transform().position();
   EXPECT_EQ(cam.transform().position().x, marker.x);
   EXPECT_EQ(cam.transform().position().y, marker.y + 180);
+}
+
+// The editor's panel as drawn headless (the software renderer).
+class EditorPanelPictureTest : public editortest::EditorFixture {
+ protected:
+  EditorPanelPictureTest() : EditorFixture(engine::EngineOptions{}) {}
+};
+
+TEST_F(EditorPanelPictureTest, ThePanelsSeparatorsRunTheFullWidth) {
+  OpenEditor("brq1_001", true);
+  Step(5);
+  // The line under the file buttons, as thick at the right end as at a quarter of the width.
+  const int w = engine_.renderer()->width(), h = engine_.renderer()->height(), rows = 14;
+  SDL_Surface* shot = engine_.renderer()->ReadPixels(
+      engine::Rect{0, static_cast<float>(h - 30 - rows), static_cast<float>(w), static_cast<float>(rows)});
+  ASSERT_NE(shot, nullptr);
+  const auto at = [&](int x, int y) {  // y from the band's top (the buttons' lip)
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch)[x];
+  };
+  // From under the lip to above the palette's first row every row is one colour across.
+  int lineRows = 0;
+  for (int y = 1; y < 8; ++y) {
+    EXPECT_EQ(at(w * 3 / 4, y), at(w / 4, y)) << "row " << y;
+    EXPECT_EQ(at(w - 20, y), at(w / 4, y)) << "row " << y;
+    if (at(w / 4, y) != at(w / 4, 1)) ++lineRows;
+  }
+  EXPECT_GT(lineRows, 0) << "a separator under the file buttons";
+  SDL_FreeSurface(shot);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The after-run rewards: the free level reward once per stage index, the passed-tutorial gift once
 // per save, the daily shield offer, and next-run shields moving only into ordinary stage runs.
+#include "core/ui/ButtonController.h"
 #include "engine/Random.h"
 #include "meta/AfterRunRewards.h"
 #include "meta/MetaSetup.h"
@@ -77,6 +78,14 @@ TEST_F(AfterRunRewardsTest, ThePassedTutorialGiftOpensOncePerSave) {
   };
   EXPECT_EQ(winSection(), "PassTutorialPopup");
   EXPECT_EQ(screens::CheckGameStatus::TutorialPanelStatus(), 1);
+  // Taken once: the spent gain button stays spent through the unlock that any other tap is.
+  auto* gain = Root().popupPanelManager->CurrentlyOpen()->gameObject()->FindChild("Window/Interact/Gain");
+  ASSERT_NE(gain, nullptr);
+  const int32_t coins = save().GetTotalCollectedCoins();
+  gain->GetComponent<engine::UIButton>()->onClick.Raise();
+  EXPECT_EQ(save().GetTotalCollectedCoins(), coins + 100);
+  core::ButtonController::onClickEvent.Raise(false);
+  EXPECT_FALSE(gain->GetComponent<engine::UIButton>()->IsInteractable());
   EXPECT_EQ(winSection(), "");
 }
 

@@ -39,9 +39,8 @@ void Tint(const engine::Ref<engine::Graphic>& graphic, ColorType type) {
   if (graphic) graphic->color = core::UiColor(type);
 }
 
-void SetInteractable(engine::UIButton* button, core::ButtonController* controller, bool interactable) {
+void SetInteractable(engine::UIButton* button, bool interactable) {
   if (button) button->SetInteractable(interactable);
-  if (controller) controller->originalInteractable = interactable;
 }
 
 std::vector<core::VoiceType>* VoiceList() {
@@ -274,8 +273,8 @@ void VoicemakerController::RefreshGUI(bool overrideExists) {
   if (overrideExists || ExitsVoice(voiceType)) {
     if (!overrideExists) {
       Tint(removeButtonBaseImage, ColorType::ButtonVoiceMakerRed);
-      SetInteractable(playButton.get(), playButtonController.get(), true);
-      SetInteractable(removeButton.get(), removeButtonController.get(), true);
+      SetInteractable(playButton.get(), true);
+      SetInteractable(removeButton.get(), true);
       Tint(playTopImage, ColorType::ButtonVoiceMakerWhite);
       Tint(removeTopImage, ColorType::ButtonVoiceMakerWhite);
       if (hintController) hintController->ChangeState(HintState::SelectExistsVoice, true);
@@ -283,8 +282,8 @@ void VoicemakerController::RefreshGUI(bool overrideExists) {
     for (const auto& image : exitsVoiceImage) Tint(image, ColorType::ButtonVoiceMakerGreen);
   } else {
     Tint(removeButtonBaseImage, ColorType::ButtonVoiceMakerGray);
-    SetInteractable(playButton.get(), playButtonController.get(), false);
-    SetInteractable(removeButton.get(), removeButtonController.get(), false);
+    SetInteractable(playButton.get(), false);
+    SetInteractable(removeButton.get(), false);
     Tint(playTopImage, ColorType::ButtonInactive);
     Tint(removeTopImage, ColorType::ButtonInactive);
     if (hintController) hintController->ChangeState(HintState::SelectEmptyVoice, true);
@@ -294,20 +293,20 @@ void VoicemakerController::RefreshGUI(bool overrideExists) {
 }
 
 void VoicemakerController::LockButtons(bool locked, ActionType action) {
-  SetInteractable(removeButton.get(), removeButtonController.get(), !locked);
+  SetInteractable(removeButton.get(), !locked);
   Tint(removeTopImage, locked ? ColorType::ButtonInactive : ColorType::ButtonVoiceMakerWhite);
   for (const auto& selector : selectorButtons) {
     if (!selector) continue;
     Tint(selector->topImage, locked                                 ? ColorType::ButtonVoiceMakerGray
                              : selector->buttonIndex == buttonIndex ? ColorType::ButtonVoiceMakerGreen
                                                                     : ColorType::ButtonVoiceMakerWhite);
-    SetInteractable(selector->button.get(), selector->buttonController.get(), !locked);
+    SetInteractable(selector->button.get(), !locked);
   }
   const bool play = action == ActionType::Play;
   if (play)
-    SetInteractable(recordButton.get(), recordButtonController.get(), !locked);
+    SetInteractable(recordButton.get(), !locked);
   else
-    SetInteractable(playButton.get(), playButtonController.get(), !locked);
+    SetInteractable(playButton.get(), !locked);
   if (auto* icons = (play ? playIcons : recordIcons).get()) icons->ChangeIcon(locked ? 1 : 0);
   const auto& otherTop = play ? recordTopImage : playTopImage;
   if (locked) {

@@ -30,23 +30,22 @@ void ClickControllerBase<Derived, Control>::OnClicked(bool lock) {
   scale = {1, 1};
   Control* c = control();
   if (!c) return;
-  if (lock) {
-    // A second lock keeps the state saved by the first, so the unlock restores the real one.
-    if (!locked_) originalInteractable = c->interactable();
-    locked_ = true;
-    c->SetInteractable(false);
-  } else {
-    locked_ = false;
-    c->SetInteractable(originalInteractable);
-  }
+  locked_ = lock;
+  c->SetClickLocked(lock);
 }
 
 template <class Derived, class Control>
 void ClickControllerBase<Derived, Control>::OnClosedPanel() {
   if (Control* c = control()) {
     locked_ = false;
-    c->SetInteractable(originalInteractable);
+    c->SetClickLocked(false);
   }
+}
+
+template <class Derived, class Control>
+bool ClickControllerBase<Derived, Control>::originalInteractable() const {
+  const Control* c = control();
+  return c && c->ownInteractable();
 }
 
 template <class Derived, class Control>

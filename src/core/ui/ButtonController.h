@@ -4,7 +4,10 @@
 // while not selected, and the click lock. A click on a button marked switchOtherPanel locks
 // every button of the scene (they stop being interactable) until a panel layer reports that its
 // open or close has finished (onClickEvent(false)), so that a second tap cannot start a second
-// panel switch; a click on any other button (not onlySound) is itself an unlock.
+// panel switch; a click on any other button (not onlySound) is itself an unlock. The lock holds
+// the control off over its own interactable flag (Selectable::SetClickLocked): an unlock gives
+// back what the button's screen set, before or during the lock (a locked stage, a spent
+// one-time button), never a state remembered from before.
 // ToggleController is the twin for toggles, with its own static events.
 //
 // Layout entry: "switchOtherPanel", "soundType" (a SoundType name, "GUI_Tap" by default),
@@ -34,7 +37,6 @@ class ClickControllerBase : public engine::Component,
   SoundType soundType = SoundType::GUI_Tap;
   bool onlySound = false;
   bool tapSound = true;
-  bool originalInteractable = true;
   bool animateMe = false;
   engine::Ref<SelectedAnimation> atvSelectedAnimation;
   engine::Vector2 scale{1, 1};
@@ -49,6 +51,8 @@ class ClickControllerBase : public engine::Component,
   void OnDeselect() override;
   void OnExit();
   bool locked() const { return locked_; }
+  // The interactable state the button has once no lock holds it: its screen's.
+  bool originalInteractable() const;
 
   void Configure(const engine::LayoutFields& fields);
 

@@ -147,10 +147,12 @@ void TerrainEditorGuiController::OnGui() {
   ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x, kPanelHeight), ImGuiCond_Always);
   if (DevGui* host = DevGui::Current())
     host->Backdrop("Pályaszerkesztő", 0, 0, io.DisplaySize.x, kPanelHeight, kPanelGround);
+  // It stays under the windows standing over it (the status line, the checkpoint field, the
+  // frame rate, the confirmation) when a click focuses it: its ground is opaque.
   ImGui::Begin("Pályaszerkesztő", nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
-                   ImGuiWindowFlags_NoBackground);
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus);
 
   // The level and its file.
   ImGui::SetNextItemWidth(220);

@@ -27,16 +27,28 @@ void Selectable::Update() {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-  if (interactable_ == interactable) return;
+  const bool was = this->interactable();
   interactable_ = interactable;
+  InteractableChanged(was);
+}
+
+void Selectable::SetClickLocked(bool locked) {
+  const bool was = interactable();
+  clickLocked_ = locked;
+  InteractableChanged(was);
+}
+
+void Selectable::InteractableChanged(bool was) {
+  const bool now = interactable();
+  if (now == was) return;
   // A control that can no longer be used cannot keep the focus.
-  if (!interactable && IsSelected())
+  if (!now && IsSelected())
     if (auto* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedGameObject(nullptr);
   UpdateVisualState();
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+  return interactable() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 bool Selectable::IsSelected() const {

@@ -3,6 +3,9 @@
 // interactable flag (also switched off by canvas groups above), a colour tint on its target
 // graphic for the normal, highlighted (pointer over it or focused), pressed and disabled
 // states, and its neighbours for the arrow keys.
+//
+// The menus' click lock holds a control off over its own flag rather than through it: what the
+// control's screen sets meanwhile is what it comes back to when the lock lets go.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -45,8 +48,13 @@ class Selectable : public Component,
   Ref<Graphic> targetGraphic;  // the graphic on the same object unless set
   Navigation navigation;
 
-  bool interactable() const { return interactable_; }
+  // Its own flag, off while the click lock holds it.
+  bool interactable() const { return interactable_ && !clickLocked_; }
   void SetInteractable(bool interactable);
+  // The flag as its screen last set it, whatever the lock.
+  bool ownInteractable() const { return interactable_; }
+  void SetClickLocked(bool locked);
+  bool clickLocked() const { return clickLocked_; }
   // Interactable and not switched off by a canvas group above.
   bool IsInteractable() const;
   // Gives this control the focus.
@@ -79,7 +87,10 @@ class Selectable : public Component,
   bool pointerDown() const { return pointerDown_; }
 
  private:
+  void InteractableChanged(bool was);
+
   bool interactable_ = true;
+  bool clickLocked_ = false;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
   bool selected_ = false;

@@ -36,6 +36,7 @@ void Toggle::SetIsOn(bool on) {
   if (on == isOn_) return;
   ToggleGroup* g = group.get();
   if (!on && g && !g->MaySwitchOff(*this)) return;
+  if (on && maySwitchOn && !maySwitchOn()) return;
   SetIsOnWithoutNotify(on);
   if (on && g) g->NotifyToggleOn(*this);
   onValueChanged.Raise(on);

@@ -7,7 +7,9 @@
 // graphic (the check mark) shows only while on.
 // ToggleGroup: at most one of its toggles is on. A toggle switched on switches the others off
 // first, each raising its own onValueChanged before the new one raises its; without
-// allowSwitchOff the one that is on cannot be switched off by itself.
+// allowSwitchOff the one that is on cannot be switched off by itself. A toggle that refuses to go
+// on (maySwitchOn) leaves its group as it was.
+#include <functional>
 #include <vector>
 
 #include "engine/Event.h"
@@ -31,6 +33,8 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   Event<bool> onValueChanged;
   Ref<Graphic> graphic;    // shown while on
   Ref<ToggleGroup> group;  // set through ToggleGroup::Add
+  // Asked before it goes on, before its group switches another off: false keeps it off.
+  std::function<bool()> maySwitchOn;
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);               // raises onValueChanged when it changes

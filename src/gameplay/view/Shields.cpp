@@ -25,6 +25,13 @@ void ShieldToggleGraphics::OnEnable() {
     toggle->onValueChanged.Clear();
     changed_.Reset();
     changed_ = toggle->onValueChanged.Subscribe([this](bool on) { ChangeGraphicsForUseButton(on); });
+    // A pack the balance does not cover is refused before its group lets go of the pack chosen
+    // before: the player keeps that one (and its preview) and sees the missing coins.
+    toggle->maySwitchOn = [this] {
+      if (RunSave::GetTotalCollectedCoins() - coinValue >= 0) return true;
+      ChangeGraphicsForUseButton(true);
+      return false;
+    };
   }
   const auto* config = core::ConfigDatabase::Instance();
   const core::ShieldCoinsConfig prices = config ? config->shieldCoinsConfig : core::ShieldCoinsConfig();
@@ -51,6 +58,7 @@ void ShieldToggleGraphics::OnEnable() {
 
 void ShieldToggleGraphics::OnDestroy() {
   changed_.Reset();
+  if (toggle) toggle->maySwitchOn = nullptr;
 }
 
 void ShieldToggleGraphics::ChangeGraphicsForUseButton(bool active) {

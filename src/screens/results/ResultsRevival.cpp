@@ -8,7 +8,6 @@
 #include "core/save/SaveManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenTransition.h"
-#include "core/ui/ButtonController.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
 #include "engine/EngineLog.h"
@@ -82,16 +81,13 @@ void ResultsGui::CheckpointButtonSetUp() {
   if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV)
     if (auto* events = engine::EventSystem::current()) events->SetSelectedGameObject(variant);
   if (videoRewardButton) {
-    auto* controller = videoRewardButton->GetComponent<core::ButtonController>();
     if (GameScreenServices::AdLock() == "2") {
-      if (controller) controller->originalInteractable = true;
       videoRewardButton->SetInteractable(true);
       if (videoRewardButtonIcon) videoRewardButtonIcon->SetActive(true);
       if (videoRewardGrayIcon) videoRewardGrayIcon->SetActive(false);
       if (videoRewardButtonBackground)
         videoRewardButtonBackground->color = Palette(core::ColorType::ButtonPurple);
     } else {
-      if (controller) controller->originalInteractable = false;
       videoRewardButton->SetInteractable(false);
       videoRewardButton->gameObject()->SetActive(false);
     }

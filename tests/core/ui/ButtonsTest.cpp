@@ -27,6 +27,40 @@ TEST_F(ButtonsTest, ASecondLockKeepsTheStateSavedByTheFirst) {
   EXPECT_FALSE(disabledByScreen->button()->interactable());
 }
 
+// A button whose screen sets its state in code (a locked stage, a spent one-time button) keeps
+// that state through every lock and unlock, whenever the screen set it.
+TEST_F(ButtonsTest, AnUnlockGivesBackWhatTheButtonsScreenSetNotAStateRememberedBefore) {
+  BuildMenu();
+  enum class When { BeforeTheLock, DuringTheLock, WithoutALock };
+  struct Case {
+    When when;
+    bool set;
+    bool byPanelClose;  // the unlock of a panel's close, else a layer's unlock
+  };
+  const Case cases[] = {
+      {When::BeforeTheLock, false, false}, {When::DuringTheLock, false, false},
+      {When::DuringTheLock, false, true},  {When::DuringTheLock, true, false},
+      {When::WithoutALock, false, false},  {When::WithoutALock, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "when " << static_cast<int>(c.when) << ", set " << c.set
+                                    << (c.byPanelClose ? ", a panel closes" : ", a layer unlocks"));
+    auto* b = MakeButton("Stage", !c.set);
+    if (c.when == When::BeforeTheLock) b->button()->SetInteractable(c.set);
+    if (c.when != When::WithoutALock) core::ButtonController::onClickEvent.Raise(true);
+    if (c.when == When::DuringTheLock) b->button()->SetInteractable(c.set);
+    if (c.when == When::WithoutALock) b->button()->SetInteractable(c.set);
+    if (c.when != When::WithoutALock) EXPECT_FALSE(b->button()->IsInteractable()) << "the lock holds";
+    if (c.byPanelClose)
+      core::MenuPanel::OnClosedEvent.Raise();
+    else
+      core::ButtonController::onClickEvent.Raise(false);
+    EXPECT_EQ(b->button()->interactable(), c.set);
+    EXPECT_FALSE(b->locked());
+    engine::GameObject::DestroyImmediate(b->gameObject());
+  }
+}
+
 TEST_F(ButtonsTest, OnlySoundButtonsPlayTheirSoundAndLeaveTheLockAlone) {
   BuildMenu();
   auto* quiet = MakeButton("Quiet");
