@@ -5,7 +5,8 @@
 //
 // An input is a run of calls. Each call starts with a byte: its low five bits pick a receiver of
 // the table (31 means a name of the input's own, up to the next NUL), its top bits arm a reward
-// before the call, or step the engine a frame after it. The call's text runs to the next NUL.
+// before the call, or step the engine a frame after it. The call's text runs to the next NUL. A
+// frame passes after every input.
 #include <unistd.h>
 
 #include <cstdint>
@@ -120,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (known != inTable) Fail("the table answered for \"" + name + "\" as it is not");
     if ((byte >> 5) == 7) world.engine->Step();
   }
+  // Receivers arrive between frames: one passes after each input's calls, as in the game.
+  world.engine->Step();
   for (const auto& [slot, count] : world.paid)
     if (count > world.asked[slot]) Fail("a reward of " + slot + " was paid more often than it was asked for");
   return 0;
