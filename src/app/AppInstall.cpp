@@ -16,6 +16,7 @@
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
 #include "platform/Plugin_Fenwo.h"
+#include "platform/moregames/MoreGamesLayoutKinds.h"
 #include "screens/ScreensSetup.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void InstallServices() {
   audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
   audio::RegisterVoicemakerLayoutKinds();
+  VornakMoreGames::RegisterMoreGamesLayoutKinds();
   screens::Install();
   meta::Install();
   devtools::Install();

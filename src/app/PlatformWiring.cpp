@@ -12,6 +12,7 @@
 #include "platform/BridgeScreens.h"
 #include "platform/ChanceAdManager.h"
 #include "platform/Plugin_Fenwo.h"
+#include "platform/moregames/MoreGamesPanelController.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
 #include "screens/characters/CharacterSelectGui.h"
@@ -75,6 +76,23 @@ class Adverts : public screens::IMenuAdverts {
   }
 };
 
+class MoreGames : public screens::IMoreGames {
+ public:
+  using Panel = VornakMoreGames::MoreGamesPanelController;
+  void Show() override {
+    if (Panel* panel = Panel::Instance()) panel->Show();
+  }
+  // Reading them makes the panel, as the menu subscribes when it first starts.
+  engine::Event<>& onShow() override {
+    Panel::Instance();
+    return Panel::showPanelEvent();
+  }
+  engine::Event<>& onHide() override {
+    Panel::Instance();
+    return Panel::hidePanelEvent();
+  }
+};
+
 // A call on a screen's instance, when there is one.
 template <class Screen, class F>
 bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
@@ -85,7 +103,12 @@ bool OnScreen(const core::ScreenInstance<Screen>& instance, F&& call) {
 }
 }  // namespace
 
+void InstallMoreGamesWiring() {
+  screens::MenuServices::moreGames = std::make_shared<MoreGames>();
+}
+
 void InstallPlatformWiring() {
+  InstallMoreGamesWiring();
   gameplay::RunServices::tracking = std::make_shared<BridgeTracking>();
   screens::MenuServices::bridge = std::make_shared<BridgeMenu>();
   screens::MenuServices::adverts = std::make_shared<Adverts>();

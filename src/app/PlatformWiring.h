@@ -6,5 +6,7 @@
 namespace app {
 
 void InstallPlatformWiring();
+// The main menu's cross-promotion slot: the one panel of the process, made on first use.
+void InstallMoreGamesWiring();
 
 }  // namespace app

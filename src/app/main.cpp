@@ -21,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
+#include "platform/moregames/MoreGamesPanelController.h"
 #include "screens/options/OptionsGui.h"
 
 int main(int argc, char** argv) {
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   app::InstallServices();
-  // The rate dialog's store page and the options' privacy page open in the desktop's browser;
+  // The rate dialog's store page, the options' privacy page and the cross-promotion panel's
+  // links open in the desktop's browser;
   // headless they are only logged.
   auto openInBrowser = [&cl](const std::string& address) {
     engine::EngineLog::Info("web page: " + address);
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
   };
   engine::Subscription storePage = core::MenuSystem::onOpenStorePage.Subscribe(openInBrowser);
   engine::Subscription webPage = screens::OptionsGui::onOpenWebPage.Subscribe(openInBrowser);
+  engine::Subscription moreGamesPage =
+      VornakMoreGames::MoreGamesPanelController::onOpenUrl.Subscribe(openInBrowser);
   // The level editor's send link opens the desktop's mail program the same way.
   engine::Subscription mailLink =
       devtools::TerrainEditorPanelController::onOpenMailLink.Subscribe(openInBrowser);

@@ -33,11 +33,9 @@ void ADMgr::OnDestroy() {
 }
 
 void ADMgr::ShowVideoAd(std::function<void()> action) {
-  if (showing_) {
-    // One video at a time: a second request while one plays would otherwise take its reward.
-    core::PlatformLog::Info(kLogTag, "a video is already showing; the request is ignored");
-    return;
-  }
+  // A newer request replaces one still unanswered (a layer that never answered must not keep
+  // every later video from being asked for).
+  if (showing_) core::PlatformLog::Info(kLogTag, "a video still unanswered is replaced by a new request");
   currentVideoCompleteAction = std::move(action);
   showing_ = true;
   if (!cacheHasVideo) {

@@ -7,7 +7,8 @@
 // video the action runs at once: in this edition the player gets the reward without watching.
 //
 // A completion grants only the video being shown, and only once: a video that fails or is
-// closed early drops its action, a video the bridge cannot ask for is dropped at once, and a
+// closed early drops its action, a video the bridge cannot ask for is dropped at once, a newer
+// request replaces the action of one still unanswered, and a
 // completion reported while no video is showing (the end of a video a screen asked the bridge
 // for directly) grants nothing, so a stale reward can never be paid by the end of another video.
 // The four lower-case operations are what the bridge's video receivers call.

@@ -11,11 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/JsonDepth.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "platform/ADMgr.h"
 #include "platform/BridgeScreens.h"
+#include "platform/NetworkSettings.h"
 
 namespace platform {
 namespace {
@@ -69,11 +68,7 @@ bool Forward(std::string_view receiver, const std::function<bool(Args...)>& slot
 }
 
 std::string ConfigAddress() {
-  std::string address;
-  if (auto config = engine::Resources::LoadJson("config/network"))
-    if (auto it = config->find("publisherConfigUrl"); it != config->end() && it->is_string())
-      address = it->get<std::string>();
-  return engine::Settings::GetString("Publisher.ConfigUrl", address);
+  return NetworkSetting("Publisher.ConfigUrl", "publisherConfigUrl");
 }
 
 std::string TodayText() {

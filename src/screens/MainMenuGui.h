@@ -118,6 +118,8 @@ class MainMenuGui : public core::MenuPanel {
   void BeginDailyChallenge(const gameplay::DailyChallengeData& data);
   void SelectDailyChallengeDifficulty() { OpenScreen(difficultySelectGui); }
   void OnShowMoreGames();
+  // On a TV the store's page of the maker's games stands in for the panel.
+  void OpenDeveloperPage();
   void OnHideMoreGames();
 
   // What the hub's idle call draws (nothing acts on it in this edition).

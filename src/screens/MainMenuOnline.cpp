@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/NetworkSettings.h"
 #include "platform/PlatformChecker.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
@@ -20,6 +21,7 @@ void MainMenuGui::MoreGamesButton() {
     if (auto more = MenuServices::moreGames) {
       if (platform::PlatformChecker::PlatformType() == platform::PlatformTypes::ANDROID_TV) {
         OnShowMoreGames();
+        OpenDeveloperPage();
         OnHideMoreGames();
       } else {
         more->Show();
@@ -27,6 +29,15 @@ void MainMenuGui::MoreGamesButton() {
     }
     platform::AnalyticsManager::LogEvent("moreGamesPressed");
   });
+}
+
+void MainMenuGui::OpenDeveloperPage() {
+  const std::string page = platform::NetworkSetting("MoreGames.DeveloperPage", "storeDeveloperPage");
+  if (page.empty()) {
+    core::Logger::Log("main menu: no developer page of the store is configured (MoreGames.DeveloperPage)");
+    return;
+  }
+  core::MenuSystem::onOpenStorePage.Raise(page);
 }
 
 void MainMenuGui::OnShowMoreGames() {

@@ -5,17 +5,11 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/render/EncodedImageSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace screens {
-namespace {
-std::uint32_t BigEndian32(const std::string& bytes, size_t at) {
-  std::uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return v;
-}
-}  // namespace
 
 std::string NoticePicture::Url() {
   std::string host;
@@ -27,13 +21,7 @@ std::string NoticePicture::Url() {
 }
 
 std::optional<std::pair<int, int>> NoticePicture::PngSize(const std::string& bytes) {
-  // The signature, then the IHDR chunk: length, type, width, height.
-  static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return std::nullopt;
-  const std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
-  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
-  return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+  return engine::PngSize(bytes);
 }
 
 void NoticePicture::Download() {

@@ -21,6 +21,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "meta/MetaSetup.h"
+#include "platform/moregames/MoreGamesLayoutKinds.h"
 #include "screens/ScreensSetup.h"
 #include "support/TempFolder.h"
 
@@ -37,6 +38,7 @@ class AppFixture : public ::testing::Test {
     engine::Localization::Reset();
     core::RegistryTemplates::Register();
     core::RegisterCoreLayoutKinds();
+    VornakMoreGames::RegisterMoreGamesLayoutKinds();
     audio::AudioTemplates::Register();
     screens::Install();
     meta::Install();

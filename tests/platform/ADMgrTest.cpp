@@ -71,6 +71,14 @@ TEST_F(ADMgrTest, ACachedVideoRewardsOnceAtItsCompletion) {
   EXPECT_EQ(rewards, 1);
   EXPECT_FALSE(ads->cacheHasVideo);
   EXPECT_EQ(layer->loads, 2);
+  // A newer request replaces one the layer left unanswered: the next completion pays it alone.
+  ads->onLoadVideoOk("");
+  int unanswered = 0;
+  ads->ShowVideoAd([&] { ++unanswered; });
+  ads->ShowVideoAd([&] { ++rewards; });
+  ads->onVideoCompleted("");
+  EXPECT_EQ(unanswered, 0);
+  EXPECT_EQ(rewards, 2);
 }
 
 TEST_F(ADMgrTest, AFailedClosedOrUnaskedVideoDropsItsRewardForGood) {

@@ -21,6 +21,7 @@
 #include "core/widgets/DifficultyArrow.h"
 #include "core/widgets/GridSnap.h"
 #include "core/widgets/HintController.h"
+#include "core/widgets/PicturePanels.h"
 #include "core/widgets/PlatformWidgets.h"
 #include "core/widgets/ProgressBar.h"
 #include "core/widgets/ScaleAnim.h"
@@ -74,10 +75,12 @@ void RegisterCoreLayoutKinds() {
   Layouts::Register<HideIfAndroidTV>("HideIfAndroidTV");
   Layouts::Register<DisableIfIOS>("DisableIfIOS");
   Layouts::Register<AtvButtonControllerConfiguration>("AtvButtonControllerConfiguration");
+  Layouts::Register<AndroidTvAnimationCurve>("AndroidTvAnimationCurve");
+  Layouts::Register<Announcement>("Announcement");
+  Layouts::Register<close>("close");
   Layouts::Register<SetActiveIfDaily>("SetActiveIfDaily");
   Layouts::Register<ScaleAnim>("ScaleAnim");
   Layouts::Register<SplashController>("SplashController");
-  Layouts::Register<LoadingCircle>("LoadingCircle");
   Layouts::Register<LoadingScene>("LoadingScene");
   Layouts::Register<SplashScreenManager>("SplashScreenManager");
   Layouts::Register<InitScreen>("InitScreen");

@@ -9,8 +9,8 @@
 // widgets (NoAdsCondition, NoIapCondition, GuiObjectPlatformChecker, HideIfAndroidTV, DisableIfIOS,
 // AtvButtonControllerConfiguration),
 // SetActiveIfDaily, ScaleAnim, SplashController) and the start-up components (SplashScreenManager,
-// InitScreen, MenuController, LoadingCircle, LoadingScene). The app calls it once at start-up, tests before
-// they build layouts.
+// InitScreen, MenuController, LoadingScene; the spinner LoadingCircle is the engine's). The app calls it once
+// at start-up, tests before they build layouts.
 namespace core {
 
 void RegisterCoreLayoutKinds();

@@ -8,8 +8,8 @@
 #include "engine/render/Renderer.h"
 
 namespace core {
-namespace {
-engine::TexturePtr Decode(const std::string& bytes) {
+
+engine::TexturePtr DownloadHelper::DecodePicture(const std::string& bytes) {
   if (bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -19,7 +19,6 @@ engine::TexturePtr Decode(const std::string& bytes) {
   SDL_FreeSurface(surface);
   return texture;
 }
-}  // namespace
 
 DownloadHelper* DownloadHelper::Instance() {
   if (auto* live = instance_.get()) return live;
@@ -39,7 +38,7 @@ engine::Task DownloadHelper::Download(std::string url, std::function<void(engine
   while (true) {
     if (request->isDone()) {
       Logger::Log("Letöltve");
-      auto texture = request->ok() ? Decode(request->body()) : nullptr;
+      auto texture = request->ok() ? DecodePicture(request->body()) : nullptr;
       Logger::Log(std::string("Letöltött kép konvertálva? :") + (texture ? "igen" : "nem"));
       result(texture);
       co_return;

@@ -15,6 +15,8 @@ class DownloadHelper : public engine::Component {
  public:
   static DownloadHelper* Instance();
   void DownloadImageAsTexture(const std::string& url, std::function<void(engine::TexturePtr)> result);
+  // PNG or JPEG bytes as a texture; none when they are not a picture or nothing draws.
+  static engine::TexturePtr DecodePicture(const std::string& bytes);
 
  private:
   engine::Task Download(std::string url, std::function<void(engine::TexturePtr)> result);

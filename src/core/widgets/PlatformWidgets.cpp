@@ -127,4 +127,13 @@ bool NoIapCondition::IsConditionFulfilled() {
   return config && config->featureConfig.noInAppPurchases;
 }
 
+void AndroidTvAnimationCurve::Configure(const engine::LayoutFields& fields) {
+  if (!fields.Has("androidTvAnimationCurve")) return;
+  std::string error;
+  if (auto curve = engine::AnimationCurve::FromJson(fields.json()["androidTvAnimationCurve"], &error))
+    androidTvAnimationCurve = *std::move(curve);
+  else
+    engine::EngineLog::Warning("AndroidTvAnimationCurve: " + error);
+}
+
 }  // namespace core

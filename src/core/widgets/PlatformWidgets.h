@@ -11,13 +11,14 @@
 //                             lock of panel switches.
 //   NoAdsCondition, NoIapCondition    conditions of ConditionalObject: the tuning's no-ads and
 //                             no-purchases switches.
+//   AndroidTvAnimationCurve   carries a TV animation curve of its layout; nothing reads it yet.
 //
 // Layout entries: GuiObjectPlatformChecker "enabledPlatformTypes", "disabledPlatformTypes"
 // (EnabledPlatformTypes names: "ALL", "EDITOR", "IOS", "ANDROID", "ANDROID_TV"),
 // "activatePreConditionLogic", "deactivatePreConditionLogic" ("None", "FreeCheckpointsGranted"),
 // "activeObject" (path), "showGuiObject"; DisableIfIOS "disableEitherIfChinaOrNot";
 // AtvButtonControllerConfiguration "deselectedSwitchOtherPanelInAtv"; the conditions as
-// AdditionalCondition.
+// AdditionalCondition; AndroidTvAnimationCurve "androidTvAnimationCurve" (a curve's JSON).
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/Component.h"
 #include "engine/Layouts.h"
 #include "engine/Ref.h"
+#include "engine/anim/AnimationCurve.h"
 #include "platform/PlatformChecker.h"
 
 namespace core {
@@ -84,6 +86,12 @@ class NoAdsCondition : public AdditionalCondition {
 class NoIapCondition : public AdditionalCondition {
  public:
   bool IsConditionFulfilled() override;
+};
+
+class AndroidTvAnimationCurve : public engine::Component {
+ public:
+  engine::AnimationCurve androidTvAnimationCurve;
+  void Configure(const engine::LayoutFields& fields);
 };
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LoadingCircle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -95,6 +96,7 @@ void RegisterBuiltInLayoutKinds() {
     g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
     g.ignoreParentGroups = f.Bool("ignoreParentGroups", g.ignoreParentGroups);
   });
+  Layouts::Register<LoadingCircle>("LoadingCircle");
   Kind<RectMask2D>("RectMask2D", [](RectMask2D&, const LayoutFields&) {});
   Kind<Image>("Image", [](Image& i, const LayoutFields& f) {
     ConfigureGraphic(i, f);
