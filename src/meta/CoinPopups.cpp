@@ -262,7 +262,11 @@ engine::Task StoreGui::ScrollToStart() {
 }
 
 void StoreGui::ButtonOfferWall() {
-  connection_.Run([] {
+  OfferWallAfterCheck(connection_);
+}
+
+void OfferWallAfterCheck(core::ConnectionCheck& connection) {
+  connection.Run([] {
     if (auto ads = screens::MenuServices::adverts) ads->LaunchOfferWall("coin");
     platform::AnalyticsManager::LogEvent("OfferWallButtonPressed");
   });

@@ -119,6 +119,10 @@ class StoreGui : public core::MenuPanel {
   core::ConnectionCheck connection_;
 };
 
+// The offer wall behind a screen's connection check, as the store, the vending machine and the
+// gift screen offer it.
+void OfferWallAfterCheck(core::ConnectionCheck& connection);
+
 // The {0}, {1}, ... of a localised text filled in order.
 std::string FormatText(std::string text, const std::vector<std::string>& values);
 

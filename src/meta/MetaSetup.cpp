@@ -4,8 +4,11 @@
 #include "gameplay/RunServices.h"
 #include "meta/ActivityDateCenter.h"
 #include "meta/AfterRunRewards.h"
+#include "meta/CharacterPortrait.h"
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
+#include "meta/bandit/OneArmGui.h"
+#include "meta/vending/SlotmachineGui.h"
 #include "screens/GameScreenServices.h"
 #include "screens/MenuServices.h"
 
@@ -30,6 +33,15 @@ void Install() {
   engine::Layouts::Register<PackLockedPopup>("PackLockedPopup");
   engine::Layouts::Register<PackUnlockedPopup>("PackUnlockedPopup");
   engine::Layouts::Register<StoreGui>("StoreGui");
+  engine::Layouts::Register<CharacterPortrait>("CharacterPortrait");
+  engine::Layouts::Register<OneArmGui>("OneArmGui");
+  engine::Layouts::Register<OneArmMachine>("OneArmMachine");
+  engine::Layouts::Register<OneArmHandler>("OneArmHandler");
+  engine::Layouts::Register<OneArmSlot>("OneArmSlot");
+  engine::Layouts::Register<OneArmContent>("OneArmContent");
+  engine::Layouts::Register<SlotmachineGui>("SlotmachineGui");
+  engine::Layouts::Register<Machine>("Machine");
+  engine::Layouts::Register<CharacterSpinner>("CharacterSpinner");
   RegisterAfterRunRewardKinds();
   screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
   screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {

@@ -208,19 +208,16 @@ TEST_F(DebugToolsTest, EncryptingAPackagedTextTakesOnlyAPlainFileName) {
 }
 
 TEST_F(DebugToolsTest, TheProbesLogWhatTheyFind) {
-  devtools::GiftTest::buildPool = nullptr;
-  engine::SceneManager::ActiveScene().CreateObject("Gift")->AddComponent<devtools::GiftTest>();
-  Step();  // without the lottery it only says so
-  std::vector<int32_t> weights;
-  devtools::GiftTest::buildPool = [&](const std::vector<devtools::GiftTest::Unit>& units) {
-    for (const auto& u : units) weights.push_back(u.weight);
-  };
-  engine::SceneManager::ActiveScene().CreateObject("Gift2")->AddComponent<devtools::GiftTest>();
+  auto* gift = engine::SceneManager::ActiveScene().CreateObject("Gift")->AddComponent<devtools::GiftTest>();
   auto* instance =
       engine::SceneManager::ActiveScene().CreateObject("Instance")->AddComponent<devtools::TestInstance>();
   Step(2);
-  devtools::GiftTest::buildPool = nullptr;
-  EXPECT_EQ(weights, (std::vector<int32_t>{2, 1, 1}));
+  // Three units laid end to end by weight, nothing drawn.
+  ASSERT_EQ(gift->pool.poolUnits.size(), 3u);
+  EXPECT_FLOAT_EQ(gift->pool.totalWeight, 4);
+  EXPECT_FLOAT_EQ(gift->pool.poolUnits[1].range.start, 2);
+  EXPECT_FLOAT_EQ(gift->pool.poolUnits[2].range.end, 4);
+  EXPECT_EQ(gift->pool.selectedGiftUnit, -1);
   EXPECT_EQ(instance->cluster00.size(), 3u);
   EXPECT_EQ(instance->cluster00[1], instance->cluster11[1]);
   EXPECT_NE(instance->cluster00[0], instance->cluster11[0]);

@@ -104,16 +104,21 @@ class ScreensFixture : public menutest::MenuFixture {
   }
 
   // The menu rig holding the main menu's screens and popups.
-  void BuildMainMenu() {
+  // With the meta-game's screens and popups named here as well.
+  void BuildMainMenu(const std::vector<std::string>& moreScreens = {},
+                     const std::vector<std::string>& morePopups = {}) {
+    std::vector<std::string> screens = {"panels/MainMenuGui", "panels/DifficutlySelectGui",
+                                        "panels/StoreGui"};
+    std::vector<std::string> popups = {"popups/MessagePopup",        "popups/ComingSoonPopup",
+                                       "popups/PackLockedPopup",     "popups/DailyGetCoins",
+                                       "popups/NotEnoughCoinsPopup", "popups/PackUnlockedPopup"};
+    screens.insert(screens.end(), moreScreens.begin(), moreScreens.end());
+    popups.insert(popups.end(), morePopups.begin(), morePopups.end());
     nlohmann::ordered_json rig = {{"template", "rigs/MenuRoot"}};
-    rig["patch"]["GuiCanvas/GuiLayer"]["components"] = nlohmann::ordered_json::array(
-        {{{"type", "PanelManager"},
-          {"screenPrefabs", {"panels/MainMenuGui", "panels/DifficutlySelectGui", "panels/StoreGui"}}}});
-    rig["patch"]["PopupCanvas/PopupLayer"]["components"] = nlohmann::ordered_json::array(
-        {{{"type", "PanelManager"},
-          {"screenPrefabs",
-           {"popups/MessagePopup", "popups/ComingSoonPopup", "popups/PackLockedPopup", "popups/DailyGetCoins",
-            "popups/NotEnoughCoinsPopup", "popups/PackUnlockedPopup"}}}});
+    rig["patch"]["GuiCanvas/GuiLayer"]["components"] =
+        nlohmann::ordered_json::array({{{"type", "PanelManager"}, {"screenPrefabs", screens}}});
+    rig["patch"]["PopupCanvas/PopupLayer"]["components"] =
+        nlohmann::ordered_json::array({{{"type", "PanelManager"}, {"screenPrefabs", popups}}});
     root_ = engine::Layouts::Build(rig, nullptr, "main menu");
     ASSERT_NE(root_, nullptr);
     menu_ = root_->GetComponent<core::MenuSystem>();

@@ -20,18 +20,11 @@ bool SpaceDown() {
 
 // ---- GiftTest ----
 
-std::vector<GiftTest::Unit> GiftTest::Units() {
-  return {{2, [] { core::Logger::Log("获取礼物1"); }},
-          {1, [] { core::Logger::Log("获取礼物2"); }},
-          {1, [] { core::Logger::Log("获取礼物3"); }}};
-}
-
 void GiftTest::Start() {
-  if (!buildPool) {
-    core::Logger::LogWarning("GiftTest: the weighted lottery is not in this build");
-    return;
-  }
-  buildPool(Units());
+  pool.AddGiftUnit(MibbUtilities::GiftUnit(2, [] { core::Logger::Log("获取礼物1"); }));
+  pool.AddGiftUnit(MibbUtilities::GiftUnit(1, [] { core::Logger::Log("获取礼物2"); }));
+  pool.AddGiftUnit(MibbUtilities::GiftUnit(1, [] { core::Logger::Log("获取礼物3"); }));
+  pool.AssignGfitUnitRange();
 }
 
 // ---- TestTriggerMachine ----

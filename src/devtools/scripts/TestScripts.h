@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/GiftPool.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/anim/AnimationCurve.h"
@@ -22,15 +23,7 @@ namespace devtools {
 // "获取礼物3", and assigns their ranges; it draws nothing.
 class GiftTest : public engine::Component {
  public:
-  struct Unit {
-    int32_t weight = 0;
-    std::function<void()> action;
-  };
-  // The meta-game's weighted lottery: makes a pool of the units and assigns their ranges. Empty
-  // until the lottery is built; GiftTest then only says so.
-  static inline std::function<void(const std::vector<Unit>&)> buildPool;
-
-  static std::vector<Unit> Units();
+  MibbUtilities::GiftPool pool;
 
  protected:
   void Start() override;

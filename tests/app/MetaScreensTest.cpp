@@ -1,0 +1,214 @@
+// The meta-game's machines as a player reaches them: from the main menu's buttons (not the
+// coming-soon popup) into each screen, played there with taps on the drawn screen. With
+// META_SHOTS=<folder> the frames looked at are kept there as PNG pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/RunLauncher.h"
+#include "core/registries/RegistryTemplates.h"
+#include "core/save/SaveDatabase.h"
+#include "core/save/SaveManager.h"
+#include "core/scenes/MenuController.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/CoreLayoutKinds.h"
+#include "core/ui/MenuSystem.h"
+#include "core/ui/PanelManager.h"
+#include "engine/AppPaths.h"
+#include "engine/Engine.h"
+#include "engine/Localization.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "gameplay/GameController.h"
+#include "meta/DailyEventController.h"
+#include "meta/MetaSetup.h"
+#include "meta/bandit/OneArmGui.h"
+#include "meta/vending/SlotmachineGui.h"
+#include "screens/LevelButton.h"
+#include "screens/LevelSelectGui.h"
+#include "screens/MainMenuGui.h"
+#include "screens/ScreensSetup.h"
+#include "screens/ingame/GameGuiController.h"
+#include "screens/results/ResultsGui.h"
+#include "support/InputSteps.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class MetaScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = engine::AppPaths::DataFolder();
+    engine::AppPaths::SetDataFolder(data_.path());
+    engine::Settings::Reload();
+    engine::Localization::Reset();
+    meta::DailyEventController::ResetShared();
+    core::RegistryTemplates::Register();
+    core::RegisterCoreLayoutKinds();
+    screens::Install();
+    meta::Install();
+    app::RunLauncher::RegisterScenes({});
+    auto* holder = engine::GameObject::Create("Setup");
+    auto* store = holder->AddComponent<core::SaveDatabase>();
+    auto* save = holder->AddComponent<core::SaveManager>();
+    save->Init(store, nullptr);
+    save->RegisterTutorialCompleted();
+    store->Flush();
+    engine::GameObject::DestroyImmediate(holder);
+  }
+  void TearDown() override {
+    engine::SceneManager::Shutdown();
+    for (int i : {0, 1, 2, 3, 4}) engine::SceneManager::Unregister(i);
+    meta::DailyEventController::ResetShared();
+    core::SaveManager::SetDailyEvents(nullptr);
+    engine::AppPaths::SetDataFolder(saved_);
+    engine::Settings::Reload();
+  }
+  bool StepUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      engine_.Step();
+    }
+    return done();
+  }
+  static core::MenuSystem* Menu() {
+    auto* menu = core::MenuController::Instance();
+    return menu ? menu->menuSystem.get() : nullptr;
+  }
+  static core::MenuPanel* OpenScreen() { return Menu() ? Menu()->guiLayer->CurrentlyOpen() : nullptr; }
+  static core::MenuPanel* OpenPopup() { return Menu() ? Menu()->popupLayer->CurrentlyOpen() : nullptr; }
+  static screens::MainMenuGui* Hub() { return dynamic_cast<screens::MainMenuGui*>(OpenScreen()); }
+  bool MenuReady() {
+    auto* hub = Hub();
+    if (!hub || !hub->levelSelectGui || hub->levelSelectGui->currentlyAnimating) return false;
+    std::vector<screens::LevelButton*> buttons;
+    hub->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
+    if (buttons.empty()) return false;
+    for (auto* b : buttons)
+      if (b->transform().localScale().x < 1) return false;
+    return true;
+  }
+  void Launch() {
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return MenuReady(); }, 60 * 16));
+  }
+  static engine::GameObject* At(engine::GameObject* from, const std::string& path) {
+    engine::GameObject* o = from;
+    size_t start = 0;
+    while (o) {
+      const size_t slash = path.find('/', start);
+      o = o->FindChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    return o;
+  }
+  void Tap(engine::GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    testsupport::Tap(engine_, o);
+  }
+  // Taps a main-menu button and waits for the screen it opens.
+  template <class Screen>
+  Screen* OpenFromMenu(const std::string& button) {
+    Tap(At(Hub()->gameObject(), button));
+    Screen* screen = nullptr;
+    EXPECT_TRUE(StepUntil([&] { return (screen = dynamic_cast<Screen*>(OpenScreen())) != nullptr; }, 120))
+        << button << " opens its screen";
+    EXPECT_EQ(OpenPopup(), nullptr) << "no coming-soon popup";
+    engine_.StepFrames(30);
+    return screen;
+  }
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("META_SHOTS");
+    if (!folder) return;
+    ASSERT_TRUE(engine_.renderer()->Screenshot(std::filesystem::path(folder) / (name + ".png")));
+  }
+  core::SaveManager* Save() { return core::SaveManager::Instance(); }
+
+  testsupport::TempFolder data_;
+  std::filesystem::path saved_;
+  engine::Engine engine_{engine::EngineOptions{.headless = true, .width = 1280, .height = 720}};
+};
+
+TEST_F(MetaScreensTest, TheBanditFromTheMenuThroughAFreeSpinToItsPrize) {
+  Launch();
+  auto* bandit = OpenFromMenu<meta::OneArmGui>("OneArmButton");
+  ASSERT_NE(bandit, nullptr);
+  Shot("bandit-idle");
+  const int32_t coins = Save()->GetTotalCollectedCoins();
+  auto* machine = bandit->oneAramMachine.get();
+  Tap(At(bandit->gameObject(), "Machine/Body/Free"));
+  EXPECT_FALSE(Save()->DailyChallengeSave_Get_dayCanDrawLottery());
+  engine_.StepFrames(10);
+  Shot("bandit-spin-1");
+  engine_.StepFrames(7);
+  Shot("bandit-spin-2");
+  Tap(At(bandit->gameObject(), "Machine/Reels/Stop"));
+  engine_.StepFrames(40);
+  Shot("bandit-slowing");
+  ASSERT_TRUE(StepUntil([&] { return machine->handler->AllSettled(); }, 60 * 20));
+  engine_.StepFrames(2);
+  Shot("bandit-settled");
+  EXPECT_EQ(Save()->GetTotalCollectedCoins(), coins) << "nothing is granted before the collection";
+  Tap(At(bandit->gameObject(), "Machine/Reels/Collect"));
+  engine_.StepFrames(30);
+  EXPECT_GT(Save()->GetTotalCollectedCoins(), coins) << "the first reel always pays coins";
+  Shot("bandit-after");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaScreensTest, TheVendingMachineFromTheMenuRollsAndShowsItsCharacter) {
+  Launch();
+  auto* vending = OpenFromMenu<meta::SlotmachineGui>("LotteryButton");
+  ASSERT_NE(vending, nullptr);
+  Shot("vending-short");
+  Save()->AddCoinsOutsideOfStage(400);
+  vending->InitMachine();
+  vending->RefreshCoins();
+  engine_.StepFrames(2);
+  Shot("vending-idle");
+  Tap(At(vending->gameObject(), "Machine/Side/Spin"));
+  const auto won = Save()->GetUsedCharacter();
+  EXPECT_NE(won, core::CharacterId::Blob);
+  engine_.StepFrames(40);
+  Shot("vending-rolling");
+  engine_.StepFrames(160);
+  Shot("vending-result");
+  engine_.StepFrames(140);
+  EXPECT_TRUE(At(vending->gameObject(), "Machine/Side/Spin")->activeInHierarchy());
+  Shot("vending-after");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaScreensTest, TheResultsOpenTheVendingMachineAndComeBackFromIt) {
+  app::RunLauncher::RegisterScenes({.autoplay = true, .autoplayStopBeat = 12, .startAtOnce = true});
+  core::HandOffTable table;
+  table[gameplay::GameController::StageDataKey] = gameplay::StageData("brq1_001", 0, 0);
+  core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, std::move(table), false);
+  auto resultsOpen = [] {
+    auto* root = screens::GameGuiController::Instance();
+    return root && screens::ResultsGui::instance &&
+           root->gameGuiPanelManager->CurrentlyOpen() == screens::ResultsGui::instance.get();
+  };
+  ASSERT_TRUE(StepUntil(resultsOpen, 60 * 60));
+  engine_.StepFrames(90);
+  auto* results = screens::ResultsGui::instance.get();
+  Tap(At(results->gameObject(), "Card/Buttons/SlotMachine"));
+  auto* layer = screens::GameGuiController::Instance()->gameGuiPanelManager.get();
+  ASSERT_TRUE(StepUntil([&] { return dynamic_cast<meta::SlotmachineGui*>(layer->CurrentlyOpen()); }, 120));
+  engine_.StepFrames(40);
+  Shot("vending-from-results");
+  testsupport::PressKey(engine_, engine::Button::Back);
+  ASSERT_TRUE(StepUntil(resultsOpen, 120)) << "back to the results";
+}
+
+}  // namespace
