@@ -6,6 +6,8 @@
 // renderer, without presenting). "mean_ms" is over every frame from the start of play to the end,
 // "worst_ms" over the frames of play; the aims are a mean of at most 2 ms and no frame over 4 ms.
 // "end_frame_ms" is the frame in which the run ends and its statistics go to the save.
+// BM_EmptyFrame, run first, times frames of the same size with nothing but a camera the same way:
+// the floor the machine sets in the same run, so that its noise can be told from the game's.
 // BM_StartToFirstFrame times the making of the engine and its window-sized software renderer,
 // the registries, the scene's load and set-up up to the first drawn frame of the run (aim: at
 // most 300 ms), and "resident_mb" is the process's peak resident memory once a whole stage has
@@ -25,6 +27,8 @@
 #include "core/scenes/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/SceneManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
@@ -55,6 +59,27 @@ bool Ended(const gameplay::GameController* game) {
   return game && (game->state == gameplay::GameState::FinishedSuccess ||
                   game->state == gameplay::GameState::FinishedFailed);
 }
+
+void BM_EmptyFrame(benchmark::State& state) {
+  bench::Quiet();
+  double total = 0, worst = 0;
+  constexpr int kFrames = 5000;
+  for (auto _ : state) {
+    engine::Engine engine({.headless = true, .width = 1280, .height = 720});
+    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    for (int i = 0; i < kFrames; ++i) {
+      const auto t0 = Clock::now();
+      engine.Step();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      total += ms;
+      worst = std::max(worst, ms);
+    }
+    state.SetIterationTime(total / 1000.0);
+  }
+  state.counters["mean_ms"] = total / (kFrames * static_cast<double>(state.iterations()));
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_GameSceneFrame(benchmark::State& state) {
   bench::Quiet();

@@ -15,6 +15,7 @@
 #include "devtools/DevTools.h"
 #include "meta/MetaSetup.h"
 #include "platform/PlatformChecker.h"
+#include "platform/PlatformLayoutKinds.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/moregames/MoreGamesLayoutKinds.h"
 #include "screens/ScreensSetup.h"
@@ -25,6 +26,7 @@ void InstallServices() {
   core::RegistryTemplates::Register();
   audio::AudioTemplates::Register();
   core::RegisterCoreLayoutKinds();
+  platform::RegisterPlatformLayoutKinds();
   audio::RegisterVoicemakerLayoutKinds();
   VornakMoreGames::RegisterMoreGamesLayoutKinds();
   screens::Install();

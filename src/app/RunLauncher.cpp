@@ -20,6 +20,8 @@
 #include "gameplay/RunAdverts.h"
 #include "gameplay/RunDirector.h"
 #include "gameplay/RunServices.h"
+#include "platform/ApplicationController.h"
+#include "platform/PluginLoader.h"
 #include "screens/GameScreens.h"
 
 namespace app {
@@ -121,6 +123,10 @@ int RunLauncher::Run(const CommandLine& cl, engine::Engine& engine) {
         std::cerr << "brelloq: the run cannot start: " << reason << std::endl;
         if (playToEnd) engine::Engine::Quit(2);
       });
+  // The run is the first scene here: the platform starts with it, as it does after the splash.
+  auto* platformStart = engine::GameObject::Create("Platform");
+  platformStart->AddComponent<platform::PluginLoader>();
+  platformStart->AddComponent<platform::ApplicationController>();
   core::SceneLoader::LoadLevel(core::Scenes::Ingame, false, std::move(*table), false);
   return engine.Run(cl.frames, cl.screenshot);
 }

@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
   }
   app::InstallServices();
   // The rate dialog's store page, the options' privacy page and the cross-promotion panel's
-  // links open in the desktop's browser;
-  // headless they are only logged.
+  // links open in the desktop's browser; headless they are only logged.
   auto openInBrowser = [&cl](const std::string& address) {
     engine::EngineLog::Info("web page: " + address);
     if (!cl.headless && !address.empty()) SDL_OpenURL(address.c_str());

@@ -146,18 +146,46 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
   return opened->ReadAll(why);
 }
 
+namespace {
+// `path` with `suffix`, or with "-2", "-3", ... added while that name is taken.
+std::filesystem::path FreeName(const std::filesystem::path& path, const std::string& suffix,
+                               std::error_code& ec) {
+  auto name = path;
+  name += suffix;
+  for (int n = 2;; ++n) {
+    const auto status = std::filesystem::symlink_status(name, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) break;
+    name = path;
+    name += suffix + "-" + std::to_string(n);
+  }
+  return name;
+}
+}  // namespace
+
 std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path, const std::string& stamp,
                                             std::error_code& ec) {
-  auto aside = path;
-  aside += ".damaged-" + stamp;
-  for (int n = 2;; ++n) {
-    const auto status = std::filesystem::symlink_status(aside, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) break;
-    aside = path;
-    aside += ".damaged-" + stamp + "-" + std::to_string(n);
-  }
+  const auto aside = FreeName(path, ".damaged-" + stamp, ec);
   std::filesystem::rename(path, aside, ec);
   return ec ? std::filesystem::path() : aside;
+}
+
+std::filesystem::path AtomicFile::KeepCopy(const std::filesystem::path& path, const std::string& label,
+                                           const std::string& stamp, std::error_code& ec) {
+  const auto copy = FreeName(path, "." + label + "-" + stamp, ec);
+  ec.clear();
+  std::filesystem::create_hard_link(path, copy, ec);
+  if (!ec) {
+    SyncFolder(path.parent_path());
+    return copy;
+  }
+  const std::error_code linkError = ec;
+  auto bytes = Read(path);
+  if (!bytes || !Write(copy, *bytes)) {
+    ec = linkError;
+    return {};
+  }
+  ec.clear();
+  return copy;
 }
 
 namespace {

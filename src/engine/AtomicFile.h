@@ -51,6 +51,12 @@ class AtomicFile {
   // Answers the new path, or an empty one with `ec` set when the file could not be moved.
   static std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& stamp,
                                          std::error_code& ec);
+  // Keeps a copy of a file its owner is about to replace, as "<name>.<label>-<stamp>", numbered
+  // by the same rule. The copy is a hard link, so it appears whole or not at all; where the
+  // folder cannot hold links, a copy written as Write does. The file itself stays in place.
+  // Answers the copy's path, or an empty one with `ec` set.
+  static std::filesystem::path KeepCopy(const std::filesystem::path& path, const std::string& label,
+                                        const std::string& stamp, std::error_code& ec);
 
   // Test hook: when set, Write stops after the temporary file is written and before the
   // rename, as a crash there would, and reports false.

@@ -43,6 +43,7 @@ void Component::Activate() {
   }
   if (enabled_ && !live_) {
     live_ = true;
+    ObjectRegistry::Get().LiveChanged(this, true);
     OnEnable();
     if (!started_) ObjectRegistry::Get().QueueStart(this);
   }
@@ -51,6 +52,7 @@ void Component::Activate() {
 void Component::Deactivate() {
   if (!live_) return;
   live_ = false;
+  ObjectRegistry::Get().LiveChanged(this, false);
   ObjectRegistry::Get().StopTasks(this);
   OnDisable();
 }

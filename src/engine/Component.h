@@ -126,6 +126,8 @@ class Component : public Object {
   bool destroyed_ = false;
   uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
   uint16_t typeNumber_ = kNoType;
+  // Its places in the registry's lists (all components, then each per-frame phase).
+  uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
   static uint16_t NextTypeNumber();
   std::map<std::string, std::function<void(const std::any&)>> messages_;
 };

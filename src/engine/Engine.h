@@ -44,6 +44,9 @@ class Engine {
   // One frame, drawn when there is a renderer (tests read what it drew).
   void Step();
   void StepFrames(int64_t count);
+  // One frame without drawing it: the frames on the way to something a test or a benchmark looks
+  // at.
+  void StepUndrawn() { StepFrame(false); }
   // Runs until quit is asked (window closed, Quit()) or maxFrames have run; writes the
   // screenshot of the last frame when asked. Headless, it draws only that frame (and none
   // without a screenshot), looks at SDL's events only every kHeadlessPollInterval frames, and

@@ -2,6 +2,7 @@
 // A list of callbacks raised without a null test. Subscribe returns a handle that unsubscribes
 // when it is reset or destroyed, so a subscriber that dies never leaves a dangling callback.
 // Raising copies the list first: handlers may subscribe or unsubscribe while it runs.
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -59,13 +60,24 @@ class Event {
   void Clear() { list_->entries.clear(); }
 
   void Raise(Args... args) const {
-    auto snapshot = list_->entries;
+    // The handlers as they are now, as one may subscribe or leave while they run; a few are held
+    // on the stack, so that raising an event allocates nothing.
+    const auto& entries = list_->entries;
+    if (entries.size() <= kHeldOnStack) {
+      std::array<std::shared_ptr<Handler>, kHeldOnStack> held;
+      const size_t count = entries.size();
+      for (size_t i = 0; i < count; ++i) held[i] = entries[i].handler;
+      for (size_t i = 0; i < count; ++i) (*held[i])(args...);
+      return;
+    }
+    auto snapshot = entries;
     for (const auto& e : snapshot) (*e.handler)(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
   size_t size() const { return list_->entries.size(); }
 
  private:
+  static constexpr size_t kHeldOnStack = 8;
   struct Entry {
     int id;
     std::shared_ptr<Handler> handler;

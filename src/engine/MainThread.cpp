@@ -39,6 +39,15 @@ void MainThread::Poster::Post(Work work) const {
   if (work) Queue(generation_, Item{std::move(work)});
 }
 
+void MainThread::PostAfterFrames(int frames, Work work) {
+  Post([frames, work = std::move(work)]() mutable {
+    if (frames > 1)
+      PostAfterFrames(frames - 1, std::move(work));
+    else
+      work();
+  });
+}
+
 void MainThread::Poster::PostAfter(double seconds, Work work) const {
   if (work) Queue(generation_, Item{std::move(work), seconds > 0 ? seconds : 0});
 }

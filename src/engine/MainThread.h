@@ -39,6 +39,9 @@ class MainThread {
   static Poster CurrentPoster();
   static void Post(Work work) { CurrentPoster().Post(std::move(work)); }
   static void PostAfter(double seconds, Work work) { CurrentPoster().PostAfter(seconds, std::move(work)); }
+  // Main thread: runs `frames` frames from now (at least one), passing through the queue once a
+  // frame, for a stand-in that answers after a number of frames.
+  static void PostAfterFrames(int frames, Work work);
 
   // Main thread, once per frame (the engine loop): runs the work that is due.
   static void RunPending();

@@ -18,25 +18,72 @@ ObjectRegistry& ObjectRegistry::Get() {
   return registry;
 }
 
+void ObjectRegistry::PhaseList::Add(Component* c, uint32_t& slot) {
+  slot = static_cast<uint32_t>(items.size());
+  items.push_back(c);
+  if (live.size() * kBlock < items.size()) live.push_back(0);
+  if (c->live_) ++live[slot / kBlock];
+}
+
+void ObjectRegistry::PhaseList::Remove(Component* c, uint32_t slot) {
+  if (slot >= items.size() || items[slot] != c) return;
+  items[slot] = nullptr;
+  if (c->live_) --live[slot / kBlock];
+}
+
+void ObjectRegistry::PhaseList::Live(uint32_t slot, bool isLive) {
+  if (slot >= items.size() || !items[slot]) return;
+  if (isLive)
+    ++live[slot / kBlock];
+  else
+    --live[slot / kBlock];
+}
+
+void ObjectRegistry::PhaseList::Compact(int which) {
+  std::erase(items, nullptr);
+  live.assign((items.size() + kBlock - 1) / kBlock, 0);
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->slots_[which] = static_cast<uint32_t>(i);
+    if (items[i]->live_) ++live[i / kBlock];
+  }
+}
+
+template <class F>
+void ObjectRegistry::PhaseList::Run(F&& f) const {
+  const size_t count = items.size();  // components added now first run next frame
+  for (size_t block = 0; block * kBlock < count; ++block) {
+    if (live[block] == 0) continue;
+    const size_t end = std::min(count, (block + 1) * kBlock);
+    for (size_t i = block * kBlock; i < end; ++i) {
+      Component* c = items[i];
+      if (c && c->started_ && c->isActiveAndEnabled()) f(c);
+    }
+  }
+}
+
 void ObjectRegistry::Register(Component* c) {
+  c->slots_[0] = static_cast<uint32_t>(components_.size());
   components_.push_back(c);
-  if (c->phases() & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
-  if (c->phases() & Component::kUpdate) updaters_.push_back(c);
-  if (c->phases() & Component::kLateUpdate) lateUpdaters_.push_back(c);
+  if (c->phases() & Component::kFixedUpdate) fixedUpdaters_.Add(c, c->slots_[1]);
+  if (c->phases() & Component::kUpdate) updaters_.Add(c, c->slots_[2]);
+  if (c->phases() & Component::kLateUpdate) lateUpdaters_.Add(c, c->slots_[3]);
 }
 
 void ObjectRegistry::Unregister(Component* c) {
-  auto clear = [c](std::vector<Component*>& list) {
-    // Recent components go first (a scene's own objects, a burst that ends): search from the back.
-    auto it = std::find(list.rbegin(), list.rend(), c);
-    if (it != list.rend()) *it = nullptr;
-  };
-  clear(components_);
-  if (c->phases() & Component::kFixedUpdate) clear(fixedUpdaters_);
-  if (c->phases() & Component::kUpdate) clear(updaters_);
-  if (c->phases() & Component::kLateUpdate) clear(lateUpdaters_);
+  // Found by the places it was given, so a course's thousands of tiles go in linear time.
+  if (c->slots_[0] < components_.size() && components_[c->slots_[0]] == c)
+    components_[c->slots_[0]] = nullptr;
+  if (c->phases() & Component::kFixedUpdate) fixedUpdaters_.Remove(c, c->slots_[1]);
+  if (c->phases() & Component::kUpdate) updaters_.Remove(c, c->slots_[2]);
+  if (c->phases() & Component::kLateUpdate) lateUpdaters_.Remove(c, c->slots_[3]);
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
   holes_ = true;
+}
+
+void ObjectRegistry::LiveChanged(Component* c, bool isLive) {
+  if (c->phases() & Component::kFixedUpdate) fixedUpdaters_.Live(c->slots_[1], isLive);
+  if (c->phases() & Component::kUpdate) updaters_.Live(c->slots_[2], isLive);
+  if (c->phases() & Component::kLateUpdate) lateUpdaters_.Live(c->slots_[3], isLive);
 }
 
 void ObjectRegistry::QueueStart(Component* c) {
@@ -63,27 +110,15 @@ void ObjectRegistry::RunStarts() {
 }
 
 void ObjectRegistry::RunFixedUpdates() {
-  const size_t count = fixedUpdaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = fixedUpdaters_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
+  fixedUpdaters_.Run([](Component* c) { c->FixedUpdate(); });
 }
 
 void ObjectRegistry::RunUpdates() {
-  const size_t count = updaters_.size();  // components added now first update next frame
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  updaters_.Run([](Component* c) { c->Update(); });
 }
 
 void ObjectRegistry::RunLateUpdates() {
-  const size_t count = lateUpdaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = lateUpdaters_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  lateUpdaters_.Run([](Component* c) { c->LateUpdate(); });
 }
 
 TaskHandle ObjectRegistry::StartTask(Component* owner, Task task) {
@@ -199,9 +234,9 @@ size_t ObjectRegistry::componentCount() const {
 }
 
 size_t ObjectRegistry::PhaseCount(Component::Phase phase) const {
-  const auto& list = phase == Component::kFixedUpdate ? fixedUpdaters_
-                     : phase == Component::kUpdate    ? updaters_
-                                                      : lateUpdaters_;
+  const auto& list = phase == Component::kFixedUpdate ? fixedUpdaters_.items
+                     : phase == Component::kUpdate    ? updaters_.items
+                                                      : lateUpdaters_.items;
   return std::count_if(list.begin(), list.end(), [](Component* c) { return c != nullptr; });
 }
 
@@ -225,9 +260,10 @@ void ObjectRegistry::Compact() {
   if (!holes_) return;
   holes_ = false;
   std::erase(components_, nullptr);
-  std::erase(fixedUpdaters_, nullptr);
-  std::erase(updaters_, nullptr);
-  std::erase(lateUpdaters_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->slots_[0] = static_cast<uint32_t>(i);
+  fixedUpdaters_.Compact(1);
+  updaters_.Compact(2);
+  lateUpdaters_.Compact(3);
 }
 
 }  // namespace engine

@@ -70,9 +70,25 @@ class ObjectRegistry {
   bool Resume(RunningTask& t);
   void Compact();
 
+  // The components whose type has a per-frame handler, in creation order, in blocks that know how
+  // many of theirs are live: a phase passes over a block of none in one step, so components on
+  // inactive objects (the tiles out of view of a long course) cost nothing per frame.
+  struct PhaseList {
+    static constexpr size_t kBlock = 64;
+    std::vector<Component*> items;  // nulls are compacted at the end of the frame
+    std::vector<uint32_t> live;     // live components per block of items
+    void Add(Component* c, uint32_t& slot);
+    void Remove(Component* c, uint32_t slot);
+    void Live(uint32_t slot, bool live);
+    void Compact(int which);
+    template <class F>
+    void Run(F&& f) const;
+  };
+  friend class Component;
+  void LiveChanged(Component* c, bool live);
+
   std::vector<Component*> components_;  // nulls are compacted at the end of the frame
-  // The components whose type has that handler, in creation order (a subset of components_).
-  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  PhaseList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

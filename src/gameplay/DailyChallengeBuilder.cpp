@@ -48,26 +48,27 @@ std::shared_ptr<LevelData> DailyChallengeBuilder::EndBlock(int32_t length) {
   return Block(length, false);
 }
 
-std::shared_ptr<LevelData> DailyChallengeBuilder::Join(LevelData& current, LevelData& appendum,
-                                                       bool keepEndTiles) {
-  const int32_t w1 = current.width(), h1 = current.height();
-  const int32_t w2 = appendum.width(), h2 = appendum.height();
+std::shared_ptr<LevelData> DailyChallengeBuilder::Join(
+    const std::vector<std::shared_ptr<LevelData>>& pieces) {
+  int32_t width = 0, height = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    width += i == 0 ? pieces[i]->width() : std::max(pieces[i]->width() - 1, 0);
+    height = std::max(height, pieces[i]->height());
+  }
   auto result = std::make_shared<LevelData>();
-  const int32_t width = w1 + std::max(w2 - 1, 0);
-  const int32_t height = std::max(h1, h2);
   result->tiles.Resize(width, height);
-  for (int32_t c = 0; c < width; ++c) {
-    for (int32_t h = 0; h < height; ++h) {
-      std::shared_ptr<TileData> cell;
-      if (c < w1) {
-        if (h < h1) cell = current.tiles.At(c, h);
-      } else if (h < h2) {
-        cell = appendum.tiles.At(c - w1 + 1, h);
+  int32_t c = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    LevelData& piece = *pieces[i];
+    const bool keepEndTiles = i + 1 == pieces.size();
+    for (int32_t from = i == 0 ? 0 : 1; from < piece.width(); ++from, ++c) {
+      for (int32_t h = 0; h < height; ++h) {
+        std::shared_ptr<TileData> cell = h < piece.height() ? piece.tiles.At(from, h) : nullptr;
+        if (!cell) cell = std::make_shared<TileData>(TileType::Empty, Position(c, h), true);
+        cell->position = Position(c, h);
+        if (!keepEndTiles && cell->type == TileType::End) cell->type = TileType::Basic;
+        result->tiles.Set(c, h, std::move(cell));
       }
-      if (!cell) cell = std::make_shared<TileData>(TileType::Empty, Position(c, h), true);
-      cell->position = Position(c, h);
-      if (!keepEndTiles && cell->type == TileType::End) cell->type = TileType::Basic;
-      result->tiles.Set(c, h, std::move(cell));
     }
   }
   return result;
@@ -118,8 +119,8 @@ std::shared_ptr<LevelData> DailyChallengeBuilder::Build(
     return nullptr;
   };
   core::SeededRandom& rng = *random;
-  std::shared_ptr<LevelData> current = WarmUp(5);
-  int32_t sum = 0;
+  std::vector<std::shared_ptr<LevelData>> pieces{WarmUp(5)};
+  int32_t width = pieces.front()->width(), sum = 0;
   while (sum < data.numberOfTiles) {
     const float r = static_cast<float>(rng.NextDouble());
     const float total = (data.easyWeight + data.mediumWeight) + data.hardWeight;
@@ -147,12 +148,13 @@ std::shared_ptr<LevelData> DailyChallengeBuilder::Build(
     // A section of one column would add nothing and the course would never reach its length.
     if (section->width() < 2 || section->height() < 1)
       return fail("section \"" + name + "\" is narrower than two columns");
-    generatedSections.push_back({current->width(), current->width() + section->width(), name});
-    current = Join(*current, *section, false);
+    generatedSections.push_back({width, width + section->width(), name});
+    width += section->width() - 1;
     sum += section->width() - 1;
+    pieces.push_back(std::move(section));
   }
-  auto end = EndBlock(5);
-  current = Join(*current, *end, true);
+  pieces.push_back(EndBlock(5));
+  std::shared_ptr<LevelData> current = Join(pieces);
   ReduceCoins(*current, data.numberOfCoins, rng);
   core::Logger::Log("Daily challange built, number of segments: " + std::to_string(generatedSections.size()) +
                     ", number of tiles: " + std::to_string(sum));

@@ -49,9 +49,10 @@ class DailyChallengeBuilder : public engine::Component {
   // left of the warm-up or an End at the right of the end block.
   static std::shared_ptr<core::LevelData> WarmUp(int32_t length);
   static std::shared_ptr<core::LevelData> EndBlock(int32_t length);
-  // current followed by appendum without its first column; cells are taken over.
-  static std::shared_ptr<core::LevelData> Join(core::LevelData& current, core::LevelData& appendum,
-                                               bool keepEndTiles);
+  // The pieces one after another, each but the first without its first column, in one pass (a
+  // course of many sections is not copied again for each); cells are taken over, and the End
+  // tiles of all but the last piece become Basic.
+  static std::shared_ptr<core::LevelData> Join(const std::vector<std::shared_ptr<core::LevelData>>& pieces);
   // Leaves `wanted` coins on the course, chosen with the generator.
   static void ReduceCoins(core::LevelData& course, int32_t wanted, core::SeededRandom& random);
 };

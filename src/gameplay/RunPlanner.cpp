@@ -21,15 +21,23 @@ RunPlanner::RunPlanner(const core::LevelData& course, int32_t tilesInOneLane)
   course_->startPosition = course.startPosition;
 }
 
-void RunPlanner::SaveBlocks(std::vector<int32_t>& out) const {
-  out.clear();
-  for (const auto& block : course_->movingTiles) out.push_back(static_cast<int32_t>(block->state));
+void RunPlanner::SaveBlocks(int32_t column, std::vector<int32_t>& out) const {
+  const auto [first, last] = course_->MovingWindow(column);
+  out.assign({column, static_cast<int32_t>(first)});
+  for (size_t i = first; i < last; ++i) out.push_back(static_cast<int32_t>(course_->movingTiles[i]->state));
 }
 
 void RunPlanner::RestoreBlocks(const std::vector<int32_t>& saved) {
-  for (size_t i = 0; i < course_->movingTiles.size() && i < saved.size(); ++i) {
+  if (saved.size() < 2) return;
+  const size_t first = static_cast<size_t>(saved[1]);
+  for (size_t i = first; i < course_->movingTiles.size() && i - first + 2 < saved.size(); ++i)
+    course_->movingTiles[i]->state = static_cast<core::MovingTile::State>(saved[i - first + 2]);
+  // The cells the blocks empty and fill, in list order as a full pass would set them: those of the
+  // restored blocks and of their neighbours a column either side, which may share a cell.
+  const size_t from = course_->MovingWindow(saved[0] - 1).first,
+               to = course_->MovingWindow(saved[0] + 1).second;
+  for (size_t i = from; i < to; ++i) {
     core::MovingTile& block = *course_->movingTiles[i];
-    block.state = static_cast<core::MovingTile::State>(saved[i]);
     const Position p = block.tile->position;
     const bool left = block.state == core::MovingTile::State::Left;
     if (block.tile->type == TileType::MovingFromRight) {
@@ -89,7 +97,7 @@ bool RunPlanner::Search(const State& state, int depth) {
   const uint64_t key = Key(state);
   if (dead_.contains(key)) return false;
   std::vector<int32_t> blocks;
-  SaveBlocks(blocks);
+  SaveBlocks(state.cell.index, blocks);
   for (bool tap : {false, true}) {
     State next;
     const Outcome outcome = Advance(state, tap, next);

@@ -45,7 +45,9 @@ class RunPlanner {
   Outcome Advance(const State& state, bool tap, State& next);
   bool Search(const State& state, int depth);
   uint64_t Key(const State& state) const;
-  void SaveBlocks(std::vector<int32_t>& out) const;
+  // The moving blocks that a step from a column can move (and nothing else), so that a search
+  // step costs the same on a course of any length: their first index, then their states.
+  void SaveBlocks(int32_t column, std::vector<int32_t>& out) const;
   void RestoreBlocks(const std::vector<int32_t>& saved);
 
   std::shared_ptr<core::LevelData> course_;

@@ -23,27 +23,4 @@ engine::Event<const std::string&>& RunServices::onRunAborted() {
   return e;
 }
 
-const char* LeaderboardName(Leaderboards board) {
-  switch (board) {
-    case Leaderboards::Attempts:
-      return "Attempts";
-    case Leaderboards::DailyChallengeRank:
-      return "DailyChallengeRank";
-    case Leaderboards::CompletedLevels:
-      return "CompletedLevels";
-  }
-  return "";
-}
-
-const char* GooglePlayEventName(GooglePlayEvents e) {
-  static const char* const names[] = {
-      "DailyChallengeReward", "DoubleCoinSucceeded", "OfferWallCompleted", "CoinsPurchased",
-      "CharacterSpinned",     "CheckpointUsed",      "SongPurchased",      "InterstitialAppeared",
-      "RewardedVideoWatched", "Tutorial1Succeeded",  "Tutorial2Succeeded", "Tutorial3Succeeded",
-      "Tutorial4Succeeded",   "StageSucceeded",      "StageFailed",        "DailyChallengeSucceeded",
-      "DailyChallengeFailed", "StarsEarned"};
-  const int i = static_cast<int>(e);
-  return i >= 0 && i < 18 ? names[i] : "";
-}
-
 }  // namespace gameplay

@@ -12,6 +12,8 @@
 
 #include "core/ids/AudioTypes.h"
 #include "engine/Event.h"
+#include "platform/Analytics.h"
+#include "platform/GamePlatform.h"
 
 namespace gameplay {
 
@@ -80,31 +82,10 @@ struct RunServices {
   static engine::Event<const std::string&>& onRunAborted();
 };
 
-// Leaderboard names.
-enum class Leaderboards : int32_t { Attempts = 0, DailyChallengeRank = 1, CompletedLevels = 2 };
-const char* LeaderboardName(Leaderboards board);
-
-// Names of the game platform's analytics events the run counts up.
-enum class GooglePlayEvents : int32_t {
-  DailyChallengeReward = 0,
-  DoubleCoinSucceeded = 1,
-  OfferWallCompleted = 2,
-  CoinsPurchased = 3,
-  CharacterSpinned = 4,
-  CheckpointUsed = 5,
-  SongPurchased = 6,
-  InterstitialAppeared = 7,
-  RewardedVideoWatched = 8,
-  Tutorial1Succeeded = 9,
-  Tutorial2Succeeded = 10,
-  Tutorial3Succeeded = 11,
-  Tutorial4Succeeded = 12,
-  StageSucceeded = 13,
-  StageFailed = 14,
-  DailyChallengeSucceeded = 15,
-  DailyChallengeFailed = 16,
-  StarsEarned = 17,
-};
-const char* GooglePlayEventName(GooglePlayEvents e);
+// The platform's leaderboard and counted-event names, as the run names them.
+using platform::GooglePlayEventName;
+using platform::GooglePlayEvents;
+using platform::LeaderboardName;
+using platform::Leaderboards;
 
 }  // namespace gameplay

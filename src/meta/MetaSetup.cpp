@@ -8,6 +8,8 @@
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
 #include "meta/bandit/OneArmGui.h"
+#include "meta/gift/DogMessagePopup.h"
+#include "meta/gift/GiftGui.h"
 #include "meta/vending/SlotmachineGui.h"
 #include "screens/GameScreenServices.h"
 #include "screens/MenuServices.h"
@@ -42,6 +44,11 @@ void Install() {
   engine::Layouts::Register<SlotmachineGui>("SlotmachineGui");
   engine::Layouts::Register<Machine>("Machine");
   engine::Layouts::Register<CharacterSpinner>("CharacterSpinner");
+  engine::Layouts::Register<GiftGui>("GiftGui");
+  engine::Layouts::Register<GiftTimeText>("GiftTimeText");
+  engine::Layouts::Register<DogMessagePopup>("DogMessagePopup");
+  engine::Layouts::Register<DogMessagePopup1>("DogMessagePopup1");
+  engine::Layouts::Register<OwnedCharacterSwitch>("OwnedCharacterSwitch");
   RegisterAfterRunRewardKinds();
   screens::GameScreenServices::notEnoughCoinsOpen = [] { return NotEnoughCoinsPopup::isNotEnoughOpen; };
   screens::GameScreenServices::setNotEnoughCoinsOpen = [](bool open) {

@@ -7,10 +7,19 @@
 #include "engine/Settings.h"
 
 namespace platform {
+namespace {
+std::string Key(const std::string& name) {
+  return AnalyticsManager::markerPrefix + name;
+}
+}  // namespace
 
 engine::Event<const std::string&, const AnalyticsParameters&>& AnalyticsManager::onEventLogged() {
   static engine::Event<const std::string&, const AnalyticsParameters&> event;
   return event;
+}
+
+void AnalyticsManager::Initialize(const std::string&) {
+  initialized = true;
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
@@ -22,12 +31,47 @@ void AnalyticsManager::LogEvent(const std::string& name, const std::string& para
   LogEvent(name, AnalyticsParameters{{parameterName, parameterValue}});
 }
 
-void AnalyticsManager::CheckedLogEvent(const std::string& name, const AnalyticsParameters& parameters) {
-  const std::string key = "Analytics_" + name;
-  if (engine::Settings::GetString(key, "notExists") != "notExists") return;
-  LogEvent(name, parameters);
-  engine::Settings::SetString(key, "EXISTS");
+void AnalyticsManager::CheckedLogEvent(const std::string& name, const AnalyticsParameters&) {
+  if (LoadExists(name)) return;
+  Save(name, std::string("EXISTS"));
+}
+
+void AnalyticsManager::CheckedLogEvent(const std::string& name, const std::string& parameterName,
+                                       const std::string& parameterValue) {
+  if (LoadExists(name)) return;
+  LogEvent(name, parameterName, parameterValue);
+  Save(name, std::string("EXISTS"));
+}
+
+void AnalyticsManager::Save(const std::string& name, const std::string& value) {
+  engine::Settings::SetString(Key(name), value);
   engine::Settings::SaveSoon();  // often at a run's end: that frame does not wait for the disk
+}
+
+void AnalyticsManager::Save(const std::string& name, int value) {
+  engine::Settings::SetInt(Key(name), value);
+  engine::Settings::SaveSoon();
+}
+
+void AnalyticsManager::Save(const std::string& name, float value) {
+  engine::Settings::SetFloat(Key(name), value);
+  engine::Settings::SaveSoon();
+}
+
+bool AnalyticsManager::LoadExists(const std::string& name) {
+  return LoadString(name) != missing;
+}
+
+int AnalyticsManager::LoadInt(const std::string& name) {
+  return engine::Settings::GetInt(Key(name), -1);
+}
+
+float AnalyticsManager::LoadFloat(const std::string& name) {
+  return engine::Settings::GetFloat(Key(name), -1.0f);
+}
+
+std::string AnalyticsManager::LoadString(const std::string& name) {
+  return engine::Settings::GetString(Key(name), missing);
 }
 
 int AnalyticsManager::RoundDown(int value, int significance) {

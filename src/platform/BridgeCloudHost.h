@@ -2,6 +2,7 @@
 // What the bridge's cloud-save rules need of the save and of the screens, which are built above
 // this folder: the core installs its implementation at start-up (Plugin_Fenwo::SetCloudHost).
 // Without one the bridge acts as if there were no save facade and no screen. Main thread.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,11 +20,21 @@ class IBridgeCloudHost {
   virtual std::optional<std::string> LocalSaveOwner() = 0;
   // The main save file exists.
   virtual bool HasLocalSaveData() = 0;
-  // Checks a downloaded save file text and puts it in place of the local save; when it is
-  // refused (or cannot be written) calls `rejected` and answers false, the local save unchanged.
-  virtual bool RefreshLocalData(const std::string& cloudData, std::function<void()> rejected) = 0;
+  // Checks a downloaded save file text and puts it in place of the local save, with `keepOld`
+  // the replaced save first kept as a copy; when it is refused (or cannot be written, or kept)
+  // calls `rejected` and answers false, the local save unchanged.
+  virtual bool RefreshLocalData(const std::string& cloudData, std::function<void()> rejected,
+                                bool keepOld) = 0;
   // Has the save facade read the save file again.
   virtual void ReLoadArchives() = 0;
+  // Sets the loaded save's player id, which writes the whole record.
+  virtual void SetLocalSaveOwner(const std::string& account) = 0;
+  // Keeps the local save as a copy and puts a fresh save of the account in its place (not yet
+  // read by the facade); false, the save unchanged, when that cannot be done.
+  virtual bool StartAnew(const std::string& account) = 0;
+  // The save file's text as UTF-8 bytes, every save requested so far written first; empty
+  // without a save file.
+  virtual std::vector<std::uint8_t> LocalDataConvertToByteArray() = 0;
   // The main menu's scene root exists and has created its managers.
   virtual bool IsMainMenuReady() = 0;
 

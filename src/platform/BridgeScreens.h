@@ -28,8 +28,8 @@ struct BridgeScreens {
   static inline std::function<bool(int32_t characterId)> grantCharacter;
   // The gift screen: its video reward of coins.
   static inline std::function<bool(int32_t amount)> giftVideoCoins;
-  // The cloud account flow's upload offer at exit; false: there is none, and the game exits.
-  static inline std::function<bool()> exitUploadOffer;
+  // The main menu shown again after the save changed under it (MainMenuGui::CloseThenOpen).
+  static inline std::function<bool()> reopenMainMenu;
 
   // The save (SaveManager): the video switch and the day-gift date of its expansion record.
   static inline std::function<bool(const std::string&)> setVideoSwitch;
@@ -37,8 +37,7 @@ struct BridgeScreens {
 
   // Empties every slot (tests).
   static void Clear() {
-    gameExit = videoCoins = goOn = videoFiled = noAd = doubleAdSuccess = oneShield = exitUploadOffer =
-        nullptr;
+    gameExit = videoCoins = goOn = videoFiled = noAd = doubleAdSuccess = oneShield = reopenMainMenu = nullptr;
     addCoins = giftVideoCoins = grantCharacter = nullptr;
     setVideoSwitch = setDayGift = nullptr;
   }

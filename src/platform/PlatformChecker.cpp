@@ -25,6 +25,21 @@ std::optional<PlatformTypes> PlatformTypeNamed(const std::string& name) {
   return std::nullopt;
 }
 
+std::string PlatformTypeName(std::optional<PlatformTypes> type) {
+  if (!type) return "";
+  switch (*type) {
+    case PlatformTypes::EDITOR:
+      return "EDITOR";
+    case PlatformTypes::IOS:
+      return "IOS";
+    case PlatformTypes::ANDROID:
+      return "ANDROID";
+    case PlatformTypes::ANDROID_TV:
+      return "ANDROID_TV";
+  }
+  return "";
+}
+
 std::optional<PlatformTypes> PlatformChecker::PlatformType() {
   if (g_kept) return g_kept;
   const PlatformTypes runtime = Runtime();

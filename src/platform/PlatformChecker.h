@@ -28,6 +28,8 @@ enum class EnabledPlatformTypes : std::int32_t {
 
 // A value by its name ("EDITOR", "IOS", "ANDROID", "ANDROID_TV"); none for another text.
 std::optional<PlatformTypes> PlatformTypeNamed(const std::string& name);
+// The name of a value; "" for none.
+std::string PlatformTypeName(std::optional<PlatformTypes> type);
 
 class PlatformChecker {
  public:

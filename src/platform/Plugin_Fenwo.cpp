@@ -13,17 +13,14 @@
 #include "engine/JsonDepth.h"
 #include "engine/SceneManager.h"
 #include "platform/ADMgr.h"
+#include "platform/BridgeLog.h"
 #include "platform/BridgeScreens.h"
 #include "platform/NetworkSettings.h"
 
 namespace platform {
 namespace {
-constexpr std::string_view kLogTag = "Plugin_Fenwo";
-constexpr int kIconQuestion = 1;  // MessagePopup's IconType Question
 // A login text nests no deeper than this; anything deeper is not a login.
 constexpr int kLoginDepth = 16;
-// How much of an outside text a log line repeats.
-constexpr size_t kShownChars = 64;
 
 engine::Ref<Plugin_Fenwo>& Cached() {
   static engine::Ref<Plugin_Fenwo> cached;
@@ -35,28 +32,9 @@ std::shared_ptr<IBridgeCloudHost>& Host() {
   return host;
 }
 
-void Log(const std::string& text) {
-  core::PlatformLog::Info(kLogTag, text);
-}
-
-void Error(const std::string& text) {
-  core::PlatformLog::Error(kLogTag, text);
-}
-
-std::string Shown(const std::optional<std::string>& id) {
-  return id ? *id : "null";
-}
-
-// The start of an outside text, for a log line.
-std::string Excerpt(std::string_view text) {
-  if (text.size() <= kShownChars) return std::string(text);
-  return std::string(text.substr(0, kShownChars)) + "...(" + std::to_string(text.size()) + " bytes)";
-}
-
-// Two empty ids (none or "") count as the same.
-bool SameAccount(const std::optional<std::string>& a, const std::optional<std::string>& b) {
-  return a.value_or("") == b.value_or("");
-}
+using bridgelog::Error;
+using bridgelog::Excerpt;
+using bridgelog::Log;
 
 // Runs a screen's slot; one line when nothing took the call.
 template <class... Args>
@@ -170,8 +148,7 @@ void Plugin_Fenwo::Start() {
   if (_plugin) StartConfigRequest();
 }
 
-template <class F>
-bool Plugin_Fenwo::Call(std::string_view method, F&& call) {
+bool Plugin_Fenwo::Call(std::string_view method, const std::function<void(PublisherActivity&)>& call) {
   if (!_plugin) return false;
   try {
     call(*_plugin);
@@ -205,15 +182,6 @@ engine::Task Plugin_Fenwo::ConfigRequest(std::string address) {
 }
 
 // ---- calls to the Java layer ----
-
-void Plugin_Fenwo::Exit(bool) {
-  if (isLoginCloudSave) {
-    Log("tagCloudSave : Exit  " + Accounts());
-    if (BridgeScreens::exitUploadOffer && BridgeScreens::exitUploadOffer()) return;
-    Log("tagCloudSave : Exit  no upload offer can be shown; the game exits");
-  }
-  Exit();
-}
 
 void Plugin_Fenwo::Exit() {
   if (!Call("ExitGame", [](PublisherActivity& java) { java.ExitGame(); }))
@@ -261,26 +229,6 @@ bool Plugin_Fenwo::ShowVideoAd(const std::string& adCode, Awaited awaited) {
 bool Plugin_Fenwo::LoadVideoAd() {
   Log("korvu call middle  LoadVideoAd");
   return Call("loadVideoAd", [](PublisherActivity& java) { java.loadVideoAd(); });
-}
-
-void Plugin_Fenwo::DoAndroidCloudSave(const std::string& fileName, const std::string& version,
-                                      const std::vector<std::uint8_t>& backdata) {
-  Log("tagCloudSave : DoAndroidCloudSave  " + Accounts());
-  if (!_plugin) {
-    Error("DoAndroidCloudSave: no publisher layer");
-    return;
-  }
-  Call("doAndroidCloudSave",
-       [&](PublisherActivity& java) { java.doAndroidCloudSave(fileName, version, backdata); });
-}
-
-void Plugin_Fenwo::DoAndroidCloudLoad(const std::string& fileName) {
-  Log("tagCloudSave : DoAndroidCloudLoad  " + Accounts());
-  if (!_plugin) {
-    Error("DoAndroidCloudLoad: no publisher layer");
-    return;
-  }
-  Call("doAndroidCloudLoad", [&](PublisherActivity& java) { java.doAndroidCloudLoad(fileName); });
 }
 
 std::string Plugin_Fenwo::GetChannelID() {
@@ -405,23 +353,6 @@ void Plugin_Fenwo::LoginCallBack(const std::string& s) {
   Log("tagCloudSave: || 安卓登录成功  UID: " + *uid);
 }
 
-void Plugin_Fenwo::CloudLoginKorvuCallBack(const std::string&) {
-  Log("tagCloudSave : CloudLoginKorvuCallBack  " + Accounts());
-  isLoginCloudSave = true;
-  IBridgeCloudHost* host = CloudHost();
-  if (!host || !host->IsMainMenuReady()) {
-    hasDelayEvent = true;
-    return;
-  }
-  PassiveLoad();
-}
-
-void Plugin_Fenwo::ExchangeLoginAccount(const std::string& UID) {
-  uid = UID;
-  Log("tagCloudSave : ExchangeLoginAccount  " + Accounts());
-  CloudLoginKorvuCallBack("");
-}
-
 void Plugin_Fenwo::onVideoCompleted(const std::string& info) {
   Log("AD  onVideoCompleted  Callback--->  " + Excerpt(info));
   ADMgr::Instance()->onVideoCompleted(info);
@@ -505,108 +436,6 @@ void Plugin_Fenwo::GetChannel(const std::string& s) {
 
 void Plugin_Fenwo::GameExit(const std::string&) {
   Forward("GameExit", BridgeScreens::gameExit, "main menu");
-}
-
-// ---- cloud saves ----
-
-std::optional<std::string> Plugin_Fenwo::SaveOwner() {
-  IBridgeCloudHost* host = CloudHost();
-  return host ? host->LocalSaveOwner() : std::nullopt;
-}
-
-std::string Plugin_Fenwo::Accounts() {
-  return "uid: " + Shown(uid) + "  save UID: " + Shown(SaveOwner());
-}
-
-bool Plugin_Fenwo::LocalSaveIsTheAccounts() {
-  IBridgeCloudHost* host = CloudHost();
-  return host && host->HasLocalSaveData() && SameAccount(host->LocalSaveOwner(), uid);
-}
-
-void Plugin_Fenwo::PassiveLoad() {
-  hasDelayEvent = false;
-  isPassiveLoad = true;
-  Log("tagCloudSave : ||  ####--  云存   -- #### 开启被动下载  ");
-  IBridgeCloudHost* host = CloudHost();
-  if (!host || !host->HasSaveFacade()) {
-    Error("此时SaveManager 还未加载出来");
-    return;
-  }
-  const bool local = host->HasLocalSaveData();
-  if (local && SameAccount(host->LocalSaveOwner(), uid)) {
-    Log("tagCloudSave : the local save is the account's own; nothing is downloaded  " + Accounts());
-    return;
-  }
-  Log(local ? "tagCloudSave : the local save belongs to another account; downloading  " + Accounts()
-            : "tagCloudSave : there is no local save; downloading  " + Accounts());
-  DoAndroidCloudLoad(cs_fileName);
-}
-
-void Plugin_Fenwo::LoadSuccessKorvuCallBack(const std::string& para) {
-  Log("tagCloudSave : LoadSuccessKorvuCallBack  " + Accounts());
-  if (isPassiveLoad) {
-    isPassiveLoad = false;
-    if (!LocalSaveIsTheAccounts()) {
-      onPassiveLoadAnswered.Raise(true, para);
-      return;
-    }
-  }
-  IBridgeCloudHost* host = CloudHost();
-  if (!host) {
-    Error("LoadSuccessKorvuCallBack: no save to put the download in");
-    return;
-  }
-  // The tip follows the adoption: a refused download is reported as the failure it is.
-  if (host->RefreshLocalData(para, [this] { CheckDataFileCallBack(); })) {
-    host->ReLoadArchives();
-    host->ShowSuccessTipText(true);
-  }
-  host->ResetTansStatus();
-}
-
-void Plugin_Fenwo::LoadFailedKorvuCallBack(const std::string& para) {
-  Log("tagCloudSave : LoadFailedKorvuCallBack " + Excerpt(para) + "  " + Accounts());
-  if (isPassiveLoad) {
-    isPassiveLoad = false;
-    onPassiveLoadAnswered.Raise(false, para);
-    return;
-  }
-  if (IBridgeCloudHost* host = CloudHost()) host->ResetTansStatus();
-  PopLoadFailured();
-}
-
-void Plugin_Fenwo::SaveSuccessKorvuCallBack(const std::string&) {
-  Log("tagCloudSave : SaveSuccessKorvuCallBack  " + Accounts());
-  if (IBridgeCloudHost* host = CloudHost()) {
-    host->ResetTansStatus();
-    host->ShowSuccessTipText(false);
-  }
-}
-
-void Plugin_Fenwo::SaveFailedKorvuCallBack(const std::string& para) {
-  Log("tagCloudSave : SaveFailedKorvuCallBack " + Excerpt(para) + "  " + Accounts());
-  if (IBridgeCloudHost* host = CloudHost()) {
-    host->ResetTansStatus();
-    host->ShowUploadFailed();
-  }
-}
-
-void Plugin_Fenwo::CheckDataFileCallBack() {
-  Log("tagCloudSave : CheckDataFileCallBack, the downloaded save did not pass its check  " + Accounts());
-  PopLoadFailured();
-}
-
-void Plugin_Fenwo::PopLoadFailured() {
-  // Failures in a burst share one dialog.
-  if (!popLoadFailured_.expired()) return;
-  popLoadFailured_ = StartTask(PopLoadFailuredCor());
-}
-
-engine::Task Plugin_Fenwo::PopLoadFailuredCor() {
-  co_await engine::Seconds(1.0);
-  IBridgeCloudHost* host = CloudHost();
-  if (!host || !host->ShowPopupMessage(kIconQuestion, "下载失败", {"确定"}, [](int) {}))
-    Log("tagCloudSave : ||  ####--  云存   -- #### MenuController 尚未启动   ---");
 }
 
 }  // namespace platform

@@ -17,11 +17,18 @@
 // a screen arms it (ShowVideoAd with the awaited receiver, or SetAdType), and the payment, a
 // failed or closed video, a newer request or the screen's DropAwaited disarm it.
 //
-// Cloud saves: upload and download of the encrypted save file text under the cloud file name
-// "brq", the login that the layer starts by itself, and the passive download that follows it.
-// Answers of a download or upload started from the cloud-save screen adopt the download (through
-// the core's host) and report to the screen; the answers of a passive download are handed to the
-// account flow through onPassiveLoadAnswered.
+// Cloud saves (Plugin_FenwoCloud.cpp): upload and download of the encrypted save file text under
+// the cloud file name "brq", the login that the layer starts by itself, the passive download that
+// follows it and the account flow's dialogs. A passive download decides over the account id A,
+// the loaded save's player id U and whether a save file lies on the device: the account's own
+// save is left alone; another account's save, a save of nobody or no save gets the download
+// offer (confirm the download, or start anew); an account without a cloud copy ("-1002") takes
+// over a save of nobody, or starts anew over another account's. No save is ever deleted: a save
+// replaced by the account flow is first kept as a copy (FileManager::keptLabel). While the
+// account is logged in, leaving the game offers an upload first. The dialogs open a second after
+// they fall due, on the main menu's popup layer; with no main menu they are not shown. Answers of
+// a download or upload from the cloud-save screen adopt the download (the success tip only for a
+// text that was accepted) and report to the screen.
 //
 // The configuration request: on creation and at every GetChannel, an HTTP GET of `url` (the
 // setting "Publisher.ConfigUrl", default "publisherConfigUrl" of config/network); once it has
@@ -62,10 +69,6 @@ class Plugin_Fenwo : public engine::Component {
     const char* name;
     Receiver receiver;
   };
-
-  // The answer to a passive download: (download succeeded, its text or error code). Raised
-  // instead of adopting, unless the local save already belongs to the account.
-  static inline engine::Event<bool, const std::string&> onPassiveLoadAnswered;
 
   // ---- state of the process ----
   static inline std::string adType;                 // the typed reward ShowAdFinish pays (SetAdType)
@@ -114,9 +117,12 @@ class Plugin_Fenwo : public engine::Component {
   // no call reached the layer.
   bool ShowVideoAd(const std::string& adCode, Awaited awaited = Awaited::None);
   bool LoadVideoAd();
+  // An empty save is never sent: it, and a call that reaches no layer, is answered as a failed
+  // upload (SaveFailedKorvuCallBack) a frame later.
   void DoAndroidCloudSave(const std::string& fileName, const std::string& version,
                           const std::vector<std::uint8_t>& backdata);
-  void DoAndroidCloudLoad(const std::string& fileName);
+  // False when the call reached no layer (nothing will answer it).
+  bool DoAndroidCloudLoad(const std::string& fileName);
   // "" without a bridge or when the call fails.
   std::string GetChannelID();
   void Message(const std::string& text);
@@ -140,8 +146,26 @@ class Plugin_Fenwo : public engine::Component {
   static Awaited RewardOfAdCode(const std::string& adCode);
   static const char* ReceiverName(Awaited awaited);
 
-  // Downloads the account's cloud copy unless the local save is already the account's own.
+  // Downloads the account's cloud copy unless the local save is already the account's own;
+  // without a save facade or an account id nothing is decided, and the answer of no earlier
+  // request is taken for a passive one.
   void PassiveLoad();
+
+  // ---- the account flow's dialogs; each opens a second later ----
+  // The download offer: "download" leads to Pop2_2Cor, "start anew" to Pop2_6Cor.
+  void Pop2_1Cor(std::shared_ptr<const std::string> cloudData);
+  // The download's confirmation: adopts the text (the replaced save kept) and reopens the main menu.
+  void Pop2_2Cor(std::shared_ptr<const std::string> cloudData);
+  // The start anew's confirmation: a save of nobody becomes the account's; another account's save
+  // is kept as a copy and a fresh save of the account takes its place.
+  void Pop2_6Cor(std::shared_ptr<const std::string> cloudData);
+  // The upload offer at exit: leave at once, or upload and leave after the success dialog.
+  void Pop3_1Cor();
+  // The outcome of a transfer of the type "Load" or "Save"; the upload's success dialog exits.
+  void PopLoadOrSaveSuccess(const std::string& type);
+  void PopLoadOrSaveFailured(const std::string& type);
+  // "下载成功", "上传失败", ...: the type's prefix ("Load", "Save", none for another) and the outcome.
+  static std::string LoadOrSaveText(const std::string& type, bool success);
 
   // ---- receivers (the Java layer calls them by name) ----
   // Runs the receiver of that name with the text; false (logged) when the table has none.
@@ -178,8 +202,8 @@ class Plugin_Fenwo : public engine::Component {
   void Start() override;
 
  private:
-  template <class F>
-  bool Call(std::string_view method, F&& call);
+  // Runs one call of the Java layer: false without a layer or when the call failed (logged).
+  bool Call(std::string_view method, const std::function<void(PublisherActivity&)>& call);
   // The configuration request, started anew.
   void StartConfigRequest();
   engine::Task ConfigRequest(std::string address);
@@ -191,9 +215,31 @@ class Plugin_Fenwo : public engine::Component {
   std::string Accounts();
   std::optional<std::string> SaveOwner();
   bool LocalSaveIsTheAccounts();
-  // The failure dialog of a download, a second after the failure.
-  void PopLoadFailured();
-  engine::Task PopLoadFailuredCor();
+  // The account id, when there is one to decide for (not empty, not "none").
+  std::optional<std::string> Account() const;
+  // The account has no cloud copy: the local save becomes the account's, or starts anew.
+  void NoCloudCopy(IBridgeCloudHost& host, const std::string& account);
+  // A save of another account goes (kept as a copy) and a fresh one of the account takes its
+  // place; the main menu is shown again.
+  void StartAnew(IBridgeCloudHost& host, const std::string& account);
+  // A confirmation of the download offer: "确认" runs `confirmed` for the account, "返回" goes
+  // back to the offer with the same text.
+  using Confirmed = void (Plugin_Fenwo::*)(IBridgeCloudHost& host, const std::string& account,
+                                           const std::string& cloudData);
+  void ConfirmOffer(const char* task, const char* messageKey, std::shared_ptr<const std::string> cloudData,
+                    Confirmed confirmed);
+  void AdoptOffered(IBridgeCloudHost& host, const std::string& account, const std::string& cloudData);
+  void StartAnewOffered(IBridgeCloudHost& host, const std::string& account, const std::string& cloudData);
+  void ReopenMainMenu();
+  void UploadOnExit();
+  // A dialog of the flow: a second later, the message popup with green buttons; `notShown` runs
+  // when no main menu can show it.
+  engine::TaskHandle StartDialog(const char* task, int icon, std::string message,
+                                 std::vector<std::string> buttons, std::function<void(int)> pressed,
+                                 std::function<void()> notShown = {});
+  engine::Task DialogCor(std::string task, int icon, std::string message, std::vector<std::string> buttons,
+                         std::function<void(int)> pressed, std::function<void()> notShown);
+  engine::Task RefusedUploadCor();
 
   static inline Awaited awaited_ = Awaited::None;
   std::shared_ptr<PublisherActivity> _plugin;

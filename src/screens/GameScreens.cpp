@@ -11,6 +11,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
+#include "platform/PlatformLayoutKinds.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/HudWidgets.h"
 #include "screens/ingame/IngameGui.h"
@@ -59,6 +60,8 @@ void RegisterWorldTemplates() {
 void GameScreens::Register() {
   using engine::Layouts;
   RegisterWorldTemplates();
+  // The scene's sharer and its share SDK are the platform's.
+  platform::RegisterPlatformLayoutKinds();
   if (!Layouts::HasKind("CloudSaveIndicator"))
     Layouts::Register<core::CloudSaveIndicator>("CloudSaveIndicator");
   Layouts::Register<GameGuiController>("GameGuiController");

@@ -210,8 +210,11 @@ engine::Task LevelSelectGui::RefreshTask(int32_t pack, bool waitForAnim, bool on
     }
     if (auto* b = previousButton.get(); b && engine::EventSystem::current())
       engine::EventSystem::current()->SetSelectedGameObject(b->gameObject());
-  } else if (menu && menu->popupLayer) {
-    menu->popupLayer->CloseCurrent();  // a locked-pack popup left from the pack before
+  } else if (menu && menu->popupLayer &&
+             menu->popupLayer->CurrentlyOpen() == menu->popupLayer->InstanceOf(levelpackLockedPopup)) {
+    // A locked-pack popup left from the pack before; any other popup (coins just granted as the
+    // menu came back) stays.
+    menu->popupLayer->CloseCurrent();
   }
   if (tutorialCompleted) StartTask(Reselect());
 }

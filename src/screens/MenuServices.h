@@ -64,6 +64,8 @@ class IMenuBridge {
   virtual std::string GetChannelID() const = 0;
   // A rewarded video by ad code ("jinbi"); the reward comes back through the menu's receivers.
   virtual void ShowVideoAd(const std::string& adCode) = 0;
+  // A rewarded video paid by the bridge's typed reward `rewardType` ("dayGift") once watched.
+  virtual void ShowTypedVideoAd(const std::string& /*adCode*/, const std::string& /*rewardType*/) {}
   // The screen that asked for a video of that ad code goes: its reward is no longer awaited.
   virtual void DropVideoReward(const std::string& /*adCode*/) {}
   // The orderly exit; the bridge asks for the confirmation through the menu's GameExit.

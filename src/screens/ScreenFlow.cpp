@@ -20,7 +20,7 @@ float ScreenFlow::TransitionTime() {
 }
 
 void ScreenFlow::AnalyticsSdkEvent(const std::string& eventId) {
-  if (auto* menu = core::MenuController::Instance()) menu->AnalyticsEvent(eventId);
+  core::MenuController::AnalyticsEvent(eventId);
 }
 
 engine::Task ScreenFlow::StartTutorial(float wait) {

@@ -8,7 +8,6 @@
 
 #include "app/RunLauncher.h"
 #include "core/registries/RegistryTemplates.h"
-#include "core/save/SaveDatabase.h"
 #include "core/save/SaveManager.h"
 #include "core/scenes/MenuController.h"
 #include "core/ui/CoreLayoutKinds.h"
@@ -33,6 +32,7 @@
 #include "screens/ingame/GameGuiController.h"
 #include "screens/results/ResultsGui.h"
 #include "support/InputSteps.h"
+#include "support/ScreenTour.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -50,14 +50,7 @@ class MenuRoadTest : public ::testing::Test {
     screens::Install();
     meta::Install();
     app::RunLauncher::RegisterScenes({.autoplay = true, .startAtOnce = true});
-    // A player who has done the tutorial.
-    auto* holder = engine::GameObject::Create("Setup");
-    auto* store = holder->AddComponent<core::SaveDatabase>();
-    auto* save = holder->AddComponent<core::SaveManager>();
-    save->Init(store, nullptr);
-    save->RegisterTutorialCompleted();
-    store->Flush();
-    engine::GameObject::DestroyImmediate(holder);
+    testsupport::ScreenTour::CompleteTutorial();
   }
   void TearDown() override {
     engine::SceneManager::Shutdown();
@@ -80,16 +73,7 @@ class MenuRoadTest : public ::testing::Test {
     return dynamic_cast<screens::MainMenuGui*>(open);
   }
   // The hub is open and its stage buttons have grown in.
-  bool MenuReady() {
-    auto* hub = Hub();
-    if (!hub || !hub->levelSelectGui || hub->levelSelectGui->currentlyAnimating) return false;
-    std::vector<screens::LevelButton*> buttons;
-    hub->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
-    if (buttons.empty()) return false;
-    for (auto* b : buttons)
-      if (b->transform().localScale().x < 1) return false;
-    return true;
-  }
+  static bool MenuReady() { return testsupport::ScreenTour::StageSelectReady(); }
   screens::LevelButton* Stage(int level) {
     std::vector<screens::LevelButton*> buttons;
     Hub()->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);

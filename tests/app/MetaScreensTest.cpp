@@ -26,6 +26,7 @@
 #include "meta/DailyEventController.h"
 #include "meta/MetaSetup.h"
 #include "meta/bandit/OneArmGui.h"
+#include "meta/gift/GiftGui.h"
 #include "meta/vending/SlotmachineGui.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelectGui.h"
@@ -188,6 +189,24 @@ TEST_F(MetaScreensTest, TheVendingMachineFromTheMenuRollsAndShowsItsCharacter) {
 }  // namespace
 
 namespace {
+
+TEST_F(MetaScreensTest, TheGiftScreenFromTheMenuDrawsTheFirstLottery) {
+  Launch();
+  auto* gift = OpenFromMenu<meta::GiftGui>("GiftButton");
+  ASSERT_NE(gift, nullptr);
+  Shot("gift-idle");
+  const int32_t coins = Save()->GetTotalCollectedCoins();
+  Tap(At(gift->gameObject(), "Lottery/Button"));
+  ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; }, 60));
+  engine_.StepFrames(20);
+  Shot("gift-confirm");
+  Tap(At(OpenPopup()->gameObject(), "Window/Buttons/Button0"));
+  ASSERT_TRUE(StepUntil([&] { return Save()->GetTotalCollectedCoins() == coins + 50; }, 60 * 3));
+  engine_.StepFrames(60);
+  Shot("gift-coins");
+  EXPECT_NE(OpenPopup(), nullptr) << "the coins' message stays as the menu comes back";
+  EXPECT_NE(OpenScreen(), gift) << "the screen went back once the coins came";
+}
 
 TEST_F(MetaScreensTest, TheResultsOpenTheVendingMachineAndComeBackFromIt) {
   app::RunLauncher::RegisterScenes({.autoplay = true, .autoplayStopBeat = 12, .startAtOnce = true});

@@ -1,12 +1,13 @@
 // The cross-promotion panel over the main menu, with a promotion host of the test's own: the
 // menu's button opens it; opening with the list unread (the loading turn, the cameras off, the
 // quit lock until 2.65 s, a second opening ignored); closing by the back key or the close button
-// (the hide event each time, the cameras as they were); the boxes of a list and the links their
-// buttons open; a second opening's same boxes with new entrances.
+// (the hide event each time, the cameras and the music as they were); the boxes of a list and
+// the links their buttons open; a second opening's same boxes with new entrances.
 #include <gtest/gtest.h>
 
 #include "app/MenuScreensFixture.h"
 #include "app/PlatformWiring.h"
+#include "audio/NativeSourceManager.h"
 #include "core/ui/MenuSystem.h"
 #include "core/util/InternetChecker.h"
 #include "engine/Input.h"
@@ -85,8 +86,12 @@ TEST_F(MoreGamesPanelTest, OpeningWithTheListUnreadAndClosingAfterTheQuitLock) {
 
   auto* hub = screens::MainMenuGui::instance.get();
   ASSERT_NE(hub, nullptr);
+  auto* sound = audio::NativeSourceManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return sound->IsPlaying(audio::MusicType::Menu001); }, 60));
   Press(hub, "MoreGamesButton");
   ASSERT_TRUE(StepUntil([&] { return panel->IsShowPanel(); }, 60)) << "the menu's button opens it";
+  EXPECT_FALSE(sound->IsPlaying(audio::MusicType::Menu001)) << "the menu's music pauses";
   EXPECT_TRUE(Logged("moreGamesPressed"));
   const double opened = engine::Time::time();
   EXPECT_EQ(shows, 1);
@@ -107,6 +112,7 @@ TEST_F(MoreGamesPanelTest, OpeningWithTheListUnreadAndClosingAfterTheQuitLock) {
   EXPECT_FALSE(panel->IsShowPanel()) << "the back key closes it";
   EXPECT_EQ(hides, 1);
   EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the cameras come back";
+  EXPECT_TRUE(sound->IsPlaying(audio::MusicType::Menu001)) << "and the music, after a back-key close too";
   EXPECT_FALSE(spare->activeSelf()) << "one that was off stays off";
   panel->Hide();
   Back();

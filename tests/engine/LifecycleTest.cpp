@@ -171,6 +171,62 @@ TEST_F(LifecycleTest, EachPhaseVisitsOnlyTheComponentsWithItsHandler) {
   EXPECT_EQ(registry.PhaseCount(engine::Component::kUpdate), updates);
 }
 
+// A long course of objects switched off and on (as tiles leave and enter the view) and some
+// destroyed: every live one updates once a frame, in the order of making, and no other does,
+// across whole blocks of inactive ones and the list's closing up after destruction.
+class Numbered : public engine::Component {
+ public:
+  int number = 0;
+  std::vector<int>* log = nullptr;
+
+ protected:
+  void Update() override { log->push_back(number); }
+};
+
+TEST_F(LifecycleTest, OnlyLiveComponentsUpdateInTheirOrderOfMaking) {
+  std::vector<int> log;
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < 300; ++i) {
+    objects.push_back(engine::GameObject::Create("tile"));
+    auto* n = objects.back()->AddComponent<Numbered>();
+    n->number = i;
+    n->log = &log;
+  }
+  std::vector<bool> live(300, true), gone(300, false);
+  auto expect = [&](const char* when) {
+    log.clear();
+    engine_.Step();
+    std::vector<int> wanted;
+    for (int i = 0; i < 300; ++i)
+      if (live[i] && !gone[i]) wanted.push_back(i);
+    EXPECT_EQ(log, wanted) << when;
+  };
+  engine_.Step();  // started
+  expect("all live");
+  for (int i = 0; i < 250; ++i) {
+    objects[i]->SetActive(false);
+    live[i] = false;
+  }
+  expect("the first 250 switched off");
+  for (int i : {3, 64, 65, 130, 200}) {
+    objects[i]->SetActive(true);
+    live[i] = true;
+  }
+  expect("a few back on, scattered over the blocks");
+  for (int i : {64, 260, 299}) {
+    engine::GameObject::Destroy(objects[i]);
+    gone[i] = true;
+  }
+  engine_.Step();  // destroyed at its end, the list closed up
+  expect("some destroyed");
+  for (int i = 0; i < 300; ++i)
+    if (!gone[i]) {
+      objects[i]->SetActive(true);
+      live[i] = true;
+    }
+  expect("all on again");
+}
+
 // Lookups by type answer what dynamic_cast answers, however often and in whatever order they
 // are asked: the type itself, a base, an interface beside Component, and an unrelated type.
 struct Greeter {

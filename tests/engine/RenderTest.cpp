@@ -113,16 +113,27 @@ TEST(HeadlessRender, TheLoopDrawsOnlyTheFrameItKeeps) {
 
 namespace {
 
-// Draws one picture twice, tinted alike: on the left from a static texture, on the right from a
-// streaming one with the same pixels (which is never given a baked copy).
+// Draws one picture twice, tinted alike: on the left from a static texture through the renderer,
+// on the right from a streaming one with the same pixels by SDL itself (or, asked, through the
+// renderer too).
 class TwinPictures : public engine::Renderable {
  public:
   engine::TexturePtr still, streaming;
   engine::Color tint = engine::Color::White();
   float width = 0, height = 0;
+  bool streamingThroughRenderer = false;
   void Draw(engine::Renderer& r, const engine::Camera*) override {
     r.DrawTexture(*still, {0, 0, width, height}, tint);
-    r.DrawTexture(*streaming, {width, 0, width, height}, tint);
+    if (streamingThroughRenderer) {
+      r.DrawTexture(*streaming, {width, 0, width, height}, tint);
+      return;
+    }
+    using engine::Color;
+    SDL_SetTextureColorMod(streaming->sdl(), Color::ToByte(tint.r), Color::ToByte(tint.g),
+                           Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(streaming->sdl(), Color::ToByte(tint.a));
+    const SDL_FRect dst{width, static_cast<float>(r.viewHeight()) - height, width, height};
+    SDL_RenderCopyF(r.sdl(), streaming->sdl(), nullptr, &dst);
   }
 };
 
@@ -152,7 +163,12 @@ struct Twins {
     pictures->streaming = r.CreateTexture(size, size, SDL_TEXTUREACCESS_STREAMING);
     SDL_UpdateTexture(pictures->streaming->sdl(), nullptr, pixels.data(), size * 4);
   }
-  bool Baked() const { return pictures->still->bakedTint.copy != nullptr; }
+  // Whether the texture keeps a copy made for a drawing of it.
+  static bool Kept(const engine::Texture& t) {
+    for (const auto& slot : t.prepared)
+      if (slot.held) return true;
+    return false;
+  }
   // The two halves of the screen, `steps` apart at most.
   void ExpectAlike(const std::string& when, int steps = 2) const {
     SDL_Surface* shot = renderer->ReadPixels();
@@ -172,19 +188,20 @@ struct Twins {
 
 }  // namespace
 
-// The software renderer blends a tinted texture slowly, so a tinted texture is drawn from a copy
-// with the tint baked in: a large one drawn at its own size at once, a small or scaled one once
-// its tint holds for a second frame. The copy must look like the tinted draw (blending may round
-// a step apart), follow a new tint at once, fade, and leave textures whose pixels change alone.
-TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
+// The software renderer blends a tinted or scaled texture slowly, so such a texture is drawn from
+// a copy made at the size drawn with the tint in: made afresh while the drawing changes, kept once
+// it holds for a few frames; a tiny one is left to SDL. The copy must look like SDL's own
+// drawing (blending may round a step apart), follow a new tint at once, fade, and never be kept
+// of a texture whose pixels change.
+TEST(HeadlessRender, ATintedOrScaledTextureLooksAlikeFromItsCopy) {
   struct Case {
     const char* what;
     int size;
     float drawn;
-    bool atOnce;
+    bool kept;
   };
-  for (const Case& c : {Case{"large, its own size", 80, 80, true}, Case{"small", 32, 32, false},
-                        Case{"large, scaled", 80, 70.5f, false}}) {
+  for (const Case& c : {Case{"large, its own size", 80, 80, true}, Case{"small", 32, 32, true},
+                        Case{"large, scaled", 80, 70.5f, true}, Case{"tiny", 16, 16, false}}) {
     SCOPED_TRACE(c.what);
     engine::Engine engine(
         {.headless = true, .width = static_cast<int>(2 * c.drawn) + 1, .height = static_cast<int>(c.drawn)});
@@ -194,11 +211,10 @@ TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
     twins.pictures->tint = {0.5f, 0.8f, 1.0f, 0.45f};
     engine.Step();
     twins.ExpectAlike("the first tinted frame");
-    EXPECT_EQ(twins.Baked(), c.atOnce);
-    engine.StepFrames(2);
+    EXPECT_FALSE(Twins::Kept(*twins.pictures->still)) << "asked for once";
+    engine.StepFrames(4);
     twins.ExpectAlike("a steady tint");
-    EXPECT_TRUE(twins.Baked());
-    EXPECT_FALSE(twins.pictures->streaming->bakedTint.copy) << "its pixels may change: never baked";
+    EXPECT_EQ(Twins::Kept(*twins.pictures->still), c.kept);
     twins.pictures->tint = {1, 1, 1, 0.9f};
     engine.Step();
     twins.ExpectAlike("a new tint, at once");
@@ -210,6 +226,11 @@ TEST(HeadlessRender, ATintedTextureLooksAlikeFromItsBakedCopy) {
     twins.pictures->tint = engine::Color::White();
     engine.Step();
     twins.ExpectAlike("untinted again");
+    twins.pictures->tint = {0.5f, 0.8f, 1.0f, 0.45f};
+    twins.pictures->streamingThroughRenderer = true;
+    engine.StepFrames(3);
+    twins.ExpectAlike("both through the renderer");
+    EXPECT_FALSE(Twins::Kept(*twins.pictures->streaming)) << "its pixels may change: never kept";
   }
 }
 

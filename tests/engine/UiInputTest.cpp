@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIButton.h"
+#include "support/AllocationCount.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -110,6 +112,38 @@ TEST_F(UiInputTest, ADragInsideAScrollViewCancelsTheButtonPressedAtItsStart) {
   EXPECT_EQ(begins, 1);
   EXPECT_EQ(ends, 1);
   EXPECT_LT(content->anchoredPosition().x, -20);
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer is routed every frame (the canvases laid out, the element under it found, the
+// hover path followed): resting or moving over a grid of buttons under a second canvas, a frame
+// of it allocates nothing once the pointer has come to each element (entering one may start its
+// transition).
+TEST_F(UiInputTest, RoutingThePointerOverAGridAllocatesNothing) {
+  auto* gridRt = Box("grid", nullptr, {100, 100, 600, 400});
+  auto* grid = gridRt->gameObject()->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {90, 90};
+  grid->spacing = {10, 10};
+  for (int i = 0; i < 24; ++i)
+    BoxWith<engine::UIButton>("cell" + std::to_string(i), gridRt->gameObject(), {0, 0, 90, 90});
+  auto* over = engine::GameObject::Create("Over");
+  over->AddComponent<engine::Canvas>()->sortingOrder = 5;
+  BoxWith<engine::UIButton>("badge", over, {900, 600, 40, 40});
+  for (const engine::Vector2 p : {engine::Vector2{150, 450}, engine::Vector2{910, 610}}) {
+    for (int i = 0; i < 5; ++i) Hover(p);  // the element is entered
+    for (const engine::Vector2 at : {p, p + engine::Vector2{3, 2}, p + engine::Vector2{6, 4}}) {
+      int count = 0;
+      {
+        testsupport::AllocationCount allocations;
+        Hover(at);
+        count = allocations.count();
+      }
+      EXPECT_EQ(count, 0) << "at " << at.x << "," << at.y;
+    }
+  }
 }
 
 }  // namespace

@@ -309,14 +309,10 @@ TEST_F(BridgeReceiversTest, OnlyAWellFormedLoginLogsThePlayerInAndOnlyItsIdIsLog
 }
 
 TEST_F(BridgeReceiversTest, ExitOffersTheUploadFirstWhileTheCloudAccountIsLoggedIn) {
-  int offers = 0;
-  BridgeScreens::exitUploadOffer = [&] { return ++offers, true; };
   bridge_->isLoginCloudSave = true;
   bridge_->Exit(true);
-  EXPECT_EQ(offers, 1);
-  EXPECT_TRUE(layer_->calls.empty());
-  BridgeScreens::exitUploadOffer = nullptr;  // no account flow to offer it: the game exits
-  bridge_->Exit(true);
+  EXPECT_TRUE(layer_->calls.empty()) << "the upload offer comes first";
+  engine_.StepFrames(61);  // no menu to show the offer in: the game exits all the same
   bridge_->isLoginCloudSave = false;
   bridge_->Exit(true);
   EXPECT_EQ(layer_->calls, (std::vector<std::string>{"ExitGame()", "ExitGame()"}));

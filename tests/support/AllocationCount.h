@@ -1,7 +1,8 @@
 #pragma once
 // Counts the allocations the current thread makes while one of these lives, to hold code that
-// must not allocate (the mixing thread, a frame's drawing) to it. The replacement of operator new
-// that feeds it lives in AllocationCount.cpp of the test executables that use it.
+// must not allocate (the mixing thread, a frame's drawing) to it; counters may nest. The
+// replacement of operator new that feeds it lives in tests/support/AllocationCount.cpp, linked
+// into the test and benchmark programs that use it.
 namespace testsupport {
 
 class AllocationCount {
@@ -11,6 +12,9 @@ class AllocationCount {
   AllocationCount(const AllocationCount&) = delete;
   AllocationCount& operator=(const AllocationCount&) = delete;
   int count() const;
+
+ private:
+  int start_;
 };
 
 }  // namespace testsupport

@@ -28,12 +28,25 @@ bool CloudBridgeHost::HasLocalSaveData() {
   return FileManager::HasLocalSaveData();
 }
 
-bool CloudBridgeHost::RefreshLocalData(const std::string& cloudData, std::function<void()> rejected) {
-  return FileManager::RefreshLocalData(cloudData, rejected);
+bool CloudBridgeHost::RefreshLocalData(const std::string& cloudData, std::function<void()> rejected,
+                                       bool keepOld) {
+  return FileManager::RefreshLocalData(cloudData, rejected, keepOld);
 }
 
 void CloudBridgeHost::ReLoadArchives() {
   if (SaveManager* save = SaveManager::Instance()) save->ReLoadArchives();
+}
+
+void CloudBridgeHost::SetLocalSaveOwner(const std::string& account) {
+  if (SaveManager* save = SaveManager::Instance()) save->PlayerSave_Set_UID(account);
+}
+
+bool CloudBridgeHost::StartAnew(const std::string& account) {
+  return FileManager::StartAnewLocalSave(account);
+}
+
+std::vector<std::uint8_t> CloudBridgeHost::LocalDataConvertToByteArray() {
+  return FileManager::LocalDataConvertToByteArray();
 }
 
 bool CloudBridgeHost::IsMainMenuReady() {

@@ -11,8 +11,11 @@ class CloudBridgeHost : public platform::IBridgeCloudHost {
   bool HasSaveFacade() override;
   std::optional<std::string> LocalSaveOwner() override;
   bool HasLocalSaveData() override;
-  bool RefreshLocalData(const std::string& cloudData, std::function<void()> rejected) override;
+  bool RefreshLocalData(const std::string& cloudData, std::function<void()> rejected, bool keepOld) override;
   void ReLoadArchives() override;
+  void SetLocalSaveOwner(const std::string& account) override;
+  bool StartAnew(const std::string& account) override;
+  std::vector<std::uint8_t> LocalDataConvertToByteArray() override;
   bool IsMainMenuReady() override;
   void ResetTansStatus() override;
   void ShowSuccessTipText(bool isLoad) override;

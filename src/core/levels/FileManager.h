@@ -78,9 +78,21 @@ class FileManager {
   static std::vector<std::uint8_t> LocalDataConvertToByteArray();
   // Puts a downloaded save file text in place of the main save file and its backup, if it
   // decrypts and reads as a save (CloudSaveCheck). The replacement is atomic, under the save
-  // store's lock, after every pending snapshot was dropped. When the text is refused or cannot be
-  // written, `callback` is called and the files stay byte for byte; the answer says which.
-  static bool RefreshLocalData(const std::string& cloudData, const std::function<void()>& callback);
+  // store's lock, after every pending snapshot was dropped. With `keepOld` the files replaced are
+  // first kept as copies, every pending snapshot written into them first. When the text is refused, the
+  // copies cannot be kept or the text cannot be written, `callback` is called and the files stay byte for
+  // byte; the answer says which.
+  static bool RefreshLocalData(const std::string& cloudData, const std::function<void()>& callback,
+                               bool keepOld = false);
+  // Starts the local save anew for an account: the pending snapshots are written, the main file
+  // and its backup kept as copies, and a fresh record owned by `account` is written over the
+  // backup, then over the main file, so a process killed at any point leaves the old save or the
+  // fresh one, and a fall-back to the backup never brings the old one back. False, the files as
+  // they were, when the copies cannot be kept or nothing could be written.
+  static bool StartAnewLocalSave(const std::string& account);
+  // The name part of the copies a replaced save is kept under: "saveData.kept-<date>" beside
+  // "saveData_backup.kept-<date>". Nothing ever reads them back; they are the player's to restore.
+  static inline const std::string keptLabel = "kept";
   static void ShowLoaclPath();
 
  private:

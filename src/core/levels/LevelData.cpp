@@ -113,9 +113,20 @@ void LevelData::Prepare() {
   Logger::Log("Preapre finished");
 }
 
+std::pair<size_t, size_t> LevelData::MovingWindow(int32_t ballColumn) const {
+  auto column = [](const std::shared_ptr<MovingTile>& block) { return block->tile->position.index; };
+  const auto first = std::partition_point(movingTiles.begin(), movingTiles.end(), [&](const auto& b) {
+    return column(b) < ballColumn - kMovingWindowBehind;
+  });
+  const auto last = std::partition_point(
+      first, movingTiles.end(), [&](const auto& b) { return column(b) <= ballColumn + kMovingWindowAhead; });
+  return {static_cast<size_t>(first - movingTiles.begin()), static_cast<size_t>(last - movingTiles.begin())};
+}
+
 void LevelData::Beat(int32_t beatIndex, int32_t ballColumn) {
   // By index: a handler may rebuild the list while it runs.
-  for (size_t i = 0; i < movingTiles.size(); ++i) {
+  const auto [first, last] = MovingWindow(ballColumn);
+  for (size_t i = first; i < last && i < movingTiles.size(); ++i) {
     std::shared_ptr<MovingTile> block = movingTiles[i];
     const int32_t home = block->tile->position.index;
     if (home >= ballColumn - kMovingWindowBehind && home <= ballColumn + kMovingWindowAhead)

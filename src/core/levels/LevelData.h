@@ -67,6 +67,9 @@ class LevelData {
   void Prepare();
   // Moves the blocks near the ball's column one beat along their schedule.
   void Beat(int32_t beatIndex, int32_t ballColumn);
+  // The moving blocks near a column, that Beat moves: [first, second) of movingTiles, which
+  // Prepare lists column by column (so a beat costs the same on a course of any length).
+  std::pair<size_t, size_t> MovingWindow(int32_t ballColumn) const;
   // Clears the collected mark of every pickup.
   void Revert();
 

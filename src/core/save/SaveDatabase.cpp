@@ -67,6 +67,10 @@ struct SaveDatabase::FileRead {
   bool clean = false;  // Ok and nothing was skipped
 };
 
+std::string SaveDatabase::AsideStamp() {
+  return Stamp();
+}
+
 std::recursive_mutex& SaveDatabase::FilesLock() {
   static std::recursive_mutex lock;
   return lock;

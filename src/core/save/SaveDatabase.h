@@ -93,6 +93,8 @@ class SaveDatabase : public engine::Component {
   // Snapshots the writer has written so far.
   int WrittenSnapshots() const { return written_.load(); }
   static std::recursive_mutex& FilesLock();
+  // The local date and time that the names of files kept aside carry ("20250131-235959").
+  static std::string AsideStamp();
 
   const std::filesystem::path& saveFile() const { return saveFile_; }
   const std::filesystem::path& backupSaveFile() const { return backupSaveFile_; }

@@ -75,8 +75,9 @@ class MenuController : public engine::Component {
   static MenuController* Instance();
   MenuSystem* GetMenuSystem() const { return menuSystem.get(); }
 
-  // Writes a marker line and sends a custom analytics event with that id.
-  void AnalyticsEvent(const std::string& eventId);
+  // Writes a marker line and sends a custom analytics event with that id; callable from any
+  // scene (the game scene's screens send theirs too), with or without a menu controller.
+  static void AnalyticsEvent(const std::string& eventId);
   void OnLevelDataSet(const HandOffTable* data);
   void SetupLanguage();
   void ShowMenuScreen();

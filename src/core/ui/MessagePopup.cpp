@@ -13,6 +13,10 @@ namespace core {
 
 // --- PopupButton ---
 
+namespace {
+constexpr int kLeastLabelSize = 26;
+}  // namespace
+
 void PopupButton::Awake() {
   if (!button) button = gameObject()->GetComponent<engine::UIButton>();
   if (button) click_ = button->onClick.Subscribe([this] { ButtonClicked(); });
@@ -39,7 +43,10 @@ engine::Color PopupButton::Pressed(engine::Color c) {
 }
 
 void PopupButton::SetText(const std::string& label) {
-  if (text) text->SetText(label);
+  if (!text) return;
+  // A long label shrinks to the button rather than running over its edge.
+  text->SetBestFitMinSize(kLeastLabelSize);
+  text->SetText(label);
 }
 
 void PopupButton::ButtonClicked() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -21,6 +22,15 @@ bool WritePngAtomically(SDL_Surface* surface, const std::filesystem::path& file,
     return false;
   }
   return true;
+}
+
+bool WriteOpaquePngAtomically(SDL_Surface* surface, const std::filesystem::path& file,
+                              std::string_view what) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) row[x * 4 + 3] = 255;
+  }
+  return WritePngAtomically(surface, file, what);
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ class Renderable : public Component {
  protected:
   // The screen rectangle of a box of `size` centred on this object's world position.
   Rect ScreenRectOf(Vector2 size, const Camera* camera) const;
+
+ private:
+  size_t index_;  // its place in All()
 };
 
 }  // namespace engine

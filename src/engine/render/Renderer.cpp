@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/EngineLog.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SoftwarePixels.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -139,8 +141,13 @@ void Renderer::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
+bool Renderer::DrawnThisFrame() const {
+  return drawnFrame_ == Time::frameCount();
+}
+
 void Renderer::Draw() {
   ++frame_;
+  drawnFrame_ = Time::frameCount();
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
   Clear({bg.r, bg.g, bg.b, 1});
@@ -194,9 +201,28 @@ void Renderer::SetClip(std::optional<Rect> rect) {
 }
 
 void Renderer::FillRect(Rect r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
-                         Color::ToByte(c.a));
+  const SDL_Color color = ToSdlColor(c);
+  if (color.a == 0) return;  // blended, it changes nothing
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect fr = ToSdl(r);
+  if (software_ && color.a == 255) {
+    // Opaque, blending is copying; the software renderer blends even then, pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &fr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  if (SDL_Surface* own = OwnSurface()) {
+    // A blended fill (a dim over the screen) in a loop of our own, as SDL's is slow: the rectangle
+    // placed and clipped as SDL places it, once what is queued before it is drawn.
+    SDL_Rect rect{static_cast<int>(fr.x), static_cast<int>(fr.y), std::max(static_cast<int>(fr.w), 1),
+                  std::max(static_cast<int>(fr.h), 1)};
+    SDL_Rect clip{0, 0, own->w, own->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&rect, &clip, &rect)) return;
+    SDL_RenderFlush(renderer_);
+    if (BlendFill(own, rect, color)) return;
+  }
   SDL_RenderFillRectF(renderer_, &fr);
 }
 
@@ -220,43 +246,86 @@ void Renderer::DrawTexture(const Texture& texture, Rect r, Color tint, float rot
 
 void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect r, Color tint,
                                  float rotationDegrees, bool flipX, bool flipY) {
-  const SDL_FRect dst = ToSdl(r);
+  SDL_FRect dst = ToSdl(r);
   // Wholly outside the target, a picture shows nothing; the software renderer would still scale
   // a scaled one in full into a scratch surface first. Turned, its reach is the circle about its
   // centre.
-  const float reach = std::fmod(rotationDegrees, 360.0f) == 0 ? 0 : 0.5f * std::hypot(dst.w, dst.h);
+  const bool turned = std::fmod(rotationDegrees, 360.0f) != 0;
+  const float reach = turned ? 0.5f * std::hypot(dst.w, dst.h) : 0;
   const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
   const float halfW = reach > 0 ? reach : std::fabs(dst.w) / 2,
               halfH = reach > 0 ? reach : std::fabs(dst.h) / 2;
   if (cx + halfW < 0 || cy + halfH < 0 || cx - halfW > static_cast<float>(targetW_) ||
       cy - halfH > static_cast<float>(targetH_))
     return;
-  SDL_Rect src;
-  if (source)
-    src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
-           static_cast<int>(std::lround(source->width)), static_cast<int>(std::lround(source->height))};
+  const SDL_Rect src =
+      source ? SDL_Rect{static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+                        static_cast<int>(std::lround(source->width)),
+                        static_cast<int>(std::lround(source->height))}
+             : SDL_Rect{0, 0, given.width(), given.height()};
+  // A picture rasterised for the pixels it covers but placed a fraction of a pixel off that size
+  // is drawn at its own size: scaled by a pixel it would lose or repeat a row.
+  if (!turned && std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+      std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+    dst.w = static_cast<float>(src.w);
+    dst.h = static_cast<float>(src.h);
+  }
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  // The software renderer copies what it is given pixel for pixel when the target's whole-pixel
-  // size is the source's, and nothing turns it.
-  const bool unscaled = !flip && std::fmod(rotationDegrees, 360.0f) == 0 &&
-                        static_cast<int>(dst.w) == (source ? src.w : given.width()) &&
-                        static_cast<int>(dst.h) == (source ? src.h : given.height());
   SDL_Color c = ToSdlColor(tint);
-  const Texture* baked = Baked(given, c, unscaled);
-  const Texture& texture = baked ? *baked : given;
-  if (baked) c = {255, 255, 255, 255};
-  SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture.sdl(), c.a);
-  // An opaque picture blended onto the screen without fading is copied: the same pixels, for a
-  // fraction of the work. (Into a render texture, whose own alpha SDL's blending may keep, it is
-  // blended as before.)
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  const bool copy = texture.opaque && c.a == 255 && !target_ &&
-                    SDL_GetTextureBlendMode(texture.sdl(), &blend) == 0 && blend == SDL_BLENDMODE_BLEND;
-  if (copy) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopyExF(renderer_, texture.sdl(), source ? &src : nullptr, &dst, -rotationDegrees, nullptr,
+  if (software_) {
+    // Turned or mirrored, SDL does the turning from the region at its own size; otherwise the
+    // region is made at the size drawn, in whole pixels as SDL places it.
+    const bool moved = turned || flip;
+    const int w = moved ? src.w : static_cast<int>(dst.w), h = moved ? src.h : static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0) return;
+    const bool plain = w == src.w && h == src.h && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    Region region{&given, src, given.opaque ? SDL_Rect{0, 0, given.width(), given.height()} : given.core};
+    if (plain || Prepare(given, src, w, h, c, region)) {
+      if (!moved) {
+        Blit(region, static_cast<int>(dst.x), static_cast<int>(dst.y));
+        return;
+      }
+      SDL_SetTextureColorMod(region.texture->sdl(), 255, 255, 255);
+      SDL_SetTextureAlphaMod(region.texture->sdl(), 255);
+      SDL_RenderCopyExF(renderer_, region.texture->sdl(), &region.rect, &dst, -rotationDegrees, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(given.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(given.sdl(), c.a);
+  SDL_RenderCopyExF(renderer_, given.sdl(), &src, &dst, -rotationDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
-  if (copy) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Blit(const Region& region, int x, int y) {
+  SDL_Texture* t = region.texture->sdl();
+  const SDL_Rect& src = region.rect;
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(t, &blend);
+  auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_Rect at{x + part.x - src.x, y + part.y - src.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, t, &part, &at);
+  };
+  // Onto the screen, the opaque pixels of a picture blended untinted are the same copied, for a
+  // fraction of the work: the opaque core is copied, the edges around it blended. (Into a render
+  // texture, whose own alpha SDL's blending keeps, everything is blended as before.)
+  SDL_Rect inner{};
+  if (target_ || blend != SDL_BLENDMODE_BLEND || !SDL_IntersectRect(&region.core, &src, &inner) ||
+      (inner.w * inner.h < kCorePixels && !SDL_RectEquals(&inner, &src))) {
+    copy(src);
+    return;
+  }
+  copy({src.x, src.y, src.w, inner.y - src.y});
+  copy({src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h});
+  copy({src.x, inner.y, inner.x - src.x, inner.h});
+  copy({inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h});
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  copy(inner);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,
@@ -331,13 +400,7 @@ SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
 bool Renderer::Screenshot(const std::filesystem::path& file, std::optional<Rect> region) {
   SDL_Surface* s = ReadPixels(region);
   if (!s) return false;
-  // The frame's alpha is what blending left in the target (a hair under 255 where translucent
-  // things were drawn); the screen shows none of it, and neither does its picture.
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
-  }
-  const bool ok = WritePngAtomically(s, file, "screenshot");
+  const bool ok = WriteOpaquePngAtomically(s, file, "screenshot");
   SDL_FreeSurface(s);
   return ok;
 }

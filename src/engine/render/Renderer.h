@@ -73,6 +73,9 @@ class Renderer {
   void RenderFrame();
   void Draw();
   void Present();
+  // Whether the current frame (Time::frameCount) has been drawn: headless runs draw only the
+  // frames somebody looks at, so a capture at the end of a frame draws it itself when it was not.
+  bool DrawnThisFrame() const;
   // The world renderables through one camera into the current target (a capture of several
   // cameras into one picture binds a render texture and calls this for each).
   void RenderCamera(const Camera& camera, bool clear);
@@ -112,11 +115,17 @@ class Renderer {
   TexturePtr DecodeTexture(const std::string& bytes);
   // An empty RGBA texture; `access` is SDL_TEXTUREACCESS_STREAMING or _TARGET.
   TexturePtr CreateTexture(int width, int height, int access);
+  // How many textures this renderer has made (a frame that makes none shows nothing new).
+  uint64_t texturesMade() const { return texturesMade_; }
   // White text (tint it when drawing); nothing for empty text.
   TexturePtr RenderText(const std::string& text, int pixelSize);
   // Text in a face, wrapped at wrapWidth pixels (0: only at line breaks), lines aligned.
   TexturePtr RenderText(const std::string& text, const engine::Font& face, int pixelSize, int wrapWidth,
                         TextAlign align);
+  // The same into a texture the caller keeps: one of the same size that nobody else holds takes
+  // the new pixels in place; otherwise a new one replaces it (none for empty text).
+  void RenderTextInto(TexturePtr& texture, const std::string& text, const engine::Font& face, int pixelSize,
+                      int wrapWidth, TextAlign align);
   TexturePtr Placeholder();
   // A texture drawn once per renderer under a key (soft dots, gradients); `make` draws it.
   TexturePtr Cached(const std::string& key, const std::function<TexturePtr(Renderer&)>& make);
@@ -153,16 +162,33 @@ class Renderer {
   SurfacePtr Rasterize(const std::string& key, const std::string& reportName, const std::string* svg,
                        int width, int height);
   TexturePtr TextureOf(const std::string& key, const SurfacePtr& surface, Color tint);
-  // The software renderer blends a tinted or faded texture in a generic loop, several times
-  // slower than a plain one; copying it once with the tint (without blending) and blending the
-  // copy plainly costs less than that even for a single draw. So a static texture drawn tinted
-  // is drawn from a copy with the tint baked in: at once when it is drawn unscaled and large
-  // enough to repay the copy's set-up, else once it is drawn with that tint on a second frame
-  // (a scaled draw of the copy is dear, so only a steady tint is worth it). A new tint is baked
-  // into the same copy.
-  static constexpr int kEagerBakePixels = 64 * 64;
-  const Texture* Baked(const Texture& texture, SDL_Color tint, bool unscaled);
-  bool BakeTint(const Texture& texture, SDL_Color tint, TexturePtr& copy);
+  // What is known of a texture's pixels (opaque, its opaque core), from the surface it was made of;
+  // copies made from earlier pixels are dropped.
+  void Describe(Texture& texture, SDL_Surface* surface) const;
+  // The software renderer blends a texture at its own size untinted in a fast loop, but a scaled,
+  // tinted or faded one in a generic loop many times slower. So there a texture drawn scaled or
+  // tinted is first made at the size it is drawn with the tint in (a plain stretch, which is fast,
+  // and the tint multiplied in here), and that is blended at its own size: made afresh in a scratch
+  // texture while the drawing changes (a fade, a growing popup), and kept as a copy of its own
+  // once the same drawing has been asked for on kHeldFrames frames after the first. Pictures too
+  // small to repay it are left to SDL.
+  static constexpr int kPreparedPixels = 32 * 32;
+  static constexpr uint64_t kHeldFrames = 3;
+  // An opaque core smaller than this is blended with the rest (each piece is a call of its own).
+  static constexpr int kCorePixels = 32 * 32;
+  struct Region {
+    const Texture* texture;
+    SDL_Rect rect;  // the part of it to draw, at its own size
+    SDL_Rect core;  // its opaque part (texture pixels), possibly empty
+  };
+  bool Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color tint,
+               Region& out);
+  bool MakeInto(const Texture& from, const SDL_Rect& source, SDL_Texture* into, int width, int height,
+                SDL_Color tint);
+  // A region at its own size onto the current target at whole pixels (x, y from the top left).
+  void Blit(const Region& region, int x, int y);
+  // The surface drawn into when it is ours to touch (the screen of a headless renderer).
+  SDL_Surface* OwnSurface() const { return target_ ? nullptr : surface_; }
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
@@ -170,11 +196,18 @@ class Renderer {
   double refreshInterval_ = 1.0 / 60.0;
   bool vsync_ = false;
   bool software_ = false;
-  uint64_t frame_ = 0;  // frames drawn
+  uint64_t frame_ = 0;       // frames drawn
+  uint64_t texturesMade_ = 0;
+  int64_t drawnFrame_ = -1;  // the Time::frameCount of the last Draw
   int targetW_ = 0, targetH_ = 0;
   TexturePtr target_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct FaceFont {
+    std::string path;  // the face's file when it was found, in case another face took its place
+    TTF_Font* font;
+  };
+  std::map<std::pair<const engine::Font*, int>, FaceFont> fontsByFace_;
   std::map<std::string, TexturePtr> textures_;
   std::map<std::string, TexturePtr> made_;      // Cached's
   std::map<std::string, SurfacePtr> surfaces_;  // rasterised vector pictures, untinted
@@ -182,6 +215,7 @@ class Renderer {
   TexturePtr placeholder_;
   std::vector<class Renderable*> drawList_, captureList_;  // reused by every frame
   std::vector<uint8_t> bakeBuffer_;                        // the pixels of a tint being baked
+  TexturePtr scratch_;                                     // prepared drawings that change
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwarePixels.h"
 
 namespace engine {
 namespace {
@@ -36,17 +37,26 @@ TTF_Font* Renderer::Font(int pixelSize) {
 
 TTF_Font* Renderer::OpenFont(const engine::Font& face, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 512);
+  // Asked for at every text change: found by the face first, without building a key.
+  if (auto it = fontsByFace_.find({&face, pixelSize});
+      it != fontsByFace_.end() && it->second.path == face.path().native())
+    return it->second.font;
   const auto key = std::make_pair(face.path().string(), pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(key.first.c_str(), pixelSize);
-  if (!font && &face != engine::Font::Default().get()) {
-    EngineLog::Error("cannot open the font " + face.name() + ": " + TTF_GetError() +
-                     " (using the default face)");
-    font = OpenFont(*engine::Font::Default(), pixelSize);
-  } else if (!font) {
-    EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
+  TTF_Font* font = nullptr;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    font = it->second;
+  } else {
+    font = TTF_OpenFont(key.first.c_str(), pixelSize);
+    if (!font && &face != engine::Font::Default().get()) {
+      EngineLog::Error("cannot open the font " + face.name() + ": " + TTF_GetError() +
+                       " (using the default face)");
+      font = OpenFont(*engine::Font::Default(), pixelSize);
+    } else if (!font) {
+      EngineLog::Error(std::string("cannot open the font: ") + TTF_GetError());
+    }
+    fonts_[key] = font;
   }
-  fonts_[key] = font;
+  fontsByFace_[{&face, pixelSize}] = {face.path().native(), font};
   return font;
 }
 
@@ -58,9 +68,17 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++texturesMade_;
   auto texture = std::make_shared<Texture>(tex, surface->w, surface->h, life_);
-  if (software_) texture->opaque = Opaque(surface);
+  Describe(*texture, surface);
   return texture;
+}
+
+void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
+  for (auto& slot : texture.prepared) slot.held = false;  // made from other pixels
+  if (!software_) return;
+  texture.opaque = Opaque(surface);
+  texture.core = !texture.opaque && surface->w * surface->h >= kCorePixels ? OpaqueCore(surface) : SDL_Rect{};
 }
 
 TexturePtr Renderer::CreateTexture(int width, int height, int access) {
@@ -71,6 +89,7 @@ TexturePtr Renderer::CreateTexture(int width, int height, int access) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++texturesMade_;
   return std::make_shared<Texture>(tex, width, height, life_);
 }
 
@@ -261,75 +280,185 @@ TexturePtr Renderer::RenderText(const std::string& text, int pixelSize) {
 
 TexturePtr Renderer::RenderText(const std::string& text, const engine::Font& face, int pixelSize,
                                 int wrapWidth, TextAlign align) {
-  if (text.empty()) return nullptr;
-  TTF_Font* font = OpenFont(face, pixelSize);
-  if (!font) return nullptr;
+  TexturePtr texture;
+  RenderTextInto(texture, text, face, pixelSize, wrapWidth, align);
+  return texture;
+}
+
+void Renderer::RenderTextInto(TexturePtr& texture, const std::string& text, const engine::Font& face,
+                              int pixelSize, int wrapWidth, TextAlign align) {
+  TTF_Font* font = text.empty() ? nullptr : OpenFont(face, pixelSize);
+  if (!font) {
+    texture.reset();
+    return;
+  }
   TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                   static_cast<Uint32>(std::max(0, wrapWidth)));
-  if (!s) return nullptr;
-  auto tex = CreateTexture(s);
-  SDL_FreeSurface(s);
-  return tex;
-}
-
-const Texture* Renderer::Baked(const Texture& texture, SDL_Color c, bool unscaled) {
-  const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
-  if (!software_ || key == 0xFFFFFFFF) return nullptr;
-  auto& slot = texture.bakedTint;
-  if (slot.copy && slot.baked == key) return slot.copy.get();
-  if (slot.asked != key) {
-    slot.asked = key;
-    slot.since = frame_;
+  if (!s) {
+    texture.reset();
+    return;
   }
-  const bool eager = unscaled && texture.width() * texture.height() >= kEagerBakePixels;
-  if (!eager && slot.since == frame_) return nullptr;
+  // A counter or a clock changes its text every so often at the same size: its texture, held by
+  // nobody else, takes the new pixels, so the change makes and frees nothing.
+  Uint32 format = 0;
   int access = -1;
-  if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0 ||
-      access != SDL_TEXTUREACCESS_STATIC)
-    return nullptr;  // its pixels may change
-  if (!BakeTint(texture, c, slot.copy)) return nullptr;
-  slot.baked = key;
-  return slot.copy.get();
+  if (texture && texture.use_count() == 1 && texture->alive() && texture->width() == s->w &&
+      texture->height() == s->h &&
+      SDL_QueryTexture(texture->sdl(), &format, &access, nullptr, nullptr) == 0 &&
+      format == s->format->format && access == SDL_TEXTUREACCESS_STATIC &&
+      SDL_UpdateTexture(texture->sdl(), nullptr, s->pixels, s->pitch) == 0) {
+    Describe(*texture, s);
+  } else {
+    texture = CreateTexture(s);
+  }
+  SDL_FreeSurface(s);
 }
 
-bool Renderer::BakeTint(const Texture& texture, SDL_Color c, TexturePtr& copy) {
-  const int w = texture.width(), h = texture.height();
-  if (!copy) copy = CreateTexture(w, h, SDL_TEXTUREACCESS_TARGET);
-  if (!copy) return false;
+namespace {
+// Where the opaque part of a region lands once the region is stretched to width x height: SDL's
+// stretch takes for each pixel the source pixel under its middle. One pixel less on each side of
+// a scaled one, to stay inside whatever the rounding does.
+SDL_Rect StretchedCore(const Texture& texture, const SDL_Rect& source, int width, int height) {
+  SDL_Rect core{};
+  const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+  if (!SDL_IntersectRect(texture.opaque ? &whole : &texture.core, &source, &core)) return {};
+  core.x -= source.x;
+  core.y -= source.y;
+  if (width == source.w && height == source.h) return core;
+  auto span = [](int from, int to, int sourceLength, int length, int& outFrom, int& outTo) {
+    const uint32_t step = (static_cast<uint32_t>(sourceLength) << 16) / static_cast<uint32_t>(length);
+    outFrom = length;
+    outTo = 0;
+    for (int i = 0; i < length; ++i) {
+      const int at = static_cast<int>((step / 2 + static_cast<uint32_t>(i) * step) >> 16);
+      if (at >= from && at < to) {
+        outFrom = std::min(outFrom, i);
+        outTo = i + 1;
+      }
+    }
+    ++outFrom;
+    --outTo;
+  };
+  int x0, x1, y0, y1;
+  span(core.x, core.x + core.w, source.w, width, x0, x1);
+  span(core.y, core.y + core.h, source.h, height, y0, y1);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+uint32_t TintBytes(SDL_Color c) {
+  return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+}
+}  // namespace
+
+bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color c,
+                       Region& out) {
+  // Larger than the screen (a picture mostly off it), it is left to SDL, which draws only the part
+  // in view.
+  if (width * height < kPreparedPixels || width > width_ || height > height_) return false;
+  int access = -1;
+  if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0) return false;
+  const uint32_t tint = TintBytes(c);
+  const SDL_Rect core = c.a == 255 ? StretchedCore(texture, source, width, height) : SDL_Rect{};
+  const SDL_Rect made{0, 0, width, height};
+  // Only a texture whose pixels never change keeps copies of itself.
+  if (access == SDL_TEXTUREACCESS_STATIC) {
+    auto& slots = texture.prepared;
+    Texture::Prepared* slot = nullptr;
+    for (auto& s : slots)
+      if (s.width == width && s.height == height && s.tint == tint && s.source.x == source.x &&
+          s.source.y == source.y && s.source.w == source.w && s.source.h == source.h)
+        slot = &s;
+    if (slot && slot->held) {
+      slot->lastAsked = frame_;
+      out = {slot->copy.get(), made, core};
+      return true;
+    }
+    // Asked for on every frame since it was first: counted from now when a frame went without.
+    if (slot && slot->lastAsked + 1 < frame_) slot->firstAsked = frame_;
+    if (slot && frame_ - slot->firstAsked >= kHeldFrames) {
+      // A drawing that holds, worth keeping. It goes into the slot's copy, or one of a slot not
+      // asked for lately, when either is large enough; a larger one is made otherwise (so that
+      // sizes that come and go make none in the end).
+      slot->lastAsked = frame_;
+      auto fits = [&](const Texture::Prepared& s) {
+        return s.copy && s.copy->width() >= width && s.copy->height() >= height;
+      };
+      if (!fits(*slot))
+        for (auto& s : slots)
+          if (&s != slot && fits(s) && s.lastAsked + 1 < frame_) {
+            std::swap(slot->copy, s.copy);
+            s.held = false;
+            break;
+          }
+      if (!fits(*slot)) {
+        // With room to grow by a few pixels, as a breathing button does.
+        auto room = [](int size, int old) { return std::max((size + 31) / 32 * 32, old); };
+        const int w = room(width, slot->copy ? slot->copy->width() : 0);
+        const int h = room(height, slot->copy ? slot->copy->height() : 0);
+        slot->copy = CreateTexture(w, h, SDL_TEXTUREACCESS_TARGET);
+      }
+      slot->held = slot->copy && MakeInto(texture, source, slot->copy->sdl(), width, height, c);
+      if (!slot->held) return false;
+      out = {slot->copy.get(), made, core};
+      return true;
+    }
+    if (slot) {
+      slot->lastAsked = frame_;
+    } else {
+      slot = &*std::min_element(slots.begin(), slots.end(),
+                                [](const auto& a, const auto& b) { return a.lastAsked < b.lastAsked; });
+      *slot = Texture::Prepared{source, width, height, tint, frame_, frame_, false, std::move(slot->copy)};
+    }
+  }
+  // A drawing that changes (or not asked for before) is made afresh in the scratch texture.
+  if (!scratch_ || scratch_->width() != width_ || scratch_->height() != height_)
+    scratch_ = CreateTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+  if (!scratch_ || !MakeInto(texture, source, scratch_->sdl(), width, height, c)) return false;
+  out = {scratch_.get(), made, core};
+  return true;
+}
+
+bool Renderer::MakeInto(const Texture& from, const SDL_Rect& source, SDL_Texture* into, int width, int height,
+                        SDL_Color c) {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(texture.sdl(), &blend);
+  SDL_GetTextureBlendMode(from.sdl(), &blend);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (SDL_SetRenderTarget(renderer_, copy->sdl()) != 0) return false;
-  // The picture copied plainly (SDL's fast path), read back, and multiplied by the tint here
-  // with SDL's own rounding, which its modulating copy does four times slower.
-  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture.sdl(), 255);
-  bakeBuffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  bool baked =
-      SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr) == 0 &&
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bakeBuffer_.data(), w * 4) == 0;
-  SDL_SetTextureBlendMode(texture.sdl(), blend);
+  if (SDL_SetRenderTarget(renderer_, into) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The region stretched plainly (SDL's fast path) and, tinted, read back and multiplied by the
+  // tint here with SDL's own rounding, which its modulating copy does four times slower.
+  SDL_SetTextureBlendMode(from.sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from.sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(from.sdl(), 255);
+  const SDL_Rect made{0, 0, width, height};
+  bool ok = SDL_RenderCopy(renderer_, from.sdl(), &source, &made) == 0;
+  SDL_SetTextureBlendMode(from.sdl(), blend);
+  const bool tinted = TintBytes(c) != 0xFFFFFFFF;
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (ok && tinted) {
+    // Room for the whole screen at once: it never grows again while frames are drawn.
+    if (bakeBuffer_.size() < bytes)
+      bakeBuffer_.resize(std::max(bytes, static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4));
+    ok = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_RGBA32, bakeBuffer_.data(), width * 4) == 0;
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (baked) {
+  if (ok && tinted) {
     const uint8_t mod[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is R, G, B, A in memory
-    for (size_t i = 0; i < bakeBuffer_.size(); i += 4)
-      for (size_t k = 0; k < 4; ++k)
-        bakeBuffer_[i + k] = static_cast<uint8_t>(bakeBuffer_[i + k] * mod[k] / 255);
-    baked = SDL_UpdateTexture(copy->sdl(), nullptr, bakeBuffer_.data(), w * 4) == 0;
+    uint8_t* px = bakeBuffer_.data();
+    for (size_t i = 0; i < bytes; i += 4)
+      for (size_t k = 0; k < 4; ++k) px[i + k] = static_cast<uint8_t>(px[i + k] * mod[k] / 255);
+    ok = SDL_UpdateTexture(into, &made, px, width * 4) == 0;
   }
-  if (!baked) return false;
-  SDL_SetTextureBlendMode(copy->sdl(), blend);
-  SDL_SetTextureColorMod(copy->sdl(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(copy->sdl(), 255);
-  return true;
+  SDL_SetTextureBlendMode(into, blend);
+  return ok;
 }
 
 }  // namespace engine

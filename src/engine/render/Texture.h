@@ -3,6 +3,7 @@
 // outlives its renderer (SDL frees them together) is not freed a second time.
 #include <SDL_render.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,18 +29,26 @@ class Texture {
   // False once the renderer that made it has gone (and with it the picture).
   bool alive() const { return !owned_ || !renderer_.expired(); }
 
-  // The software renderer's copy of this texture with a tint baked in (Renderer's
-  // DrawTextureRegion); it goes with the texture.
-  struct BakedTint {
-    uint32_t asked = 0xFFFFFFFF;  // the tint last asked for, as RGBA bytes
-    uint64_t since = 0;           // the frame it was first asked for
-    uint32_t baked = 0xFFFFFFFF;  // the tint the copy holds
+  // What the software renderer made of this texture to draw it scaled or tinted (Renderer's
+  // DrawTextureRegion): a region at the size it is drawn at with the tint in, kept in the upper
+  // left of a copy once the same drawing is asked for on a few frames in a row. The copy outlives the
+  // drawing it held, for the next one that fits. They go with the texture.
+  struct Prepared {
+    SDL_Rect source{};                       // the region of this texture
+    int width = 0, height = 0;               // the size it is drawn at
+    uint32_t tint = 0xFFFFFFFF;              // as RGBA bytes
+    uint64_t firstAsked = 0, lastAsked = 0;  // frames
+    bool held = false;                       // the copy holds this drawing
     std::shared_ptr<Texture> copy;
   };
-  mutable BakedTint bakedTint;
+  static constexpr size_t kPreparedSlots = 6;
+  mutable std::array<Prepared, kPreparedSlots> prepared;  // in place: the first drawing allocates nothing
   // Every pixel fully opaque (known for textures made from pictures on the software renderer):
   // blending it untinted is a plain copy, which that renderer does many times faster.
   bool opaque = false;
+  // The largest opaque rectangle known in it (pixels, origin top left; empty when none is known):
+  // that part of an untinted draw is copied, the rest blended.
+  SDL_Rect core{};
 
  private:
   SDL_Texture* texture_;

@@ -116,13 +116,15 @@ Canvas::~Canvas() {
   std::erase(Canvases(), this);
 }
 
-std::vector<Canvas*> Canvas::AllInDrawOrder() {
-  std::vector<Canvas*> out;
+void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* canvas : Canvases())
     if (canvas->isActiveAndEnabled()) out.push_back(canvas);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+  // A few canvases, sorted in place keeping their order of making among equals (stable_sort
+  // would take a buffer every time the pointer is routed).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+      std::swap(out[j - 1], out[j]);
 }
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {

@@ -39,8 +39,8 @@ class Canvas : public Renderable {
   // Every enabled graphic on an active object, in drawing order.
   void Walk(const Visitor& visit);
 
-  // Live canvases in drawing order (the last is on top).
-  static std::vector<Canvas*> AllInDrawOrder();
+  // Live canvases in drawing order (the last is on top), into a list the caller keeps.
+  static void AllInDrawOrder(std::vector<Canvas*>& out);
   // The canvas that draws an object (nearest above it), or nothing.
   static Canvas* Of(const GameObject* object);
 

@@ -36,7 +36,9 @@ namespace {
 // Calls f(graphic, state) for every graphic under the point that catches the pointer, bottom first.
 template <class F>
 void ForEachHit(Vector2 p, F&& f) {
-  for (Canvas* canvas : Canvas::AllInDrawOrder()) {
+  static std::vector<Canvas*> canvases;  // main thread only; kept, as the pointer is routed every frame
+  Canvas::AllInDrawOrder(canvases);
+  for (Canvas* canvas : canvases) {
     canvas->Layout();
     canvas->Walk([&](Graphic& g, const Canvas::WalkState& state) {
       if (!g.raycastTarget || !state.blocksRaycasts) return;
@@ -102,7 +104,8 @@ void EventSystem::Update() {
 }
 
 void EventSystem::ProcessHover(GameObject* hit) {
-  std::vector<Ref<GameObject>> path;
+  std::vector<Ref<GameObject>>& path = hoverScratch_;
+  path.clear();
   for (GameObject* o = hit; o; o = o->parent()) path.emplace_back(o);
   auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& o) {
     return std::any_of(list.begin(), list.end(),
@@ -114,7 +117,7 @@ void EventSystem::ProcessHover(GameObject* hit) {
   for (auto it = path.rbegin(); it != path.rend(); ++it)
     if (*it && !contains(hoverPath_, *it))
       Execute<IPointerEnterHandler>(it->get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
-  hoverPath_ = std::move(path);
+  std::swap(hoverPath_, path);  // the old path's storage serves the next frame
   hovered_ = hit;
 }
 

@@ -89,6 +89,7 @@ class EventSystem : public Component {
   bool pressing_ = false;
   Ref<GameObject> press_, drag_, hovered_;
   std::vector<Ref<GameObject>> hoverPath_;
+  std::vector<Ref<GameObject>> hoverScratch_;  // the path being found, kept between frames
 };
 
 }  // namespace engine

@@ -9,16 +9,15 @@
 
 namespace engine {
 namespace {
-std::vector<RectTransform*> ActiveChildren(GameObject& object) {
-  std::vector<RectTransform*> out;
-  for (const auto& child : object.children())
-    if (child->activeSelf() && !child->destroyPending()) out.push_back(RectTransform::Of(child.get()));
-  return out;
+bool Placed(const GameObject& child) {
+  return child.activeSelf() && !child.destroyPending();
 }
 }  // namespace
 
 void GridLayoutGroup::GetGridSize(int& columns, int& rows) {
-  const int count = static_cast<int>(ActiveChildren(*gameObject()).size());
+  const auto& all = gameObject()->children();
+  const int count =
+      static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto& c) { return Placed(*c); }));
   const Rect r = RectTransform::Of(gameObject())->rect();
   if (constraint == Constraint::FixedColumnCount) {
     columns = std::max(1, constraintCount);
@@ -44,7 +43,11 @@ void GridLayoutGroup::GetGridSize(int& columns, int& rows) {
 }
 
 void GridLayoutGroup::SetLayout() {
-  auto children = ActiveChildren(*gameObject());
+  // The canvas lays out every frame: the list is kept, so that costs no allocation.
+  children_.clear();
+  for (const auto& child : gameObject()->children())
+    if (Placed(*child)) children_.push_back(RectTransform::Of(child.get()));
+  const auto& children = children_;
   if (children.empty()) return;
   int columns = 1, rows = 1;
   GetGridSize(columns, rows);

@@ -4,6 +4,8 @@
 //
 // GridLayoutGroup: equal cells filled row by row (or column by column) from the upper left,
 // with padding and spacing; the block of cells is aligned inside the padded area.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -34,6 +36,9 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayout() override;
   // Columns and rows the current children take.
   void GetGridSize(int& columns, int& rows);
+
+ private:
+  std::vector<class RectTransform*> children_;  // the placed children, kept between layouts
 };
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void Text::Refresh(Renderer& renderer) {
       pixels = std::max(least, static_cast<int>(pixels * static_cast<double>(width) / line->width()));
     }
   }
-  cached_ = renderer.RenderText(text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
+  renderer.RenderTextInto(cached_, text_, *font_, pixels, wrapWidth, static_cast<TextAlign>(column));
   drawnSize_ = static_cast<int>(std::lround(pixels / scale));
   cachedWrap_ = widthKey;
   cachedScale_ = scale;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "platform/JsonLines.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/standin/JavaMessages.h"
 
@@ -132,12 +132,8 @@ void DesktopPublisherActivity::TDAction(const std::string& title, const std::str
                    ? nlohmann::ordered_json::parse(json, nullptr, false)
                    : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
   line["datas"] = datas.is_discarded() ? nlohmann::ordered_json(json) : std::move(datas);
-  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  // One write per line, so a line is never interleaved with another.
-  std::ofstream out(TrackingFile(), std::ios::app | std::ios::binary);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out) core::PlatformLog::Error(kLogTag, "TDAction: the tracking file cannot be written");
+  if (!AppendJsonLine(TrackingFile(), line))
+    core::PlatformLog::Error(kLogTag, "TDAction: the tracking file cannot be written");
 }
 
 void DesktopPublisherActivity::Message(const std::string& text) {
@@ -166,6 +162,13 @@ void DesktopPublisherActivity::doAndroidCloudLogin(const std::string& userOpenID
   core::PlatformLog::Info(kLogTag, "doAndroidCloudLogin " + userOpenID + " " + sdkVersion + " " + gameName +
                                        " " + gameVersion + " " + publisher);
   if (loggedIn_) Answer("CloudLoginKorvuCallBack", "");
+}
+
+void DesktopPublisherActivity::ExchangeAccount(const std::string& account) {
+  core::PlatformLog::Info(kLogTag, "ExchangeAccount " + account);
+  account_ = account;
+  loggedIn_ = !account.empty();
+  Answer("ExchangeLoginAccount", account);
 }
 
 // ---- videos ----

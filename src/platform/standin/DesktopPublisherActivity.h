@@ -12,10 +12,11 @@
 //   "Publisher.CloudMaxBytes" the largest cloud copy a load reads (default 8 MiB); a larger one
 //                             is answered as a storage failure without being read
 // The login arrives as LoginCallBack({"PlayerUid": id}), then CloudLoginKorvuCallBack, a few
-// frames after start. Error codes: "-1001" not logged in, "-1002" no cloud file, "-1003" the
-// storage failed (also: the copy cannot be read, or is larger than allowed; one line names it).
-// A load reads the file on a thread of its own, as a device's layer does, and answers on the
-// main thread; a read that takes longer than the delay answers when it is done. Tests script
+// frames after start. ExchangeAccount switches to another account as a player does in the
+// layer's own screens: the layer tells the game by ExchangeLoginAccount(id). Error codes: "-1001" not logged
+// in, "-1002" no cloud file, "-1003" the storage failed (also: the copy cannot be read, or is larger than
+// allowed; one line names it). A load reads the file on a thread of its own, as a device's layer does, and
+// answers on the main thread; a read that takes longer than the delay answers when it is done. Tests script
 // cloud failures and delays through `script`.
 //
 // Channel and exit. getChannelID answers "Publisher.ChannelId" (default "desktop"); ExitGame
@@ -79,6 +80,10 @@ class DesktopPublisherActivity : public PublisherActivity,
   void doAndroidCloudLogin(const std::string& userOpenID, const std::string& sdkVersion,
                            const std::string& gameName, const std::string& gameVersion,
                            const std::string& publisher) override;
+
+  // Logs in as another account from now on (an empty id logs out); answered by
+  // ExchangeLoginAccount after the usual delay.
+  void ExchangeAccount(const std::string& account);
 
   bool loggedIn() const { return loggedIn_; }
   const std::string& account() const { return account_; }

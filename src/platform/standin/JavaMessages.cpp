@@ -26,16 +26,6 @@ void Deliver(const Call& call) {
     core::Logger::LogWarning("Java layer: \"" + call.objectName + "\" has no receiver " + call.receiver +
                              "; ignored");
 }
-
-// Each post runs a frame after it was made, so a call `frames` away passes through that many.
-void PostAfterFrames(int frames, Call call) {
-  engine::MainThread::Post([frames, call = std::move(call)]() mutable {
-    if (frames > 1)
-      PostAfterFrames(frames - 1, std::move(call));
-    else
-      Deliver(call);
-  });
-}
 }  // namespace
 
 void JavaMessages::Send(const std::string& objectName, const std::string& receiver, const std::string& text,
@@ -43,7 +33,7 @@ void JavaMessages::Send(const std::string& objectName, const std::string& receiv
   if (frames <= 0)
     Deliver(Call{objectName, receiver, text});
   else
-    PostAfterFrames(frames, Call{objectName, receiver, text});
+    engine::MainThread::PostAfterFrames(frames, [call = Call{objectName, receiver, text}] { Deliver(call); });
 }
 
 void JavaMessages::SendAfterSeconds(const std::string& objectName, const std::string& receiver,

@@ -29,6 +29,7 @@
 #include "screens/MenuServices.h"
 #include "screens/NextLevelButton.h"
 #include "screens/RunViewHooks.h"
+#include "screens/ScreenFlow.h"
 #include "screens/ingame/GameGuiController.h"
 
 namespace screens {
@@ -488,6 +489,7 @@ void ResultsGui::ButtonSlotMachine() {
 
 void ResultsGui::ButtonFacebookPressed() {
   connection_.Run([] {
+    ScreenFlow::AnalyticsSdkEvent("Share");
     if (GameScreenServices::share) GameScreenServices::share();
   });
 }

@@ -235,7 +235,8 @@ void CheckTutorialStatus::Start() {
 }
 
 void CheckTutorialStatus::Update() {
-  if (!engine::Settings::HasKey(kKey) || engine::Settings::GetInt(kKey) != 1) return;
+  static const std::string key = kKey;  // asked every frame: made once, not at every ask
+  if (!engine::Settings::HasKey(key) || engine::Settings::GetInt(key) != 1) return;
   core::Logger::Log("PopUp the new player pass level windows");
   if (panelManager && !menuPanel.empty()) panelManager->OpenPanel(menuPanel, std::nullopt, 0);
   engine::Settings::DeleteKey(kKey);

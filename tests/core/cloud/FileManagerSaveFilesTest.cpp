@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "core/cloud/CloudSaveCheck.h"
@@ -45,6 +48,16 @@ class FileManagerSaveFilesTest : public savetest::SaveFixture {
   }
   std::string Raw(const std::filesystem::path& path) {
     return engine::AtomicFile::Read(path).value_or("<missing>");
+  }
+  // The copies a replaced save was kept under, by the name of the file they were kept from.
+  std::map<std::string, std::filesystem::path> KeptCopies() const {
+    std::map<std::string, std::filesystem::path> kept;
+    for (const auto& e : std::filesystem::directory_iterator(data_.path())) {
+      const std::string name = e.path().filename().string();
+      if (const size_t mark = name.find(".kept-"); mark != std::string::npos)
+        kept[name.substr(0, mark)] = e.path();
+    }
+    return kept;
   }
 };
 
@@ -134,54 +147,128 @@ TEST_F(FileManagerSaveFilesTest, AnAdoptedDownloadReplacesBothFilesAndNoOlderSav
   EXPECT_EQ(CoinsIn(MainFile()), 501);
 }
 
-// A child process adopts a download and is killed after a delay that sweeps the whole adoption;
-// whatever the moment, the save files hold the old save or the new one and load as such.
-TEST_F(FileManagerSaveFilesTest, AProcessKilledAtAnyPointOfAnAdoptionLeavesTheOldSaveOrTheNew) {
+TEST_F(FileManagerSaveFilesTest, StartingAnewKeepsTheOldSaveAsideAndTheBackupNeverBringsItBack) {
+  SaveDatabase store({std::chrono::hours(1)});
+  store.GetSaveData().Player().coins = 77;
+  store.GetSaveData().Player().UID = "alice";
+  store.Save();
+  store.Flush();
+  store.GetSaveData().Player().coins = 99;
+  store.Save();  // queued, not yet written
+
+  ASSERT_TRUE(FileManager::StartAnewLocalSave("bob"));
+  store.Flush();
+  store.ClearSaveData();
+  SaveData& fresh = store.GetSaveData();
+  EXPECT_EQ(fresh.Player().UID, "bob");
+  EXPECT_EQ(fresh.Player().coins, 50) << "a fresh save; the queued one went into the copies";
+  EXPECT_EQ(Raw(BackupFile()), Raw(MainFile()));
+  const auto kept = KeptCopies();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(CoinsIn(kept.at("saveData")), 99);
+  EXPECT_EQ(CoinsIn(kept.at("saveData_backup")), 99);
+  const std::string oldMain = Raw(kept.at("saveData"));
+
+  // Without its main file the store falls back to the backup: the fresh save, never the old one.
+  std::filesystem::remove(MainFile());
+  EXPECT_EQ(SaveDatabase(Fast()).GetSaveData().Player().UID, "bob");
+
+  // Again within the same second: the copies kept first stay as they are.
+  ASSERT_TRUE(FileManager::StartAnewLocalSave("carol"));
+  EXPECT_EQ(CountFiles("saveData.kept-"), 2);
+  EXPECT_EQ(Raw(kept.at("saveData")), oldMain);
+}
+
+TEST_F(FileManagerSaveFilesTest, AnAdoptionThatKeepsTheOldSaveKeepsNothingForARefusedText) {
+  {
+    SaveDatabase store(Fast());
+    store.GetSaveData().Player().coins = 77;
+    store.Save();
+  }
+  const std::string oldMain = Raw(MainFile());
+  EXPECT_FALSE(FileManager::RefreshLocalData("not a save", nullptr, true));
+  EXPECT_TRUE(KeptCopies().empty());
+  ASSERT_TRUE(FileManager::RefreshLocalData(SaveFileText(500), nullptr, true));
+  EXPECT_EQ(CoinsIn(MainFile()), 500);
+  EXPECT_EQ(Raw(KeptCopies().at("saveData")), oldMain);
+}
+
+// A child process replaces the save and is killed after a delay that sweeps the whole
+// replacement; whatever the moment, the save files hold the old save or the new one and load as
+// such, and where the replacement keeps the old save, a new save is never there without it.
+TEST_F(FileManagerSaveFilesTest, AProcessKilledAtAnyPointOfAReplacementLeavesTheOldSaveOrTheNew) {
   const std::string oldFile = "\xEF\xBB\xBF" + SaveFileText(11), newText = SaveFileText(22);
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    int newCoins;
+    bool keepsOld;
+  } cases[] = {
+      {"adoption", [&] { FileManager::RefreshLocalData(newText, nullptr); }, 22, false},
+      {"adoption keeping the old save", [&] { FileManager::RefreshLocalData(newText, nullptr, true); }, 22,
+       true},
+      {"start anew", [] { FileManager::StartAnewLocalSave("bob"); }, 50, true},
+  };
   auto restoreOld = [&] {
+    while (!KeptCopies().empty()) std::filesystem::remove(KeptCopies().begin()->second);
     ASSERT_TRUE(engine::AtomicFile::Write(MainFile(), oldFile));
     ASSERT_TRUE(engine::AtomicFile::Write(BackupFile(), oldFile));
   };
-  restoreOld();
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(FileManager::RefreshLocalData(newText, nullptr));
-  const auto took =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-
-  constexpr int kKills = 40;
-  int sawOld = 0, sawNew = 0;
-  for (int i = 0; i < kKills; ++i) {
-    restoreOld();
+  // A child replaces the save; it is killed `after` the moment it starts, or left to finish.
+  // Answers how long it ran.
+  auto runChild = [&](const Case& c, std::optional<std::chrono::microseconds> after) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(ready), 0);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
       const char go = 1;
       if (write(ready[1], &go, 1) != 1) _exit(3);
-      FileManager::RefreshLocalData(newText, nullptr);
+      c.replace();
       _exit(0);
     }
     close(ready[1]);
     char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    EXPECT_EQ(read(ready[0], &go, 1), 1);
     close(ready[0]);
-    std::this_thread::sleep_for(took * 3 / 2 * i / kKills);
-    kill(child, SIGKILL);
+    const auto start = std::chrono::steady_clock::now();
+    if (after) {
+      std::this_thread::sleep_for(*after);
+      kill(child, SIGKILL);
+    }
     int status = 0;
     waitpid(child, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Timed as a child runs it, on this machine and under its load of the moment.
+    restoreOld();
+    const auto took = runChild(c, std::nullopt);
+    ASSERT_EQ(CoinsIn(MainFile()), c.newCoins);
 
-    SCOPED_TRACE("kill " + std::to_string(i));
-    const int coins = CoinsIn(MainFile());
-    EXPECT_TRUE(coins == 11 || coins == 22) << coins;
-    SaveDatabase store(Fast());
-    const int loaded = store.GetSaveData().Player().coins;
-    EXPECT_EQ(loaded, coins);
-    (loaded == 11 ? sawOld : sawNew) += 1;
+    constexpr int kKills = 30;
+    int sawOld = 0, sawNew = 0;
+    for (int i = 0; i < kKills; ++i) {
+      restoreOld();
+      runChild(c, took * 2 * i / kKills);
+
+      SCOPED_TRACE("kill " + std::to_string(i));
+      const int coins = CoinsIn(MainFile());
+      EXPECT_TRUE(coins == 11 || coins == c.newCoins) << coins;
+      SaveDatabase store(Fast());
+      const int loaded = store.GetSaveData().Player().coins;
+      EXPECT_EQ(loaded, coins);
+      if (loaded == c.newCoins && c.keepsOld) {
+        const auto kept = KeptCopies();
+        EXPECT_TRUE(kept.contains("saveData") && CoinsIn(kept.at("saveData")) == 11)
+            << "the old save is kept";
+      }
+      (loaded == 11 ? sawOld : sawNew) += 1;
+    }
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
   }
-  EXPECT_GT(sawOld, 0);
-  EXPECT_GT(sawNew, 0);
 }
 
 }  // namespace

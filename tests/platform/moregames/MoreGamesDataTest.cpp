@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "platform/moregames/AspectRatioKeeper.h"
 #include "platform/moregames/GameBoxData.h"
 #include "platform/moregames/MoreGamesDataDownloader.h"
+#include "platform/moregames/MoreGamesLogger.h"
 #include "platform/moregames/MoreGamesSettings.h"
 #include "support/LoopbackServer.h"
 
@@ -61,6 +64,23 @@ TEST(MoreGamesSettingsTest, ATextOverwritesOnlyTheSettingsItNames) {
   MoreGamesSettings::LoadSettings();
   EXPECT_EQ(MoreGamesSettings::gameName, "brelloq") << "the packaged text names the game";
   EXPECT_TRUE(MoreGamesSettings::trackingFunction);
+}
+
+TEST(MoreGamesSettingsTest, TheModuleLogSpeaksOnlyInLogMode) {
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  auto previous = engine::EngineLog::SetSink([&](engine::LogLevel l, const std::string& t) {
+    lines.push_back({l, t});
+  });
+  MoreGamesSettings::Reset();
+  VornakMoreGames::Logger::LogWarning("quiet");
+  MoreGamesSettings::logMode = true;
+  VornakMoreGames::Logger::LogError("heard");
+  VornakMoreGames::Logger::LogException(std::runtime_error("thrown"));
+  engine::EngineLog::SetSink(previous);
+  MoreGamesSettings::Reset();
+  EXPECT_EQ(lines, (std::vector<std::pair<engine::LogLevel, std::string>>{
+                       {engine::LogLevel::Error, "More Games LOG: heard"},
+                       {engine::LogLevel::Error, "More Games LOG: thrown"}}));
 }
 
 TEST(GameListTest, StoreLinksGetTheReferrerAndNothingElseChanges) {

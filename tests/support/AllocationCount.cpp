@@ -6,24 +6,23 @@
 #include <new>
 
 namespace {
-thread_local bool g_counting = false;
+thread_local int g_counting = 0;  // counters alive on this thread (they may nest)
 thread_local int g_allocations = 0;
 void* Allocate(std::size_t size) {
-  if (g_counting) ++g_allocations;
+  if (g_counting > 0) ++g_allocations;
   return std::malloc(size ? size : 1);
 }
 }  // namespace
 
 namespace testsupport {
-AllocationCount::AllocationCount() {
-  g_allocations = 0;
-  g_counting = true;
+AllocationCount::AllocationCount() : start_(g_allocations) {
+  ++g_counting;
 }
 AllocationCount::~AllocationCount() {
-  g_counting = false;
+  --g_counting;
 }
 int AllocationCount::count() const {
-  return g_allocations;
+  return g_allocations - start_;
 }
 }  // namespace testsupport
 

@@ -1,0 +1,161 @@
+// The software renderer's own ways of drawing what SDL draws slowly give SDL's pixels: a blended
+// fill done on the screen's pixels, a picture whose opaque core is copied and edges blended, and
+// the opaque core found in a picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwarePixels.h"
+#include "engine/ui/VectorGraphics.h"
+
+namespace {
+
+constexpr int kW = 160, kH = 100;
+
+// A picture of every colour and alpha there is, more or less.
+engine::TexturePtr Noise(engine::Renderer& r, int w, int h, bool opaque) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w * h));
+  uint32_t seed = 12345;
+  for (auto& p : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = opaque ? (seed | 0xFF000000u) : seed;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  auto t = r.CreateTexture(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+std::vector<uint8_t> Pixels(engine::Renderer& r) {
+  SDL_Surface* shot = r.ReadPixels();
+  std::vector<uint8_t> out;
+  for (int y = 0; y < shot->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
+    out.insert(out.end(), row, row + shot->w * 4);
+  }
+  SDL_FreeSurface(shot);
+  return out;
+}
+
+// The background drawn alike on the screen and in a render texture: an opaque noise and a
+// translucent one over it.
+void Background(engine::Renderer& r, const engine::TexturePtr& solid, const engine::TexturePtr& soft) {
+  r.Clear(engine::Color::Black());
+  r.DrawTexture(*solid, {0, 0, kW, kH}, engine::Color::White());
+  r.DrawTexture(*soft, {0, 0, kW, kH}, engine::Color::White());
+}
+
+TEST(SoftwareDrawing, ABlendedFillOnTheScreenIsSdlsToTheBit) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  engine::Renderer& r = *engine.renderer();
+  const auto solid = Noise(r, kW, kH, true), soft = Noise(r, kW, kH, false);
+  const auto texture = r.CreateTexture(kW, kH, SDL_TEXTUREACCESS_TARGET);
+  struct Case {
+    const char* what;
+    engine::Rect rect;
+    engine::Color color;
+    std::optional<engine::Rect> clip;
+  };
+  for (const Case& c :
+       {Case{"the whole screen, a dim", {0, 0, kW, kH}, {0.1f, 0.1f, 0.2f, 0.65f}, {}},
+        Case{"fractional, half off the screen", {-20.6f, 30.3f, 70.8f, 90.5f}, {1, 0.5f, 0, 0.5f}, {}},
+        Case{"nearly clear", {10, 10, 50, 50}, {1, 1, 1, 0.004f}, {}},
+        Case{"nearly opaque", {10, 10, 50, 50}, {0.3f, 0.9f, 0.6f, 0.996f}, {}},
+        Case{"clipped", {0, 0, kW, kH}, {0, 0, 1, 0.3f}, engine::Rect{20.5f, 15, 60, 40}},
+        Case{"under a pixel wide", {70.2f, 5, 0.5f, 60}, {1, 0, 0, 0.5f}, {}}}) {
+    Background(r, solid, soft);
+    r.SetClip(c.clip);
+    r.FillRect(c.rect, c.color);  // on the screen: the renderer's own
+    r.SetClip(std::nullopt);
+    const auto own = Pixels(r);
+    r.SetTarget(texture);
+    Background(r, solid, soft);
+    r.SetClip(c.clip);
+    r.FillRect(c.rect, c.color);  // into a texture: SDL's
+    r.SetClip(std::nullopt);
+    const auto sdl = Pixels(r);
+    r.SetTarget(nullptr);
+    ASSERT_EQ(own.size(), sdl.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i];
+    EXPECT_EQ(differing, 0u) << c.what;
+  }
+}
+
+// Draws a picture through the renderer on the left and by SDL itself on the right.
+class SideBySide : public engine::Renderable {
+ public:
+  engine::TexturePtr picture;
+  engine::Rect source;
+  void Draw(engine::Renderer& r, const engine::Camera*) override {
+    r.DrawTextureRegion(*picture, &source, {0, 0, source.width, source.height}, engine::Color::White(), 0,
+                        false, false);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const SDL_Rect dst{kW / 2, kH - src.h, src.w, src.h};
+    SDL_SetTextureColorMod(picture->sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->sdl(), 255);
+    SDL_RenderCopy(r.sdl(), picture->sdl(), &src, &dst);
+  }
+};
+
+TEST(SoftwareDrawing, APictureWithAnOpaqueCoreLooksAsSdlBlendsIt) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  engine::GameObject::Create("camera")->AddComponent<engine::Camera>()->backgroundColor = {0.2f, 0.6f, 0.9f,
+                                                                                           1};
+  auto* shape = engine::GameObject::Create("shape")->AddComponent<engine::RoundedBox>();
+  shape->shadow = true;
+  auto* side = engine::GameObject::Create("side")->AddComponent<SideBySide>();
+  side->space = engine::RenderSpace::Screen;
+  side->picture = engine.renderer()->LoadSvgText("core-test", shape->Svg(76, 90), 76, 90);
+  ASSERT_GT(side->picture->core.w * side->picture->core.h, 0) << "the box has an opaque inside";
+  for (const engine::Rect source : {engine::Rect{0, 0, 76, 90}, engine::Rect{20, 30, 50, 55}}) {
+    side->source = source;
+    engine.Step();
+    const auto px = Pixels(*engine.renderer());
+    int worst = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW / 2; ++x)
+        for (int c = 0; c < 3; ++c)
+          worst = std::max(worst, std::abs(px[(y * kW + x) * 4 + c] - px[(y * kW + x + kW / 2) * 4 + c]));
+    EXPECT_EQ(worst, 0) << "from " << source.x << "," << source.y;
+  }
+}
+
+TEST(SoftwareDrawing, TheOpaqueCoreHoldsOnlyOpaquePixels) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  struct Case {
+    const char* what;
+    engine::RoundedBox::Shape shape;
+    bool ring;
+    float least;  // share of the picture the core covers at least
+  };
+  for (const Case& c : {Case{"a rounded box", engine::RoundedBox::Shape::RoundedRect, false, 0.6f},
+                        Case{"a pill", engine::RoundedBox::Shape::Pill, false, 0.5f},
+                        Case{"a circle", engine::RoundedBox::Shape::Circle, false, 0.45f},
+                        Case{"a ring, clear inside", engine::RoundedBox::Shape::RoundedRect, true, 0}}) {
+    auto* box = engine::GameObject::Create(c.what)->AddComponent<engine::RoundedBox>();
+    box->shape = c.shape;
+    box->ring = c.ring;
+    const auto surface = engine.renderer()->RasterizeSvgSurface(c.what, box->Svg(120, 80), 120, 80);
+    ASSERT_TRUE(surface);
+    const SDL_Rect core = engine::OpaqueCore(surface.get());
+    EXPECT_GE(static_cast<float>(core.w * core.h), c.least * 120 * 80) << c.what;
+    for (int y = core.y; y < core.y + core.h; ++y)
+      for (int x = core.x; x < core.x + core.w; ++x) {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        ASSERT_EQ(p[3], 255) << c.what << " at " << x << "," << y;
+      }
+  }
+}
+
+}  // namespace
