@@ -71,15 +71,9 @@ class MockAnalytics : public Analytics {
   void LogError(const std::string&, const std::string&, const std::string&) override {}
 };
 
-class GooglePlayAnalyitcs : public Analytics {
+// Sends nothing either: its operations are the mock's.
+class GooglePlayAnalyitcs : public MockAnalytics {
  public:
-  void StartSession() override {}
-  void EndSession() override {}
-  void LogEvent(const std::string&, const Parameters&, bool) override {}
-  void EndTimedEvent(const std::string&, const Parameters&) override {}
-  void IncrementEvent(const std::string&, int32_t) override {}
-  void LogError(const std::string&, const std::string&, const std::string&) override {}
-
   // The first identifier given for a name stays.
   void AddEvent(const std::string& eventName, const std::string& eventId);
   // The registered identifier; none (and a warning naming the name) for an unknown name.

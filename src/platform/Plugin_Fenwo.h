@@ -102,6 +102,8 @@ class Plugin_Fenwo : public engine::Component {
 
   bool HasBridge() const { return static_cast<bool>(_plugin); }
   const std::optional<std::string>& UID() const { return uid; }
+  // The account id, when there is one to act for (not empty, not "none").
+  std::optional<std::string> Account() const;
 
   // ---- calls to the Java layer ----
   // With the cloud account logged in, the upload offer comes first (when the account flow has
@@ -215,8 +217,6 @@ class Plugin_Fenwo : public engine::Component {
   std::string Accounts();
   std::optional<std::string> SaveOwner();
   bool LocalSaveIsTheAccounts();
-  // The account id, when there is one to decide for (not empty, not "none").
-  std::optional<std::string> Account() const;
   // The account has no cloud copy: the local save becomes the account's, or starts anew.
   void NoCloudCopy(IBridgeCloudHost& host, const std::string& account);
   // A save of another account goes (kept as a copy) and a fresh one of the account takes its

@@ -1,10 +1,13 @@
 // A run revived through the bridge's video as the game wires it: the results screen asks the
-// bridge for its "fuhuo" video, the desktop layer plays it for its seconds and answers by its
-// setting, and only a completed video revives, once.
+// bridge for its "fuhuo" video (or, with the ad gate open, the rewarded-video manager for its
+// own), the desktop layer plays it for its seconds and answers by its setting, and only a
+// completed video revives, once.
 #include <memory>
 
 #include "app/PlatformWiring.h"
 #include "engine/Settings.h"
+#include "gameplay/GameManager.h"
+#include "platform/ADMgr.h"
 #include "platform/BridgeScreens.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/standin/JavaMessages.h"
@@ -58,6 +61,24 @@ TEST_F(BridgeRevivalTest, OnlyACompletedVideoRevivesTheRunAndOnlyOnce) {
   platform::JavaMessages::Send(platform::PublisherActivity::gameObjectName, "Continues", "");
   Step(3);
   EXPECT_EQ(platform::Plugin_Fenwo::AwaitedReward(), platform::Plugin_Fenwo::Awaited::None);
+}
+
+TEST_F(BridgeRevivalTest, WithTheAdGateOpenTheManagersVideoRevivesOnlyWhenCompleted) {
+  gameplay::GameManager::Create(true);
+  ASSERT_TRUE(DieAfterTheCheckpoint(Coins(0)));
+  auto* ads = platform::ADMgr::Instance();
+  for (const char* outcome : {"failed", "closed", "completed"}) {
+    SCOPED_TRACE(outcome);
+    engine::Settings::SetString("Ads.VideoOutcome", outcome);
+    // The layer has its next video cached, so the offer plays one instead of reviving at once.
+    ASSERT_TRUE(StepUntil([&] { return ads->cacheHasVideo && !ads->IsShowingVideo(); }));
+    ASSERT_TRUE(Results()->adCheckCoinBtn->gameObject()->activeSelf());
+    Results()->adCheckCoinBtn->onClick.Raise();
+    EXPECT_TRUE(ads->IsShowingVideo());
+    Step(60);
+    EXPECT_EQ(game().IsRestarted(), std::string(outcome) == "completed");
+  }
+  EXPECT_EQ(save().GetTotalCollectedCoins(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/PlatformWiring.h"
 #include "core/cloud/CloudBridgeHost.h"
 #include "core/cloud/CloudSaveCheck.h"
+#include "core/cloud/CloudSaveGui.h"
 #include "core/save/FixKeyEncryptor.h"
 #include "core/save/SaveSerializer.h"
 #include "core/ui/MessagePopup.h"
@@ -21,6 +22,7 @@
 #include "platform/standin/DesktopPublisherActivity.h"
 #include "screens/MainMenuGui.h"
 #include "screens/MenuServices.h"
+#include "screens/options/OptionsGui.h"
 #include "support/LogCapture.h"
 
 namespace apptest {
@@ -256,6 +258,38 @@ TEST_F(CloudAccountFlowTest, LeavingOffersAnUploadAndLeavesOnlyOnceItSucceeded) 
   Press(hub, "ButtonExitPressed");
   Answer(kExitOffer, "直接退出");
   EXPECT_NE(Next().find(engine::Localization::GetText("Popup.ExitGame.Message")), std::string::npos);
+}
+
+// The options screen leads to the cloud-save screen, whose buttons travel the same way as the
+// flow's: the upload carries the coins just earned, and a download is adopted with its tip.
+TEST_F(CloudAccountFlowTest, TheOptionsScreensCloudButtonsUploadAndDownloadTheAccountsCopy) {
+  StartWith(300, "alice", "alice");
+  StepUntil([&] { return bridge_->isLoginCloudSave; }, 100);
+  EXPECT_EQ(Next(), "<no dialog>");
+  auto* options = Open<screens::OptionsGui>("panels/OptionsGui");
+  ASSERT_NE(options, nullptr);
+  Press(options, "OpenCloudSaveGui");
+  core::CloudSaveGui* gui = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return (gui = dynamic_cast<core::CloudSaveGui*>(OpenMenuScreen())) != nullptr; }, 200));
+  engine_.StepFrames(30);
+  auto tipShows = [&](const std::string& text) {
+    return gui->TipText->gameObject()->activeSelf() && gui->TipText->text() == text;
+  };
+
+  Save().AddCoinsOutsideOfStage(5);
+  Tap(gui->SaveBtn->gameObject());
+  Answer(std::string(core::CloudSaveGui::SaveInfo) + " [确认|返回]", "确认");
+  ASSERT_TRUE(StepUntil([&] { return tipShows("上传成功"); }, 200));
+  EXPECT_EQ(Holds(CloudFile("alice")), std::make_pair(305, std::string("alice")));
+
+  PutInCloud("alice", SaveText(900, "alice"));
+  Tap(gui->LoadBtn->gameObject());
+  Answer(std::string(core::CloudSaveGui::LoadInfo) + " [确认|返回]", "确认");
+  ASSERT_TRUE(StepUntil([&] { return tipShows("下载成功"); }, 200));
+  EXPECT_EQ(Loaded(), std::make_pair(900, std::string("alice")));
+  EXPECT_EQ(Holds(data_.path() / "saveData_backup"), std::make_pair(900, std::string("alice")));
+  EXPECT_EQ(Next(), "<no dialog>") << "the screen's own transfers open none of the flow's dialogs";
 }
 
 }  // namespace

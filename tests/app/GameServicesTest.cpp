@@ -1,10 +1,14 @@
 // The game platform as the game wires it, over the desktop's game services: a player named by
 // the setting signs in at start and a finished stage reaches the services' records (scores on
 // the leaderboards, the stage's achievement, the play count's steps) and the results screen
-// offers the leaderboards; without a player the device is offline and nothing waits for ever.
+// offers the leaderboards, as the main menu's game-platform buttons do; without a player the
+// device is offline and nothing waits for ever.
 #include <memory>
 
+#include "app/MenuScreensFixture.h"
 #include "app/PlatformWiring.h"
+#include "app/PlatformWiringReset.h"
+#include "core/ui/WaitingBlocker.h"
 #include "core/util/InternetChecker.h"
 #include "engine/Settings.h"
 #include "platform/AnalyticsRecorder.h"
@@ -15,6 +19,7 @@
 #include "platform/ServiceSettings.h"
 #include "platform/standin/DesktopGameServices.h"
 #include "screens/GameScreenServices.h"
+#include "screens/MainMenuGui.h"
 #include "screens/ResultsGuiFixture.h"
 #include "support/LogCapture.h"
 
@@ -32,18 +37,7 @@ class GameServicesTest : public resultstest::ResultsGuiTest {
     app::InstallPlatformWiring();
   }
   void TearDown() override {
-    core::InternetChecker::SetResolver(nullptr);
-    platform::BridgeScreens::Clear();
-    platform::AnalyticsRecorder::Uninstall();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    screens::MenuServices::gamePlatform.reset();
-    screens::MenuServices::incrementEvent = nullptr;
-    screens::GameScreenServices::share = nullptr;
-    gameplay::RunServices::adverts.reset();
-    gameplay::RunServices::gamePlatform.reset();
-    core::SaveManager::checkCharacterAcquisitionAchievements = nullptr;
-    platform::GameServicesClient::SetInstance(nullptr);
+    apptest::ResetPlatformWiring();
     ResultsGuiTest::TearDown();
   }
   // The platform start-up of the first scene, and the sign-in's answer.
@@ -104,6 +98,63 @@ TEST_F(GameServicesTest, OfflineTheSignInFailsAndIsRememberedAndTheRunIsNotHeldU
   ASSERT_TRUE(gp);
   EXPECT_FALSE(gp->submitScoreResult) << "the failed submission was answered";
   EXPECT_FALSE(std::filesystem::exists(DesktopGameServices::RecordsFile()));
+}
+
+class MenuGameServicesTest : public apptest::MenuScreensFixture {
+ protected:
+  void SetUp() override {
+    MenuScreensFixture::SetUp();
+    engine::Settings::SetInt("Publisher.AnswerFrames", 2);
+    platform::GameServicesClient::SetInstance(nullptr);
+    core::InternetChecker::SetResolver([](const std::string&) { return true; });
+    app::InstallPlatformWiring();
+  }
+  void TearDown() override {
+    apptest::ResetPlatformWiring();
+    MenuScreensFixture::TearDown();
+  }
+  static screens::MainMenuGui* Hub() { return screens::MainMenuGui::instance.get(); }
+  static bool Blocked() {
+    auto* blocker = core::WaitingBlocker::Instance();
+    return blocker && blocker->IsWaiting();
+  }
+};
+
+TEST_F(MenuGameServicesTest, TheMenusButtonSignsInThenOffersAchievementsLeaderboardsAndSignOut) {
+  engine::Settings::SetString(DesktopGameServices::playerSetting, "tester");
+  engine::Settings::SetInt(platform::GooglePlayPlatform::AutoSignInSupressedKey, 1);  // signed out before
+  LoadMenu();
+  auto gp = platform::PluginManager::Instance()->GamePlatform();
+  ASSERT_FALSE(gp->IsSignedIn());
+  Press(Hub(), "ButtonGooglePlayPressed");
+  ASSERT_TRUE(StepUntil([&] { return gp->IsSignedIn() && !Blocked(); }, 600));
+  EXPECT_EQ(engine::Settings::GetInt(platform::GooglePlayPlatform::AutoSignInSupressedKey, -1), 0);
+  EXPECT_FALSE(Hub()->subbuttons->activeSelf());
+
+  // Signed in, the button opens the platform's buttons.
+  Press(Hub(), "ButtonGooglePlayPressed");
+  EXPECT_TRUE(Hub()->subbuttons->activeSelf());
+  testsupport::LogCapture log;
+  Press(Hub(), "ButtonAchievementsPressed");
+  EXPECT_TRUE(StepUntil([&] { return log.Contains("achievements shown"); }, 600));
+  EXPECT_TRUE(Logged("AchievementsPressed"));
+  Press(Hub(), "ButtonGooglePlayPressed");
+  Press(Hub(), "ButtonLeaderboardPressed");
+  EXPECT_TRUE(StepUntil([&] { return log.Contains("leaderboards shown: all"); }, 600));
+  Press(Hub(), "ButtonGooglePlayPressed");
+  Press(Hub(), "ButtonLogoutPressed");
+  EXPECT_FALSE(gp->IsSignedIn());
+  EXPECT_FALSE(Hub()->subbuttons->activeSelf());
+  EXPECT_EQ(engine::Settings::GetInt(platform::GooglePlayPlatform::AutoSignInSupressedKey, 0), 1);
+}
+
+TEST_F(MenuGameServicesTest, OfflineTheMenusSignInIsAnsweredAndTheBlockerGoes) {
+  LoadMenu();
+  Press(Hub(), "ButtonGooglePlayPressed");
+  ASSERT_TRUE(StepUntil([&] { return Blocked(); }, 600)) << "the sign-in waits behind the blocker";
+  EXPECT_TRUE(StepUntil([&] { return !Blocked(); }, 60)) << "and the failure takes it away";
+  EXPECT_FALSE(platform::PluginManager::Instance()->GamePlatform()->IsSignedIn());
+  EXPECT_FALSE(Hub()->subbuttons->activeSelf());
 }
 
 }  // namespace

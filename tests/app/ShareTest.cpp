@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/PlatformWiring.h"
+#include "app/PlatformWiringReset.h"
 #include "core/util/InternetChecker.h"
 #include "gameplay/RunServices.h"
 #include "platform/AnalyticsManager.h"
@@ -32,17 +33,7 @@ class ShareTest : public screenstest::GameScreensTest {
     events_ = platform::AnalyticsManager::onEventLogged().Subscribe(
         [this](const std::string& name, const platform::AnalyticsParameters&) { events.push_back(name); });
   }
-  void TearDown() override {
-    core::InternetChecker::SetResolver(nullptr);
-    platform::BridgeScreens::Clear();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    screens::MenuServices::gamePlatform.reset();
-    screens::GameScreenServices::share = nullptr;
-    gameplay::RunServices::adverts.reset();
-    gameplay::RunServices::gamePlatform.reset();
-    core::SaveManager::checkCharacterAcquisitionAchievements = nullptr;
-  }
+  void TearDown() override { apptest::ResetPlatformWiring(); }
   bool ToResults() {
     if (!LoadStage("points")) return false;
     Press(Ingame(), "ButtonPlayGame");

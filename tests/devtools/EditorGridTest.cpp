@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/view/Tile.h"
+#include "gameplay/view/ViewTemplates.h"
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST_F(EditorGridTest, ATapSelectsTheCellUnderItAndTheMarkerStandsOnIt) {
   panel()->positionStatusLabel = "unchanged";
   editor()->SetSelectItemPosition({3, 2});
   EXPECT_EQ(panel()->positionStatusLabel, "unchanged");
+}
+
+TEST_F(EditorGridTest, ATileIsDrawnInTheCellItStandsInAndATapOnItSelectsIt) {
+  // A lone tile and the top of a column: the top face of each lies on its cell's top edge, so
+  // what a developer taps is the tile the marker then frames.
+  Create(core::TileType::Basic, 2, 1, 1);
+  Create(core::TileType::Basic, 5, 1, 3);
+  for (const Position cell : {Position(2, 1), Position(5, 3)}) {
+    SCOPED_TRACE(testing::Message() << cell.index << ", " << cell.height);
+    const gameplay::Tile* tile = view().GetTile(cell);
+    ASSERT_NE(tile, nullptr);
+    const engine::Vector2 centre = editor()->CellCenter(cell), point = tile->transform().position();
+    EXPECT_FLOAT_EQ(point.x, centre.x);
+    EXPECT_FLOAT_EQ(point.y + gameplay::ViewTemplates::kTileTop, centre.y + 45);
+    Tap(ScreenOf(point + engine::Vector2(0, gameplay::ViewTemplates::kTileTop - 10)));  // just under its face
+    EXPECT_EQ(editor()->selectedTileData.position, cell);
+    Tap(ScreenOf(point + engine::Vector2(0, gameplay::ViewTemplates::kTileTop + 10)));  // just over it
+    EXPECT_EQ(editor()->selectedTileData.position, Position(cell.index, cell.height + 1));
+  }
 }
 
 TEST_F(EditorGridTest, CellsLeftOrBelowTheGridAreRefusedWithAMessage) {

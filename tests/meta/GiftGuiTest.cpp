@@ -165,14 +165,21 @@ TEST_F(GiftGuiTest, AGiftVideoPaysTwentyWithOrWithoutTheScreen) {
   CloseMessage();
   EXPECT_EQ(Gui().CurrentlyOpen(), Screen()) << "the screen stays open";
   EXPECT_EQ(counted_["CoinsPurchased"], 20);
+  // The doubled coins of a video come with no message; an amount that is no number grants nothing.
+  Screen()->ReceiveMessage("addcoin_double", std::string("40"));
+  Screen()->ReceiveMessage("addcoin_double", std::string("forty"));
+  Steps(10);
+  EXPECT_EQ(Coins(), before + 60);
+  EXPECT_EQ(OpenPopup(), nullptr);
+  EXPECT_EQ(counted_["CoinsPurchased"], 60);
 
   // The screen gone (a scene change): its slot reads empty and the coins still arrive.
   engine::GameObject::DestroyImmediate(root_);
   root_ = nullptr;
   EXPECT_FALSE(GiftGui::instance);
   ASSERT_TRUE(GiftGui::VideoGiftWatched(GiftGui::VideoGiftCoins));
-  EXPECT_EQ(Coins(), before + 40);
-  EXPECT_EQ(counted_["CoinsPurchased"], 40);
+  EXPECT_EQ(Coins(), before + 80);
+  EXPECT_EQ(counted_["CoinsPurchased"], 80);
 }
 
 TEST_F(GiftGuiTest, TheCharacterScreensDogButtonsOpenPopupsThatAnswerOncePerOpening) {

@@ -29,6 +29,12 @@ class RecordingActivity : public platform::PublisherActivity {
   void doAndroidCloudLoad(const std::string& fileName) override {
     calls.push_back("doAndroidCloudLoad(" + fileName + ")");
   }
+  void doAndroidCloudLogin(const std::string& userOpenID, const std::string& sdkVersion,
+                           const std::string& gameName, const std::string& gameVersion,
+                           const std::string& publisher) override {
+    calls.push_back("doAndroidCloudLogin(" + userOpenID + "," + sdkVersion + "," + gameName + "," +
+                    gameVersion + "," + publisher + ")");
+  }
 };
 
 class RecordingHost : public platform::IBridgeCloudHost {
@@ -135,8 +141,10 @@ TEST_F(Plugin_FenwoTest, TheBridgeHasItsCloudFileAndSurvivesSceneLoads) {
   EXPECT_EQ(bridge_->gameObject()->scene(), &engine::SceneManager::PersistentScene());
   bridge_->DoAndroidCloudSave(bridge_->cs_fileName, bridge_->cs_version, {'s', 'v'});
   bridge_->DoAndroidCloudLoad(bridge_->cs_fileName);
+  bridge_->DoAndroidCloudLogin("open-7");
   EXPECT_EQ(activity_->calls,
-            (std::vector<std::string>{"doAndroidCloudSave(brq,10002256,sv)", "doAndroidCloudLoad(brq)"}));
+            (std::vector<std::string>{"doAndroidCloudSave(brq,10002256,sv)", "doAndroidCloudLoad(brq)",
+                                      "doAndroidCloudLogin(open-7,4.8.6,Brelloq,4.8.6,olvessa)"}));
 }
 
 TEST_F(Plugin_FenwoTest, APassiveLoadDownloadsUnlessTheLocalSaveIsTheAccountsOwn) {

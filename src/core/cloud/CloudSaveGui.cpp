@@ -72,7 +72,7 @@ void CloudSaveGui::ResetTansStatus() {
 
 bool CloudSaveGui::MayTransfer() {
   platform::Plugin_Fenwo* bridge = platform::Plugin_Fenwo::Instance();
-  if (!bridge || !bridge->uid || *bridge->uid == "none") {
+  if (!bridge || !bridge->Account()) {
     FailureUserLoginPop();
     return false;
   }

@@ -87,8 +87,9 @@ class FileManager {
   // Starts the local save anew for an account: the pending snapshots are written, the main file
   // and its backup kept as copies, and a fresh record owned by `account` is written over the
   // backup, then over the main file, so a process killed at any point leaves the old save or the
-  // fresh one, and a fall-back to the backup never brings the old one back. False, the files as
-  // they were, when the copies cannot be kept or nothing could be written.
+  // fresh one, and a fall-back to the backup never brings the old one back. False when the copies
+  // cannot be kept (the files as they were) or the fresh save could not be written (the main file
+  // still the old save, the backup perhaps already the fresh one; the copies hold the old save).
   static bool StartAnewLocalSave(const std::string& account);
   // The name part of the copies a replaced save is kept under: "saveData.kept-<date>" beside
   // "saveData_backup.kept-<date>". Nothing ever reads them back; they are the player's to restore.

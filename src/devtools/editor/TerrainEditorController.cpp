@@ -15,6 +15,7 @@
 #include "gameplay/view/ArtImage.h"
 #include "gameplay/view/Level.h"
 #include "gameplay/view/Tile.h"
+#include "gameplay/view/ViewTemplates.h"
 
 namespace devtools {
 namespace {
@@ -46,8 +47,9 @@ void TerrainEditorController::Awake() {
   if (!canvas) canvas = engine::GameObject::Create("Canvas", gameObject());
   auto* levelObject = engine::GameObject::Create("Level", canvas.get());
   levelObject->transform().SetLocalScale({1, 1});
-  // Half a cell over and down: a tile placed at (w * c, h * r) then stands on its cell's centre.
-  levelObject->transform().SetLocalPosition({defaulColumnWidth / 2, -defaultColumnHeight / 2});
+  // Half a cell over, and up by the depth of a tile's top face under its point: the tile placed at
+  // (w * c, h * r) then fills its cell, its face on the cell's top edge, where the marker frames it.
+  levelObject->transform().SetLocalPosition({defaulColumnWidth / 2, -gameplay::ViewTemplates::kTileTop});
   auto* view = levelObject->AddComponent<gameplay::Level>();
   view->isInEditor = true;
   level = view;

@@ -128,7 +128,8 @@ class CloudSaveGuiTest : public menutest::MenuFixture {
 };
 
 TEST_F(CloudSaveGuiTest, WithoutAnAccountBothButtonsShowTheLoginFailure) {
-  for (std::optional<std::string> uid : {std::optional<std::string>(), std::optional<std::string>("none")}) {
+  for (std::optional<std::string> uid :
+       {std::optional<std::string>(), std::optional<std::string>("none"), std::optional<std::string>("")}) {
     bridge_->uid = uid;
     for (auto* button : {&gui_->LoadBtn, &gui_->SaveBtn}) {
       testsupport::LogCapture log;
