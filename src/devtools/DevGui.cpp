@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -196,8 +197,8 @@ void DevGui::LateUpdate() {
   io.DeltaTime = std::max(engine::Time::unscaledDeltaTime(), 1e-4f);
   ImGui::NewFrame();
   // A panel may remove itself (or another) while it draws.
-  const std::vector<DevGuiPanel*> panels = panels_;
-  for (DevGuiPanel* panel : panels)
+  drawing_.assign(panels_.begin(), panels_.end());  // kept: a frame allocates nothing
+  for (DevGuiPanel* panel : drawing_)
     if (std::find(panels_.begin(), panels_.end(), panel) != panels_.end()) panel->OnGui();
   ImGui::Render();
   framed_ = true;
@@ -228,7 +229,11 @@ uint64_t Fingerprint(const ImDrawList& list) {
 }  // namespace
 
 // One list's triangles into the current target, moved by (dx, dy), clipped to width x height.
-void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int height) {
+// Onto the software renderer's own screen (`screen`), the plain triangles (a window's rounded
+// ground, a button's face, their soft edges) are blended by the renderer's own loop, in their
+// order among the textured ones (the letters), which SDL draws.
+void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int height,
+                      engine::Renderer* screen) {
   const ImDrawVert* vertices = list.VtxBuffer.Data;
   if (dx != 0 || dy != 0) {
     shifted_.resize(2 * static_cast<size_t>(list.VtxBuffer.Size));
@@ -237,6 +242,7 @@ void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int
       shifted_[2 * static_cast<size_t>(i) + 1] = vertices[i].pos.y + dy;
     }
   }
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
   for (const ImDrawCmd& cmd : list.CmdBuffer) {
     if (cmd.UserCallback) continue;
     const float x0 = std::max(cmd.ClipRect.x + dx, 0.0f), y0 = std::max(cmd.ClipRect.y + dy, 0.0f);
@@ -251,12 +257,46 @@ void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int
                                          : reinterpret_cast<const float*>(&first->pos);
     const int xyStride =
         dx != 0 || dy != 0 ? static_cast<int>(2 * sizeof(float)) : static_cast<int>(sizeof(ImDrawVert));
-    SDL_RenderGeometryRaw(
-        sdl_, static_cast<SDL_Texture*>(cmd.GetTexID()), xy, xyStride,
-        reinterpret_cast<const SDL_Color*>(&first->col), static_cast<int>(sizeof(ImDrawVert)),
-        reinterpret_cast<const float*>(&first->uv), static_cast<int>(sizeof(ImDrawVert)),
-        list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), list.IdxBuffer.Data + cmd.IdxOffset,
-        static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+    auto bySdl = [&](const ImDrawIdx* indices, int count) {
+      if (count <= 0) return;
+      SDL_RenderGeometryRaw(sdl_, static_cast<SDL_Texture*>(cmd.GetTexID()), xy, xyStride,
+                            reinterpret_cast<const SDL_Color*>(&first->col),
+                            static_cast<int>(sizeof(ImDrawVert)), reinterpret_cast<const float*>(&first->uv),
+                            static_cast<int>(sizeof(ImDrawVert)),
+                            list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices, count,
+                            static_cast<int>(sizeof(ImDrawIdx)));
+    };
+    const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+    const int count = static_cast<int>(cmd.ElemCount);
+    if (!screen || dx != 0 || dy != 0 || !screen->BlendTrianglesOnScreen(nullptr, 0)) {
+      bySdl(indices, count);
+      continue;
+    }
+    // Runs of plain triangles and of textured ones, each drawn when the other kind begins.
+    int textured = 0;  // the start of the run of textured triangles not drawn yet
+    auto flushPlain = [&] {
+      if (plain_.empty()) return;
+      screen->BlendTrianglesOnScreen(plain_.data(), static_cast<int>(plain_.size()));
+      plain_.clear();
+    };
+    for (int i = 0; i + 3 <= count; i += 3) {
+      const ImDrawVert* v[3] = {first + indices[i], first + indices[i + 1], first + indices[i + 2]};
+      bool isPlain = true;
+      for (const ImDrawVert* c : v) isPlain = isPlain && c->uv.x == white.x && c->uv.y == white.y;
+      if (!isPlain) {
+        flushPlain();
+        continue;
+      }
+      bySdl(indices + textured, i - textured);
+      textured = i + 3;
+      for (const ImDrawVert* c : v) {
+        SDL_Color colour;
+        std::memcpy(&colour, &c->col, sizeof colour);
+        plain_.push_back({c->pos.x, c->pos.y, colour});
+      }
+    }
+    flushPlain();
+    bySdl(indices + textured, count - textured);
   }
 }
 
@@ -274,7 +314,7 @@ void DevGui::Draw(engine::Renderer& renderer, const engine::Camera*) {
     for (Ground& g : grounds_)
       if (g.used && list._OwnerName && g.window == list._OwnerName) ground = &g;
     if (!ground) {
-      DrawList(list, 0, 0, width, height);
+      DrawList(list, 0, 0, width, height, &renderer);
       continue;
     }
     const int w = static_cast<int>(ground->width), h = static_cast<int>(ground->height);
@@ -288,7 +328,7 @@ void DevGui::Draw(engine::Renderer& renderer, const engine::Camera*) {
       auto previous = renderer.SetTarget(ground->picture);
       SDL_RenderSetClipRect(sdl_, nullptr);
       renderer.Clear(ground->color);
-      DrawList(list, -ground->x, -ground->y, w, h);
+      DrawList(list, -ground->x, -ground->y, w, h, nullptr);
       SDL_RenderSetClipRect(sdl_, nullptr);
       renderer.SetTarget(previous);
       SDL_SetTextureBlendMode(ground->picture->sdl(), SDL_BLENDMODE_NONE);

@@ -16,6 +16,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SoftwarePixels.h"
 #include "engine/render/Texture.h"
 
 struct ImGuiContext;
@@ -78,6 +79,7 @@ class DevGui : public engine::Renderable {
   std::vector<Area> inputAreas_;  // the windows that take input, as the last frame left them
   bool pressOnPanel_ = false;     // the last press landed on one of them
   std::vector<DevGuiPanel*> panels_;
+  std::vector<DevGuiPanel*> drawing_;  // the panels this frame draws
   struct Ground {
     std::string window;
     float x = 0, y = 0, width = 0, height = 0;  // from the top left
@@ -86,9 +88,10 @@ class DevGui : public engine::Renderable {
     engine::TexturePtr picture;
     bool used = false;  // asked for this frame
   };
-  void DrawList(const ImDrawList& list, float dx, float dy, int width, int height);
+  void DrawList(const ImDrawList& list, float dx, float dy, int width, int height, engine::Renderer* screen);
   std::vector<Ground> grounds_;
-  std::vector<float> shifted_;  // a list's vertex positions moved into its picture
+  std::vector<float> shifted_;              // a list's vertex positions moved into its picture
+  std::vector<engine::PixelVertex> plain_;  // a run of plain triangles for the renderer's own loop
 };
 
 // Adds a panel to the scene's host for the panel component's life.

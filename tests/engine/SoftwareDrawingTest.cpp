@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -242,3 +245,61 @@ TEST(SoftwareDrawing, TheOpaqueCoreHoldsOnlyOpaquePixels) {
 }
 
 }  // namespace
+
+// A translucent polygon cut into a fan of triangles, as a panel's rounded ground is drawn: every
+// pixel whose centre lies inside is blended once, whichever corner the fan turns about, and none
+// outside the polygon or the clip is touched.
+TEST(SoftwareDrawing, AFanOfTranslucentTrianglesBlendsEachPixelInsideOnce) {
+  constexpr int w = 120, h = 90;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  ASSERT_TRUE(surface);
+  // An octagon with corners off the pixel grid, and two on pixel centres: the fan about the first
+  // has an edge through a row of centres, which one of its triangles only may take.
+  std::vector<std::pair<float, float>> polygon;
+  for (int i = 0; i < 8; ++i) {
+    const double angle = i * 3.14159265358979 / 4 + 0.3;
+    polygon.push_back(
+        {static_cast<float>(60 + 45 * std::cos(angle)), static_cast<float>(45 + 38 * std::sin(angle))});
+  }
+  polygon[0] = {100.5f, 45.5f};
+  polygon[4] = {20.5f, 45.5f};
+  const SDL_Color colour{200, 100, 50, 128};
+  auto inside = [&](double px, double py) {  // strictly inside every edge
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const auto [ax, ay] = polygon[i];
+      const auto [bx, by] = polygon[(i + 1) % polygon.size()];
+      if ((bx - ax) * (py - ay) - (by - ay) * (px - ax) <= 0) return false;
+    }
+    return true;
+  };
+  const uint32_t ground = 0xFF336699u;
+  for (const SDL_Rect clip : {SDL_Rect{0, 0, w, h}, SDL_Rect{30, 20, 50, 40}}) {
+    for (size_t pivot = 0; pivot < polygon.size(); pivot += 3) {
+      auto* px = static_cast<uint32_t*>(surface->pixels);
+      std::fill(px, px + w * h, ground);
+      std::vector<engine::PixelVertex> fan;
+      for (size_t i = 1; i + 1 < polygon.size(); ++i)
+        for (size_t k : {pivot, (pivot + i) % polygon.size(), (pivot + i + 1) % polygon.size()})
+          fan.push_back({polygon[k].first, polygon[k].second, colour});
+      ASSERT_TRUE(engine::BlendTriangles(surface.get(), clip, fan.data(), static_cast<int>(fan.size())));
+      std::set<uint32_t> blended;
+      int wrong = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const uint32_t p = px[y * w + x];
+          const bool inClip = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+          const bool in = inClip && inside(x + 0.5, y + 0.5);
+          if (p != ground) blended.insert(p);
+          // A centre exactly on an edge may go either way; every other pixel as the test says.
+          if (!in && p != ground && inClip &&
+              inside(x + 0.5 - 1e-3, y + 0.5) == inside(x + 0.5 + 1e-3, y + 0.5))
+            ++wrong;
+          if (!in && p != ground && !inClip) ++wrong;
+          if (in && p == ground) ++wrong;
+        }
+      EXPECT_EQ(wrong, 0) << "clip " << clip.x << " fan about corner " << pivot;
+      EXPECT_EQ(blended.size(), 1u) << "a pixel blended twice shows a second colour";
+    }
+  }
+}

@@ -402,6 +402,15 @@ void Renderer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& 
                      static_cast<int>(out.size() / 3 * 3), nullptr, 0);
 }
 
+bool Renderer::BlendTrianglesOnScreen(const PixelVertex* corners, int count) {
+  SDL_Surface* own = OwnSurface();
+  if (!own) return false;
+  SDL_Rect clip{0, 0, own->w, own->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_RenderFlush(renderer_);
+  return BlendTriangles(own, clip, corners, count);
+}
+
 SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
   const Rect whole{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
   const SDL_FRect f = ToSdl(region.value_or(whole));

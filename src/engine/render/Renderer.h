@@ -23,6 +23,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Font.h"
+#include "engine/render/SoftwarePixels.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -155,6 +156,10 @@ class Renderer {
                         Color tint);
   // Triangles (three vertices each), textured or plain.
   void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices);
+  // Plain triangles (three corners each, screen pixels from the top left) blended onto the
+  // software renderer's own screen within the clip rectangle, after what is queued before them;
+  // false when the drawing goes elsewhere (a render texture, a window), nothing drawn then.
+  bool BlendTrianglesOnScreen(const PixelVertex* corners, int count);
 
  private:
   Renderer() = default;

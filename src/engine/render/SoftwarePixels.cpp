@@ -1,7 +1,9 @@
 #include "engine/render/SoftwarePixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -92,6 +94,109 @@ bool BlendColor(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
       uint32_t out = 0;
       for (int k = 0; k < 32; k += 8) out |= ((((px[x] >> k) & 0xFF) * inva >> 8) + ((add >> k) & 0xFF)) << k;
       px[x] = out;
+    }
+  }
+  return true;
+}
+
+namespace {
+uint32_t BlendPixel(uint32_t d, const SDL_PixelFormat* f, SDL_Color c) {
+  if (c.a == 0) return d;
+  const uint32_t a = c.a, inva = 255 - a;
+  const uint32_t add = ((c.r * a >> 8) << f->Rshift) | ((c.g * a >> 8) << f->Gshift) |
+                       ((c.b * a >> 8) << f->Bshift) | ((255 * a >> 8) << f->Ashift);
+  if (a == 255)
+    return (uint32_t{c.r} << f->Rshift) | (uint32_t{c.g} << f->Gshift) | (uint32_t{c.b} << f->Bshift) |
+           (255u << f->Ashift);
+  uint32_t out = 0;
+  for (int k = 0; k < 32; k += 8) out |= ((((d >> k) & 0xFF) * inva >> 8) + ((add >> k) & 0xFF)) << k;
+  return out;
+}
+}  // namespace
+
+bool BlendTriangles(SDL_Surface* surface, SDL_Rect clip, const PixelVertex* corners, int count) {
+  if (!Blendable(surface)) return false;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&clip, &whole, &clip)) return true;
+  const SDL_PixelFormat* f = surface->format;
+  for (int t = 0; t + 3 <= count; t += 3) {
+    PixelVertex v[3] = {corners[t], corners[t + 1], corners[t + 2]};
+    double area = (double{v[1].x} - v[0].x) * (double{v[2].y} - v[0].y) -
+                  (double{v[1].y} - v[0].y) * (double{v[2].x} - v[0].x);
+    if (area == 0) continue;
+    if (area < 0) {  // turned so that the inside is where every edge's function is positive
+      std::swap(v[1], v[2]);
+      area = -area;
+    }
+    // Edge i runs from corner i to the next; its function at p is positive inside. A pixel centre
+    // on an edge belongs to the triangle only on a top or left edge.
+    struct Edge {
+      double ax, ay, dx, dy;
+      bool keepsTies;
+      double at(double px, double py) const { return dx * (py - ay) - dy * (px - ax); }
+      bool in(double px, double py) const {
+        const double e = at(px, py);
+        return e > 0 || (e == 0 && keepsTies);
+      }
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+      const PixelVertex &a = v[i], &b = v[(i + 1) % 3];
+      const double dx = double{b.x} - a.x, dy = double{b.y} - a.y;
+      edges[i] = {a.x, a.y, dx, dy, dy < 0 || (dy == 0 && dx > 0)};
+    }
+    const bool flat = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                      std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0;
+    const float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
+    const float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
+    const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY - 0.5f))),
+              y1 = std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int bx0 = std::max(clip.x, static_cast<int>(std::floor(minX - 0.5f))),
+              bx1 = std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(maxX - 0.5f)));
+    for (int y = y0; y <= y1; ++y) {
+      const double py = y + 0.5;
+      // The row's span from each edge's crossing, then settled pixel by pixel at its ends.
+      double lo = bx0, hi = bx1;
+      bool none = false;
+      for (const Edge& e : edges) {
+        const double slope = -e.dy;  // the function's growth along the row
+        const double value = e.at(0.5, py);
+        if (slope == 0) {
+          if (value < 0 || (value == 0 && !e.keepsTies)) none = true;
+          continue;
+        }
+        const double cross = 0.5 - value / slope;  // the centre where the function is zero
+        if (slope > 0)
+          lo = std::max(lo, std::floor(cross - 0.5));
+        else
+          hi = std::min(hi, std::ceil(cross - 0.5));
+      }
+      if (none || lo > hi) continue;
+      auto inside = [&](int x) {
+        const double px = x + 0.5;
+        return edges[0].in(px, py) && edges[1].in(px, py) && edges[2].in(px, py);
+      };
+      int xl = static_cast<int>(lo), xr = static_cast<int>(hi);
+      while (xl <= xr && !inside(xl)) ++xl;
+      while (xr >= xl && !inside(xr)) --xr;
+      if (xl > xr) continue;
+      while (xl > bx0 && inside(xl - 1)) --xl;
+      while (xr < bx1 && inside(xr + 1)) ++xr;
+      if (flat) {
+        BlendColor(surface, {xl, y, xr - xl + 1, 1}, v[0].color);
+        continue;
+      }
+      auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int x = xl; x <= xr; ++x) {
+        const double cx = x + 0.5;
+        const double w0 = edges[1].at(cx, py) / area, w1 = edges[2].at(cx, py) / area, w2 = 1 - w0 - w1;
+        auto mix = [&](uint8_t SDL_Color::*channel) {
+          const double m =
+              w0 * (v[0].color.*channel) + w1 * (v[1].color.*channel) + w2 * (v[2].color.*channel);
+          return static_cast<uint8_t>(std::clamp(m + 0.5, 0.0, 255.0));
+        };
+        px[x] = BlendPixel(px[x], f,
+                           {mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a)});
+      }
     }
   }
   return true;

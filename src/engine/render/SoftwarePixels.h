@@ -21,6 +21,20 @@ bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color);
 // BlendFill's. The same surfaces as BlendFill; false for others (nothing drawn).
 bool BlendColor(SDL_Surface* surface, SDL_Rect rect, SDL_Color color);
 
+// A corner of a triangle for BlendTriangles: surface pixels from the top left, and its colour.
+struct PixelVertex {
+  float x, y;
+  SDL_Color color;
+};
+
+// Blends triangles (three corners each) onto the surface within `clip`: each pixel whose centre
+// lies inside a triangle, in the colour found there between its corners, with the arithmetic of
+// BlendColor. A pixel on an edge two triangles share is drawn by one of them only, so the
+// triangles of a fan blend each pixel once. The same surfaces as BlendFill; false for others
+// (nothing drawn). Where SDL blends each triangle through a surface the size of its bounds, this
+// touches only the pixels inside.
+bool BlendTriangles(SDL_Surface* surface, SDL_Rect clip, const PixelVertex* corners, int count);
+
 // The largest rectangle found about the picture's middle whose pixels are all the middle one's
 // (a box's face inside its outline), or an empty one; `value` is that pixel as the surface holds it.
 SDL_Rect UniformCore(const SDL_Surface* surface, uint32_t& value);
