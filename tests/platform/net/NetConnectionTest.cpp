@@ -160,12 +160,18 @@ TEST_F(NetConnectionTest, AFailedConnectReportsAnErrorAndCloses) {
 TEST_F(NetConnectionTest, ClosingDropsWhatWasWaitingToBeSent) {
   seen.Watch(connection);
   connection.SendBytes(Packet(1, 1, {}));
-  connection.BeginConnect("127.0.0.1", peer.port());
-  EXPECT_EQ(connection.queuedBlocks(), 1u) << "connecting keeps what was queued";
+  // A connect that cannot come up: whether its thread has already given up (Closing) or not
+  // (Connecting), the block waits, and nothing can take it off the queue before Close does.
+  connection.BeginConnect("127.0.0.1", 0);
+  EXPECT_EQ(connection.queuedBlocks(), 1u) << "a connection not yet up keeps what was queued";
   connection.Close();
   EXPECT_EQ(seen.closed, 1);
   EXPECT_EQ(connection.queuedBlocks(), 0u);
   EXPECT_EQ(connection.state(), SocketState::Closed);
+
+  connection.SendBytes(Packet(2, 2, {}));
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(peer.Receive(24, 200), Packet(2, 2, {})) << "the dropped block never goes out, the next one does";
 }
 
 TEST(NetworkInstanceTest, ItsEnabledFlagIsTheConnectionsSwitch) {
