@@ -10,6 +10,8 @@
 #include "meta/bandit/OneArmGui.h"
 #include "meta/gift/DogMessagePopup.h"
 #include "meta/gift/GiftGui.h"
+#include "meta/signin/ArtSignInGui.h"
+#include "meta/signin/SignInGui.h"
 #include "meta/vending/SlotmachineGui.h"
 #include "screens/GameScreenServices.h"
 #include "screens/MenuServices.h"
@@ -26,6 +28,9 @@ void Install() {
     return clock->GetCurrentTime();
   };
   daily.refetchEventTime = [] { ActivityDateCenter::Ensure()->DoAnctionGetNetTime(); };
+  daily.checkSignWave = [] {
+    if (auto* calendar = ArtSignInGui::Instance.get()) calendar->CheckSignWave();
+  };
   daily.eventStart = ActivityDateCenter::EventStart();
   daily.eventEnd = ActivityDateCenter::EventEnd();
   daily.clearNotEnoughCoinsOpen = [] { NotEnoughCoinsPopup::isNotEnoughOpen = false; };
@@ -44,6 +49,11 @@ void Install() {
   engine::Layouts::Register<SlotmachineGui>("SlotmachineGui");
   engine::Layouts::Register<Machine>("Machine");
   engine::Layouts::Register<CharacterSpinner>("CharacterSpinner");
+  engine::Layouts::Register<SignInGui>("SignInGui");
+  engine::Layouts::Register<SignInUnit>("SignInUnit");
+  engine::Layouts::Register<ArtSignInGui>("ArtSignInGui");
+  engine::Layouts::Register<SignInSlot>("SignInSlot");
+  engine::Layouts::Register<ActivityIntroductionPopup>("ActivityIntroductionPopup");
   engine::Layouts::Register<GiftGui>("GiftGui");
   engine::Layouts::Register<GiftTimeText>("GiftTimeText");
   engine::Layouts::Register<DogMessagePopup>("DogMessagePopup");

@@ -1,5 +1,7 @@
 #include "screens/MainMenuGui.h"
 
+#include <algorithm>
+
 #include "core/language/LocalizedText.h"
 #include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
@@ -252,6 +254,7 @@ void MainMenuGui::OnOpened(const core::PanelData& data) {
   core::Logger::Log(std::string("ifLogin : ") + (platform::Plugin_Fenwo::ifLogin ? "True" : "False"));
   UpdateArtSignInDisplay();
   if (MenuServices::daily.refetchEventTime) MenuServices::daily.refetchEventTime();
+  if (MenuServices::daily.checkSignWave) MenuServices::daily.checkSignWave();
   if (MenuServices::daily.eventTime && MenuServices::daily.EventOver(MenuServices::daily.eventTime()))
     if (auto* s = signButton.get()) s->SetActive(false);
   if (MenuServices::ChannelId() == "huawei")
@@ -294,7 +297,8 @@ void MainMenuGui::SetupDailyChallengeButton() {
 
 void MainMenuGui::UpdateArtSignInDisplay() {
   auto* save = core::SaveManager::Instance();
-  const int32_t days = save ? save->ExpandSave_Get_cnActivitySignInDay() : 0;
+  // Held to the calendar's seven days, as the calendars read a damaged count.
+  const int32_t days = save ? std::clamp(save->ExpandSave_Get_cnActivitySignInDay(), 0, 7) : 0;
   if (auto* f = fillImg.get()) f->fillAmount = 1.0f - static_cast<float>(days) / 7.0f;
   if (auto* t = progressText.get()) t->SetText(std::to_string(days) + "/7");
 }

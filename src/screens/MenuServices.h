@@ -23,6 +23,7 @@ struct DailyServices {
   std::function<std::string()> nextDayCountdown;  // "HH:MM:SS"
   std::function<core::SaveDateTime()> eventTime;  // the event clock's stored time
   std::function<void()> refetchEventTime;
+  std::function<void()> checkSignWave;            // the event calendar's check, when that screen exists
   core::SaveDateTime eventStart, eventEnd;        // the dated event's window (local date-times)
   std::function<void()> clearNotEnoughCoinsOpen;  // the not-enough-coins popup's flag
 

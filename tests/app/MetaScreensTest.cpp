@@ -24,9 +24,12 @@
 #include "engine/Settings.h"
 #include "gameplay/GameController.h"
 #include "meta/DailyEventController.h"
+#include "meta/MetaFixture.h"
 #include "meta/MetaSetup.h"
 #include "meta/bandit/OneArmGui.h"
 #include "meta/gift/GiftGui.h"
+#include "meta/signin/ArtSignInGui.h"
+#include "meta/signin/SignInGui.h"
 #include "meta/vending/SlotmachineGui.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelectGui.h"
@@ -64,7 +67,9 @@ class MetaScreensTest : public ::testing::Test {
     engine::SceneManager::Shutdown();
     for (int i : {0, 1, 2, 3, 4}) engine::SceneManager::Unregister(i);
     meta::DailyEventController::ResetShared();
+    meta::ActivityDateCenter::ResetShared();
     core::SaveManager::SetDailyEvents(nullptr);
+    core::SaveManager::localNow = &core::SaveDateTime::Now;
     engine::AppPaths::SetDataFolder(saved_);
     engine::Settings::Reload();
   }
@@ -228,6 +233,46 @@ TEST_F(MetaScreensTest, TheResultsOpenTheVendingMachineAndComeBackFromIt) {
   Shot("vending-from-results");
   testsupport::PressKey(engine_, engine::Button::Back);
   ASSERT_TRUE(StepUntil(resultsOpen, 120)) << "back to the results";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaScreensTest, TheCalendarsFromTheMenuSignTheirDays) {
+  // The festival's fifth day on the event clock.
+  core::SaveManager::localNow = [] { return metatest::Local(2021, 6, 15, 10); };
+  meta::ActivityDateCenter::Ensure()->isUseLocalTime = true;
+  Launch();
+  auto* calendar = OpenFromMenu<meta::SignInGui>("SignInButton");
+  ASSERT_NE(calendar, nullptr);
+  Shot("signin-open");
+  const int32_t coins = Save()->GetTotalCollectedCoins();
+  Tap(At(calendar->gameObject(), "Card/Sign"));
+  engine_.StepFrames(12);
+  Shot("signin-mark");
+  engine_.StepFrames(40);
+  Shot("signin-signed");
+  EXPECT_EQ(Save()->GetTotalCollectedCoins(), coins + 10);
+  testsupport::PressKey(engine_, engine::Button::Back);
+  ASSERT_TRUE(StepUntil([&] { return Hub() != nullptr && MenuReady(); }, 240));
+  EXPECT_EQ(At(Hub()->gameObject(), "ArtSignInButton/Progress")->GetComponent<engine::Text>()->text(), "1/7");
+
+  // The next day on the event calendar: the second day waits.
+  core::SaveManager::localNow = [] { return metatest::Local(2021, 6, 16, 10); };
+  auto* festival = OpenFromMenu<meta::ArtSignInGui>("ArtSignInButton");
+  ASSERT_NE(festival, nullptr);
+  Shot("festival-open");
+  EXPECT_EQ(festival->slotList[1]->myStatus, meta::SignInSlotStatus::WaitSigned);
+  Tap(At(festival->gameObject(), "Panel/Slots/Day2/Sign"));
+  engine_.StepFrames(20);
+  Shot("festival-signed");
+  EXPECT_EQ(Save()->GetTotalCollectedCoins(), coins + 10 + 20);
+  EXPECT_EQ(festival->slotList[1]->myStatus, meta::SignInSlotStatus::IsSigned);
+  Tap(At(festival->gameObject(), "Info"));
+  engine_.StepFrames(30);
+  Shot("festival-introduction");
+  EXPECT_NE(dynamic_cast<meta::ActivityIntroductionPopup*>(OpenPopup()), nullptr);
 }
 
 }  // namespace
