@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 
 #include "BenchQuiet.h"
+#include "FrameTimes.h"
 #include "app/AppInstall.h"
 #include "app/RunLauncher.h"
 #include "core/levels/EditedLevel.h"
@@ -38,14 +38,6 @@ const std::string kLevel = "bench1000";
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// This thread's processor time in milliseconds: a frame's cost without the time the machine
-// gave to other processes (benchmarks here share it with builds).
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // A course of 1,000 columns as the packaged stages are made: a floor with steps, spikes, springs,
@@ -110,12 +102,12 @@ void BM_EditorFrame(benchmark::State& state) {
         panel->Create(false);
       }
       const auto t0 = Clock::now();
-      const double c0 = CpuMs();
+      const double c0 = bench::CpuMs();
       engine.Step();
       const double ms = Ms(Clock::now() - t0);
       total += ms;
       worst = std::max(worst, ms);
-      worstCpu = std::max(worstCpu, CpuMs() - c0);
+      worstCpu = std::max(worstCpu, bench::CpuMs() - c0);
       ++frames;
     }
   }

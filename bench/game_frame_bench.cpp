@@ -20,16 +20,17 @@
 #include <fstream>
 #include <string>
 
+#include "BenchQuiet.h"
+#include "FrameTimes.h"
 #include "app/AppInstall.h"
 #include "app/RunLauncher.h"
-#include "BenchQuiet.h"
 #include "core/logging/Logger.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameScene.h"
 
@@ -62,29 +63,21 @@ bool Ended(const gameplay::GameController* game) {
 
 void BM_EmptyFrame(benchmark::State& state) {
   bench::Quiet();
-  double total = 0, worst = 0;
-  constexpr int kFrames = 5000;
+  bench::FrameTimes times;
   for (auto _ : state) {
     engine::Engine engine({.headless = true, .width = 1280, .height = 720});
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    for (int i = 0; i < kFrames; ++i) {
-      const auto t0 = Clock::now();
-      engine.Step();
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      total += ms;
-      worst = std::max(worst, ms);
-    }
-    state.SetIterationTime(total / 1000.0);
+    for (int i = 0; i < 5000; ++i) times.Time([&] { engine.Step(); });
+    state.SetIterationTime(times.seconds());
   }
-  state.counters["mean_ms"] = total / (kFrames * static_cast<double>(state.iterations()));
-  state.counters["worst_ms"] = worst;
+  times.Report(state);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_GameSceneFrame(benchmark::State& state) {
   bench::Quiet();
-  double total = 0, worst = 0, endFrame = 0;
-  int64_t frames = 0;
+  bench::FrameTimes times;
+  double endFrame = 0;
   for (auto _ : state) {
     engine::Engine engine({.headless = true, .width = 1280, .height = 720});
     OpenLongestStage();
@@ -101,24 +94,19 @@ void BM_GameSceneFrame(benchmark::State& state) {
     }
     const auto begin = Clock::now();
     for (int i = 0; i < 20000 && !Ended(gameplay::GameController::Instance()); ++i) {
-      const auto t0 = Clock::now();
-      engine.Step();
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      total += ms;
-      ++frames;
       // The frame in which the run ends also hands the run's statistics to the save (whose
       // writer it may wait for): counted in the mean, reported apart from the worst.
-      if (Ended(gameplay::GameController::Instance()))
-        endFrame = std::max(endFrame, ms);
-      else
-        worst = std::max(worst, ms);
+      const double ms = times.Time([&] {
+        engine.Step();
+        return !Ended(gameplay::GameController::Instance());
+      });
+      if (Ended(gameplay::GameController::Instance())) endFrame = std::max(endFrame, ms);
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
   }
   state.counters["frames"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
-  state.counters["worst_ms"] = worst;
+      benchmark::Counter(static_cast<double>(times.frames), benchmark::Counter::kAvgIterations);
+  times.Report(state);
   state.counters["end_frame_ms"] = endFrame;
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

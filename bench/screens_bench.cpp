@@ -4,9 +4,10 @@
 // settle, draws 120 frames to warm the caches and then times 600 frames, each frame's update and
 // drawing together (the main loop's step, without presenting), with the pointer over the middle
 // of the screen as a mouse would be. "mean_ms" and "worst_ms" are over those frames (aims: a
-// mean of at most 2 ms, no frame over 4 ms); "allocs" counts the allocations of operator new in
-// them (aim: none). The first row, an empty frame of the same size, is the floor the machine
-// sets: a figure of the others near it is the machine's noise, not the screen's.
+// mean of at most 2 ms, no frame over 4 ms), on the wall clock and ("cpu_") in the processor
+// time the frames took, the figures to quote on a busy machine; "allocs" counts the allocations
+// of operator new in them (aim: none). The first row, an empty frame of the same size, is the floor the
+// machine sets: a figure of the others near it is the machine's noise, not the screen's.
 //
 // A new screen gets its row by one line in the table of tests/support/ScreenTour.cpp (how is
 // written at the top of ScreenTour.h); the app tests hold it to allocating nothing as well.
@@ -15,12 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "BenchQuiet.h"
+#include "FrameTimes.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -30,28 +31,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kWarmFrames = 120, kTimedFrames = 600;
 
 void TimeFrames(benchmark::State& state, engine::Engine& engine, const std::string& name) {
   engine::Input::InjectPointer({640, 360}, false);
   for (int i = 0; i < kWarmFrames; ++i) engine.Step();
-  double total = 0, worst = 0;
+  bench::FrameTimes times;
   int allocations = 0;
-  for (int i = 0; i < kTimedFrames; ++i) {
-    const auto t0 = Clock::now();
-    {
+  for (int i = 0; i < kTimedFrames; ++i)
+    times.Time([&] {
       testsupport::AllocationCount counted;
       engine.Step();
       allocations += counted.count();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    total += ms;
-    worst = std::max(worst, ms);
-  }
-  state.SetIterationTime(total / 1000.0);
-  state.counters["mean_ms"] = total / kTimedFrames;
-  state.counters["worst_ms"] = worst;
+    });
+  state.SetIterationTime(times.seconds());
+  times.Report(state);
   state.counters["allocs"] = allocations;
   if (const char* folder = std::getenv("BRELLOQ_SCREEN_PICTURES")) {
     std::string file = name;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/levels/EditedLevel.h"
+
 namespace app {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -114,6 +116,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--edit") {
       auto v = value("a level name");
       if (!v) break;
+      // The name becomes a file name in the data folder: only what the editor itself takes.
+      if (!core::EditedLevel::IsValidName(*v)) {
+        cl.error = "--edit needs a level name of 1 to 64 letters, digits, \"_\" or \"-\", not \"" + *v + "\"";
+        break;
+      }
       cl.editLevel = *v;
     } else if (a == "--autoplay") {
       cl.autoplay = true;

@@ -8,11 +8,11 @@
 
 #include "app/AppInstall.h"
 #include "app/CommandLine.h"
+#include "app/EditorLaunch.h"
 #include "app/FolderChecks.h"
 #include "app/RunLauncher.h"
 #include "app/VoicemakerScene.h"
 #include "core/save/SaveDump.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/ui/MenuSystem.h"
 #include "devtools/editor/TerrainEditorPanelController.h"
 #include "engine/AppPaths.h"
@@ -85,16 +85,7 @@ int main(int argc, char** argv) {
     return engine.Run(cl.frames, cl.screenshot);
   }
   app::RunLauncher::RegisterScenes({});  // the game scene the menus start runs in
-  if (cl.editor || cl.editLevel) {
-    core::HandOffTable table;
-    if (cl.editLevel) {
-      table["name"] = *cl.editLevel;
-      table["loadTerrain"] = true;
-    }
-    core::SceneLoader::LoadLevel(cl.editLevel ? core::Scenes::TerrainEditor : core::Scenes::EditorMenu, false,
-                                 cl.editLevel ? std::optional(std::move(table)) : std::nullopt, false);
-    return engine.Run(cl.frames, cl.screenshot);
-  }
+  if (app::OpenLevelEditor(cl)) return engine.Run(cl.frames, cl.screenshot);
   engine::SceneManager::LoadScene(0);
   return engine.Run(cl.frames, cl.screenshot);
 }

@@ -5,6 +5,7 @@
 #include "app/MenuScreensFixture.h"
 #include "audio/AudioEvents.h"
 #include "core/language/LocalizedText.h"
+#include "core/logging/DebugMode.h"
 #include "core/registries/ConfigDatabase.h"
 #include "core/registries/Database.h"
 #include "core/ui/MessagePopup.h"
@@ -16,6 +17,7 @@
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/IngameGui.h"
 #include "screens/music/MusicSelectGui.h"
+#include "support/LogCapture.h"
 
 namespace apptest {
 namespace {
@@ -131,6 +133,37 @@ TEST_F(MusicSelectGuiTest, AChosenSongIsStoredAndALockedOneLeavesTheChoiceAsItWa
   EXPECT_EQ(Save().GetStoredMusicChoice(), MusicType::Ingame021);
 }
 
+// An empty song list in the tuning registry: the screen opens on no song, logs it once, and every
+// button is safe (nothing is bought or chosen, the stored choice stays).
+TEST_F(MusicSelectGuiTest, AnEmptySongListOpensOnNoSongWithOneLogLine) {
+  LoadMenu([](core::SaveManager& save) { save.SetSelectedMusic(MusicType::Ingame021); });
+  core::ConfigDatabase::Instance()->musicSelectEntries.clear();
+  const int32_t coins = Save().GetTotalCollectedCoins();
+  const bool logging = Ulvat::DebugMode::IsLog();
+  Ulvat::DebugMode::SetIsLog(true);
+  testsupport::LogCapture log;
+  auto* music = OpenMusic();
+  ASSERT_NE(music, nullptr);
+  auto lines = [&](const std::string& part) {
+    const auto entries = log.entries();
+    return std::count_if(entries.begin(), entries.end(),
+                         [&](const auto& e) { return e.text.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(lines("music select: the tuning registry lists no songs"), 1);
+  EXPECT_TRUE(music->allSelectableMusic.empty());
+  EXPECT_EQ(music->MusicOnShow(), std::nullopt);
+  EXPECT_FALSE(music->lockedMusic);
+  for (const char* button : {"ButtonNextMusic", "ButtonPreviousMusic", "ButtonBuyMusic"})
+    Press(music, button);
+  EXPECT_EQ(lines("music select: no songs to page through"), 2);
+  EXPECT_EQ(music->selectedMusicIndex, 0);
+  Press(music, "ButtonSelectMusicAndBack");
+  ASSERT_TRUE(StepUntil([&] { return OpenMenuScreen() != music; }, 200)) << "the screen still leaves";
+  Ulvat::DebugMode::SetIsLog(logging);
+  EXPECT_EQ(Save().GetTotalCollectedCoins(), coins);
+  EXPECT_EQ(Save().GetStoredMusicChoice(), MusicType::Ingame021);
+}
+
 // The menu's song pauses for the previews and plays on when the screen closes, by any way out and
 // after a popup over it.
 TEST_F(MusicSelectGuiTest, TheMenusSongPausesForThePreviewsAndPlaysOnAfterwards) {
@@ -237,6 +270,20 @@ TEST_F(RunMusicSelectTest, TheSongChosenInTheRunIsTheOneTheRunPlays) {
   ASSERT_TRUE(StepUntil([] { return Game().state == gameplay::GameState::Playing; }, 60));
   ASSERT_TRUE(StepUntil([&] { return Player().IsPlaying(MusicType::Ingame041); }, 120));
   EXPECT_FALSE(Player().IsPlaying(MusicType::Ingame031));
+}
+
+// The game scene's music button, tapped before the run starts, opens the music select on the run.
+TEST_F(RunMusicSelectTest, TheGameScenesMusicButtonOpensTheMusicSelect) {
+  LoadMenu([](core::SaveManager& save) { save.RegisterTutorialCompleted(); });
+  ASSERT_TRUE(LoadStage());
+  auto* ingame = screens::IngameGui::instance.get();
+  engine_.StepFrames(30);
+  auto* button = Child(ingame, "MusicButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->activeInHierarchy());
+  Tap(button);
+  ASSERT_TRUE(StepUntil([] { return RunMusic() != nullptr; }, 200)) << "the music select opens";
+  EXPECT_EQ(Game().musicSelectState, gameplay::MusicSelectState::Selecting);
 }
 
 TEST_F(RunMusicSelectTest, LeavingByTheBackButtonEndsTheSelectionSoTheRunCanStart) {

@@ -1,17 +1,22 @@
 // The options screen in the main-menu scene: what a fresh save shows, what each toggle stores,
 // that opening writes nothing, the language display and switch, the TV list and the buttons that
 // lead on.
+#include <fstream>
+
 #include "app/MenuScreensFixture.h"
 #include "core/cloud/CloudSaveGui.h"
 #include "core/logging/DebugMode.h"
 #include "core/registries/QualityManager.h"
 #include "core/ui/WaitingBlocker.h"
+#include "engine/AppPaths.h"
 #include "engine/Localization.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "platform/PlatformChecker.h"
 #include "screens/options/OptionItem.h"
 #include "screens/options/OptionsGui.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 namespace {
@@ -105,6 +110,45 @@ TEST_F(OptionsGuiTest, TheLanguageButtonWrapsAndAnUnservedSavedLanguageIsKept) {
   OpenOptions();
   EXPECT_EQ(Save().GetLanguageCode(""), "fr");
   EXPECT_EQ(options->swapLanguage, -1);
+}
+
+// Tables that serve no language: the screen opens with the language as it was, logs that once,
+// stores nothing and reports no switch; the language button does nothing but say so.
+TEST_F(OptionsGuiTest, AnEmptyLanguageListKeepsTheLanguageWithOneLogLine) {
+  LoadMenu([](core::SaveManager& save) { save.ChangeLanguage("en"); });
+  testsupport::TempFolder noLanguages;
+  std::filesystem::create_directories(noLanguages / "localization");
+  std::ofstream(noLanguages / "localization/languages.json") << "[]";
+  const auto roots = engine::AppPaths::AssetRoots();
+  auto withNone = roots;
+  withNone.insert(withNone.begin(), noLanguages.path());
+  engine::AppPaths::SetAssetRoots(withNone);
+  engine::Resources::ClearCache();
+  engine::Localization::Reset();
+  const bool logging = Ulvat::DebugMode::IsLog();
+  Ulvat::DebugMode::SetIsLog(true);
+  testsupport::LogCapture log;
+  auto lines = [&](const std::string& part) {
+    const auto entries = log.entries();
+    return std::count_if(entries.begin(), entries.end(),
+                         [&](const auto& e) { return e.text.find(part) != std::string::npos; });
+  };
+
+  auto* options = OpenOptions();
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->languages.empty());
+  EXPECT_EQ(lines("options: the localisation tables serve no languages"), 1);
+  EXPECT_EQ(options->swapLanguage, -1);
+  Press(options, "ButtonLanugagePressed");
+  EXPECT_EQ(lines("options: no languages to switch between"), 1);
+  EXPECT_EQ(options->swapLanguage, -1);
+  Close();
+  Ulvat::DebugMode::SetIsLog(logging);
+  engine::AppPaths::SetAssetRoots(roots);
+  engine::Resources::ClearCache();
+  engine::Localization::Reset();
+  EXPECT_EQ(Save().GetLanguageCode(""), "en") << "the stored language is left as it is";
+  EXPECT_FALSE(Logged("LanguageSwitched")) << "no language was applied";
 }
 
 TEST_F(OptionsGuiTest, OnATvTheListFollowsTheFocusAndTheQualityToggleHides) {

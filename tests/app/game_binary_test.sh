@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game binary from outside: bad folders refused at start and a run that cannot start end at
 # once with exit code 2 and one line naming the reason, with the log switch off; folders in the
-# place of files are survived; a start is quiet; nothing is written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
+# place of files are survived; the level editor opens from the command line and refuses a bad
+# level name; a start is quiet; nothing is written in the working directory. Usage: game_binary_test.sh BRELLOQ_BINARY
 set -u
 game="$1"
 tmp="$(mktemp -d)"
@@ -42,6 +43,23 @@ expect 2 "brelloq: the assets folder $tmp/none does not exist" --headless --fram
 echo 'not a sound' >"$tmp/mic.wav"
 expect 2 "brelloq: --mic-file $tmp/mic.wav: not a readable audio file" --headless --frames 1 --mic-file "$tmp/mic.wav" \
   --data-dir "$tmp/data"
+# The level editor from the command line: its menu, or the terrain editor on a level; a name the
+# editor would refuse (a path, a dot) is refused before anything starts.
+for editor in "--editor:EditorMenu" "--edit brq1_001:TerrainEditor"; do
+  err="$(cd "$tmp/cwd" && timeout 60 "$game" --headless --frames 30 --data-dir "$tmp/data" --screenshot "$tmp/editor.png" \
+    ${editor%%:*} 2>&1 >/dev/null)"
+  rc=$?
+  if [ "$rc" != 0 ] || ! grep -qF "Loading ${editor##*:}" <<<"$err" || [ ! -s "$tmp/editor.png" ]; then
+    echo "FAIL: brelloq ${editor%%:*} exited $rc without opening ${editor##*:}:"
+    echo "$err"
+    fail=1
+  fi
+  rm -f "$tmp/editor.png"
+done
+for bad in ../brq1_001 a/b level.txt ""; do
+  expect 2 "brelloq: --edit needs a level name of 1 to 64 letters, digits, \"_\" or \"-\", not \"$bad\"" \
+    --headless --frames 1 --edit "$bad" --data-dir "$tmp/data"
+done
 # A damaged launch scene stops the game; a registry of the wrong shape is named before the run
 # it leaves without a stage.
 mkdir -p "$tmp/badscene/ui/scenes" "$tmp/badregistry/registries"

@@ -1,6 +1,6 @@
 // The software renderer's own ways of drawing what SDL draws slowly give SDL's pixels: a blended
-// fill done on the screen's pixels, a picture whose opaque core is copied and edges blended, and
-// the opaque core found in a picture.
+// fill done on the screen's pixels, a translucent box whose face is blended as one colour, a
+// picture whose opaque core is copied and edges blended, and the opaque core found in a picture.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +87,89 @@ TEST(SoftwareDrawing, ABlendedFillOnTheScreenIsSdlsToTheBit) {
     ASSERT_EQ(own.size(), sdl.size());
     size_t differing = 0;
     for (size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i];
+    EXPECT_EQ(differing, 0u) << c.what;
+  }
+}
+
+TEST(SoftwareDrawing, ATranslucentBoxsFaceOnTheScreenIsBlendedAsSdlBlendsItToTheBit) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  engine::Renderer& r = *engine.renderer();
+  const auto solid = Noise(r, kW, kH, true), soft = Noise(r, kW, kH, false);
+  const auto texture = r.CreateTexture(kW, kH, SDL_TEXTUREACCESS_TARGET);
+  auto* box = engine::GameObject::Create("box")->AddComponent<engine::RoundedBox>();
+  const auto face = r.LoadSvgText("face-test", box->Svg(60, 40), 60, 40);
+  ASSERT_GT(face->face.w * face->face.h, 60 * 40 / 3) << "a box's face is of one colour";
+  struct Case {
+    const char* what;
+    engine::Rect rect;
+    engine::Color tint;
+    std::optional<engine::Rect> clip;
+  };
+  for (const Case& c :
+       {Case{"at its own size", {10, 20, 60, 40}, {0.1f, 0.1f, 0.2f, 0.6f}, {}},
+        Case{"scaled, half off the screen", {-30.4f, 10.6f, 120, 70}, {1, 0.97f, 0.93f, 0.08f}, {}},
+        Case{"nearly clear", {20, 20, 90, 60}, {1, 1, 1, 0.004f}, {}},
+        Case{"nearly opaque", {20, 20, 90, 60}, {0.3f, 0.9f, 0.6f, 0.996f}, {}},
+        Case{"clipped", {5, 5, 140, 90}, {0, 0, 1, 0.3f}, engine::Rect{20.5f, 15, 60, 40}}}) {
+    std::vector<uint8_t> drawn[2];
+    for (int intoTexture = 0; intoTexture < 2; ++intoTexture) {  // on the screen: the renderer's own
+      r.SetTarget(intoTexture ? texture : nullptr);
+      Background(r, solid, soft);
+      r.SetClip(c.clip);
+      r.DrawTexture(*face, c.rect, c.tint);
+      r.SetClip(std::nullopt);
+      drawn[intoTexture] = Pixels(r);
+    }
+    r.SetTarget(nullptr);
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i) differing += drawn[0][i] != drawn[1][i];
+    EXPECT_EQ(differing, 0u) << c.what;
+  }
+}
+
+TEST(SoftwareDrawing, APictureWithATranslucentFaceOnTheScreenIsBlendedAsSdlBlendsItToTheBit) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  engine::Renderer& r = *engine.renderer();
+  const auto solid = Noise(r, kW, kH, true), soft = Noise(r, kW, kH, false);
+  const auto texture = r.CreateTexture(kW, kH, SDL_TEXTUREACCESS_TARGET);
+  // A dim panel: noise round a face of one translucent colour, and one whose face is clear.
+  auto panel = [&](uint32_t faceColour) {
+    std::vector<uint32_t> pixels(64 * 48);
+    uint32_t seed = 99;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        pixels[static_cast<size_t>(y * 64 + x)] = x >= 6 && x < 58 && y >= 5 && y < 43 ? faceColour : seed;
+      }
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 64, 48, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
+    auto t = r.CreateTexture(s);
+    SDL_FreeSurface(s);
+    return t;
+  };
+  const auto dim = panel(0x8C203040u), clear = panel(0x00FFFFFFu);
+  ASSERT_EQ(dim->face.w * dim->face.h, 52 * 38);
+  struct Case {
+    const char* what;
+    const engine::TexturePtr& picture;
+    engine::Rect rect;
+    engine::Color tint;
+  };
+  for (const Case& c : {Case{"untinted at its own size", dim, {10, 20, 64, 48}, engine::Color::White()},
+                        Case{"untinted, scaled", dim, {-7.3f, 3.5f, 130, 90}, engine::Color::White()},
+                        Case{"tinted", dim, {30, 10, 96, 72}, {0.5f, 1, 0.25f, 1}},
+                        Case{"tinted and faded", dim, {30, 10, 96, 72}, {1, 0.5f, 0.8f, 0.4f}},
+                        Case{"a clear face", clear, {10, 10, 100, 70}, {1, 1, 1, 0.7f}}}) {
+    std::vector<uint8_t> drawn[2];
+    for (int intoTexture = 0; intoTexture < 2; ++intoTexture) {
+      r.SetTarget(intoTexture ? texture : nullptr);
+      Background(r, solid, soft);
+      r.DrawTexture(*c.picture, c.rect, c.tint);
+      drawn[intoTexture] = Pixels(r);
+    }
+    r.SetTarget(nullptr);
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i) differing += drawn[0][i] != drawn[1][i];
     EXPECT_EQ(differing, 0u) << c.what;
   }
 }

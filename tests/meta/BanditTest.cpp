@@ -2,6 +2,7 @@
 // prizes, and the presses that must not pay or grant twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -180,6 +181,108 @@ TEST_F(BanditTest, TheReelsSettleOnTheDrawnSymbolsFrameForFrame) {
                                               OneArmSlotStatus::RollBack00, OneArmSlotStatus::RollBack01,
                                               OneArmSlotStatus::Correct,    OneArmSlotStatus::Stop};
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(first.statuses[i], road) << "reel " << i;
+}
+
+TEST_F(BanditTest, AReelSlowsOntoItsSymbolRisesAFifthOfOneAndIsSnappedBack) {
+  engine::Random::SetSource([] { return 0u; });  // every reel draws its first symbol
+  Press("b0_btn_onClick");
+  ASSERT_TRUE(StepUntil([&] { return Reels()->slots.size() == 3 && Reels()->slots[0]->isResetOk; }, 30));
+  auto* reel = Reels()->slots[0].get();
+  // The first frame's values, whatever the layout says.
+  EXPECT_FLOAT_EQ(reel->spacing, 30);
+  EXPECT_FLOAT_EQ(reel->startVelocity, 600);
+  EXPECT_FLOAT_EQ(reel->rollbackVelocity, 50);
+  ASSERT_GT(reel->contentHeight, 0);
+  EXPECT_FLOAT_EQ(reel->rollbackDistance, reel->contentHeight / 5);
+  Steps(13);
+  EXPECT_FLOAT_EQ(reel->currentSpeed, 600);
+
+  // The way to the centre line as the reels stand at the press: below it, the symbol's own
+  // distance; above it, round through the top first.
+  auto y = [](const meta::OneArmContent* s) { return s->transform().localPosition().y; };
+  std::vector<float> way;
+  for (const auto& r : Reels()->slots) {
+    const meta::OneArmContent* first = nullptr;
+    for (const auto& c : r->contentList)
+      if (!first && c->id == 0) first = c.get();
+    ASSERT_NE(first, nullptr);
+    float a = y(first);
+    if (a >= 0)
+      a = y(r->contentList.back().get()) - (r->contentHeight * 0.5f + r->spacing) -
+          (r->contentHeight + r->spacing + r->height * 0.5f - a);
+    way.push_back(-a);
+  }
+  Press("StopBtn_onClick");
+  const float v = reel->rollbackVelocity, d = reel->rollbackDistance;
+  for (size_t i = 0; i < 3; ++i) {
+    auto* r = Reels()->slots[i].get();
+    EXPECT_FLOAT_EQ(r->reduceAcc, (v * v - 600.0f * 600.0f) / (2 * way[i])) << "reel " << i;
+    EXPECT_FLOAT_EQ(r->rollbackStep0Acc, -v * v / (2 * d)) << "reel " << i;
+    EXPECT_FLOAT_EQ(r->rollbackStep1Acc, v * v / (2 * d)) << "reel " << i;
+  }
+  auto* target = reel->stopInPosList.get();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->id, 0);
+
+  struct Frame {
+    OneArmSlotStatus status;
+    float y, speed;
+  };
+  std::vector<Frame> trace;
+  for (int frame = 0; frame < 60 * 30 && reel->myStatus != OneArmSlotStatus::Stop; ++frame) {
+    Steps(1);
+    trace.push_back({reel->myStatus, y(target), reel->currentSpeed});
+  }
+  ASSERT_EQ(trace.back().status, OneArmSlotStatus::Stop);
+  // Each stretch of one status, in order.
+  struct Stretch {
+    OneArmSlotStatus status;
+    size_t from, to;  // trace indices, both held
+  };
+  std::vector<Stretch> stretches;
+  for (size_t i = 0; i < trace.size(); ++i)
+    if (stretches.empty() || stretches.back().status != trace[i].status)
+      stretches.push_back({trace[i].status, i, i});
+    else
+      stretches.back().to = i;
+  ASSERT_EQ(stretches.size(), 6u);
+  const auto& slow = stretches[0];
+  const auto& snap = stretches[1];
+  const auto& rise = stretches[2];
+  const auto& fall = stretches[3];
+  const auto& again = stretches[4];
+  // Slowed steadily to the roll-back speed, then snapped in twenty equal steps and a frame.
+  for (size_t i = slow.from + 1; i <= slow.to; ++i)
+    EXPECT_NEAR(trace[i - 1].speed - trace[i].speed, -reel->reduceAcc / 60, 0.01f) << i;
+  EXPECT_FLOAT_EQ(trace[snap.from].speed, v);
+  EXPECT_EQ(snap.to - snap.from + 1, 21u);
+  const float step = (trace[snap.to].y - trace[snap.from].y) / 20;
+  for (size_t i = snap.from + 1; i <= snap.to; ++i) EXPECT_NEAR(trace[i].y - trace[i - 1].y, step, 0.01f) << i;
+  EXPECT_NEAR(trace[snap.to].y, 0, 0.01f);
+  // Up from the line at the roll-back speed to rest a fifth of a symbol above it, then down again.
+  float peak = 0;
+  for (size_t i = rise.from; i <= rise.to; ++i) peak = std::max(peak, trace[i].y);
+  EXPECT_NEAR(peak, d, 0.05f * d);
+  EXPECT_FLOAT_EQ(trace[fall.from].speed, -v);
+  EXPECT_NEAR(trace[fall.to].y, 0, 0.05f * d);
+  EXPECT_EQ(again.to - again.from + 1, 21u);
+  EXPECT_NEAR(trace.back().y, 0, 0.01f);
+  Steps(1);
+  EXPECT_EQ(reel->currentSpeed, 0);
+
+  // A snap that finds its symbol on the line already: a frame later, unmoved.
+  const float offset = y(target);
+  for (auto& c : reel->contentList)
+    c->transform().SetLocalPosition({c->transform().localPosition().x, y(c.get()) - offset});
+  std::vector<float> before;
+  for (auto& c : reel->contentList) before.push_back(y(c.get()));
+  reel->ModifyCenterPos(OneArmSlotStatus::Stop);
+  EXPECT_EQ(reel->myStatus, OneArmSlotStatus::Correct);
+  Steps(1);
+  EXPECT_EQ(reel->myStatus, OneArmSlotStatus::Stop);
+  std::vector<float> after;
+  for (auto& c : reel->contentList) after.push_back(y(c.get()));
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(BanditTest, ThePrizesAsTheSaveReceivesThem) {

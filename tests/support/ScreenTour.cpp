@@ -14,6 +14,9 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/MenuSystem.h"
 #include "core/ui/PanelManager.h"
+#include "core/util/InternetChecker.h"
+#include "devtools/editor/MainMenuPanelController.h"
+#include "devtools/editor/TerrainEditorController.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
@@ -22,15 +25,19 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "gameplay/GameController.h"
+#include "gameplay/view/Level.h"
 #include "meta/AfterRunRewards.h"
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
+#include "platform/moregames/MoreGamesPanelController.h"
+#include "platform/moregames/MoreGamesSettings.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/ingame/IngameGui.h"
 #include "screens/results/ResultsGui.h"
+#include "support/LoopbackServer.h"
 
 namespace testsupport {
 namespace {
@@ -95,6 +102,20 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/MusicSelectGui"); }},
       {"character select",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/CharacterSelectGui"); }},
+      {"one-arm bandit",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToOneArm"); }},
+      {"one-arm bandit, spinning",
+       [](ScreenTour& t) {
+         return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToOneArm") && t.Press("b0_btn_onClick");
+       }},
+      {"character vending machine",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToLottery"); }},
+      {"gift screen", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToGift"); }},
+      {"age-rating popup",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuPopup("OpenAgeOfRightPopup"); }},
+      {"more-games panel", [](ScreenTour& t) { return t.OpenMoreGames(); }},
+      {"editor menu", [](ScreenTour& t) { return t.OpenEditor(); }},
+      {"level editor", [](ScreenTour& t) { return t.OpenEditor("brq1_001"); }},
       {"in-game display, before play", [](ScreenTour& t) { return t.OpenStage(0, 0); }},
       {"in-game display, in the run",
        [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.Play(10 * 60); }, true},
@@ -158,6 +179,10 @@ ScreenTour::ScreenTour(engine::Engine& engine) : engine_(engine), savedData_(eng
 }
 
 ScreenTour::~ScreenTour() {
+  // The cross-promotion panel outlives scenes: it goes with the tour, and so does its host.
+  if (auto* panel = engine::SceneManager::FindObjectOfType<VornakMoreGames::MoreGamesPanelController>(true))
+    engine::GameObject::DestroyImmediate(panel->gameObject());
+  core::InternetChecker::SetResolver(nullptr);
   engine::SceneManager::Shutdown();
   for (int i = 0; i <= 7; ++i) engine::SceneManager::Unregister(i);
   meta::DailyEventController::ResetShared();
@@ -166,6 +191,8 @@ ScreenTour::~ScreenTour() {
   engine::Localization::SetDeviceCulture(std::nullopt);
   engine::AppPaths::SetDataFolder(savedData_);
   engine::Settings::Reload();
+  VornakMoreGames::MoreGamesSettings::Reset();
+  promotionHost_.reset();
   std::error_code ec;
   if (!data_.empty()) std::filesystem::remove_all(data_, ec);
 }
@@ -236,6 +263,62 @@ bool ScreenTour::OpenMenuScreen(const std::string& messageOrTemplate) {
              [layer, hub] {
                auto* open = layer->CurrentlyOpen();
                return open && open != hub && open->isActiveAndEnabled();
+             },
+             600) &&
+         SettleMenu();
+}
+
+bool ScreenTour::Press(const std::string& message) {
+  auto* layer = MenuLayer();
+  auto* open = layer ? layer->CurrentlyOpen() : nullptr;
+  if (!open) return false;
+  open->ReceiveMessage(message, {});
+  return SettleMenu();
+}
+
+bool ScreenTour::OpenMenuPopup(const std::string& message) {
+  auto* menu = core::MenuController::Instance();
+  auto* hub = Hub();
+  if (!hub || !menu || !menu->menuSystem || !menu->menuSystem->popupLayer) return false;
+  hub->gameObject()->SendMessage(message);
+  auto* popups = menu->menuSystem->popupLayer.get();
+  return StepUntil([popups] { return popups->CurrentlyOpen() != nullptr; }, 600) && SettleMenu();
+}
+
+bool ScreenTour::OpenMoreGames() {
+  promotionHost_ = std::make_unique<LoopbackServer>(R"json({"header": {"header-title": "More games"},
+      "games": [{"name": "Sky Steps", "description": "Hop from cloud to cloud.",
+                 "download-link": "https://store.test/steps", "trailer-link": "https://video.test/steps"},
+                {"name": "Night Bells", "description": "Ring the bells on the beat.",
+                 "download-link": "https://store.test/bells"},
+                {"name": "Paper Moon", "trailer-link": "https://video.test/moon"}]})json");
+  engine::Settings::SetString("MoreGames.PromoUrl", promotionHost_->url("/"));
+  VornakMoreGames::MoreGamesSettings::Reset();
+  core::InternetChecker::SetResolver([](const std::string&) { return true; });
+  if (!OpenStageSelect()) return false;
+  auto* panel = VornakMoreGames::MoreGamesPanelController::Instance();
+  auto* hub = Hub();
+  if (!panel || !hub) return false;
+  hub->gameObject()->SendMessage("MoreGamesButton");
+  return StepUntil([panel] { return panel->IsShowPanel() && panel->HasBoxes(); }, 600) && SettleMenu();
+}
+
+bool ScreenTour::OpenEditor(const std::string& level) {
+  if (level.empty()) {
+    core::SceneLoader::LoadLevel(core::Scenes::EditorMenu, false, std::nullopt, false);
+    return StepUntil(
+               [] { return engine::SceneManager::FindObjectOfType<devtools::MainMenuPanelController>(); },
+               600) &&
+           SettleMenu();
+  }
+  core::HandOffTable table;
+  table["name"] = level;
+  table["loadTerrain"] = true;
+  core::SceneLoader::LoadLevel(core::Scenes::TerrainEditor, false, std::move(table), false);
+  return StepUntil(
+             [] {
+               auto* editor = devtools::TerrainEditorController::Instance();
+               return editor && editor->level && !editor->level->tiles.empty();
              },
              600) &&
          SettleMenu();

@@ -11,6 +11,7 @@
 // fixed, so every run of a stop draws the same pictures.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class PanelManager;
 }  // namespace core
 
 namespace testsupport {
+
+class LoopbackServer;
 
 class ScreenTour {
  public:
@@ -52,6 +55,15 @@ class ScreenTour {
   // A screen of the main menu's screen layer, by the message of the hub's button that opens it,
   // or (no such message) by its template name.
   bool OpenMenuScreen(const std::string& messageOrTemplate);
+  // A message to the screen open on the main menu's screen layer, as one of its buttons sends it.
+  bool Press(const std::string& message);
+  // A popup of the main menu's popup layer, opened by the message of the hub's button that opens it.
+  bool OpenMenuPopup(const std::string& message);
+  // The main menu's cross-promotion panel over the stage select, listing the games of a promotion
+  // host of the tour's own.
+  bool OpenMoreGames();
+  // The level editor: its menu (no level), or the terrain editor on that level as `--edit` opens it.
+  bool OpenEditor(const std::string& level = "");
   // The game scene on a shipped stage, ready for play with the in-game display up; with
   // `autoplay` the perfect player taps once play starts, stopping at `stopBeat` (-1: never).
   bool OpenStage(int pack, int level, bool autoplay = false, int stopBeat = -1);
@@ -79,6 +91,7 @@ class ScreenTour {
 
   engine::Engine& engine_;
   std::filesystem::path data_, savedData_;
+  std::unique_ptr<LoopbackServer> promotionHost_;
 };
 
 }  // namespace testsupport

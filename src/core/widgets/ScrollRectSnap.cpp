@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "core/logging/Logger.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -13,6 +15,9 @@ void ScrollRectSnap::Start() {
   scroll = gameObject()->GetComponent<engine::ScrollRect>();
   if (scroll) scroll->inertia = true;
   // With fewer than two pages the spacing would divide by zero: one page, at the start.
+  if (screens < 2)
+    core::Logger::Log("pager \"" + gameObject()->name() + "\": " + std::to_string(screens) +
+                      " page(s), so one page at the start");
   screens = std::max(screens, 1);
   stepSize = screens > 1 ? 1.0f / static_cast<float>(screens - 1) : 0.0f;
   points.clear();

@@ -3,7 +3,7 @@
 // ends slowly snaps to the nearest page in 0.1 s; content coasting on by itself snaps once it has
 // slowed below scrollSpeed; a flick faster than inertiaCutoffMagnitude that would land back on
 // its starting page turns one page instead. Pages sit at evenly spaced normalised positions from
-// 0 to 1; with fewer than two pages there is one page, at 0.
+// 0 to 1; with fewer than two pages there is one page, at 0, and a log line says so.
 //
 // Layout entry: "screens", "scrollSpeed", "inertiaCutoffMagnitude", "snapInH". It wires itself to
 // the drag and value events of the scroll view on its object.

@@ -280,6 +280,10 @@ void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect 
     if (w <= 0 || h <= 0) return;
     const bool plain = w == src.w && h == src.h && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     Region region{&given, src, given.opaque ? SDL_Rect{0, 0, given.width(), given.height()} : given.core};
+    if (plain && given.face.w > 0 && given.faceColor.a != 255) {
+      region.core = given.face;
+      region.fill = given.faceColor;
+    }
     if (plain || Prepare(given, src, w, h, c, region)) {
       if (!moved) {
         Blit(region, static_cast<int>(dst.x), static_cast<int>(dst.y));
@@ -314,6 +318,10 @@ void Renderer::Blit(const Region& region, int x, int y) {
   // fraction of the work: the opaque core is copied, the edges around it blended. (Into a render
   // texture, whose own alpha SDL's blending keeps, everything is blended as before.)
   SDL_Rect inner{};
+  if (!OwnSurface() && region.fill.a != 255) {  // a translucent core is only ever blended by SDL there
+    copy(src);
+    return;
+  }
   if (target_ || blend != SDL_BLENDMODE_BLEND || !SDL_IntersectRect(&region.core, &src, &inner) ||
       (inner.w * inner.h < kCorePixels && !SDL_RectEquals(&inner, &src))) {
     copy(src);
@@ -323,9 +331,22 @@ void Renderer::Blit(const Region& region, int x, int y) {
   copy({src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h});
   copy({src.x, inner.y, inner.x - src.x, inner.h});
   copy({inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h});
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-  copy(inner);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (region.fill.a == 255) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    copy(inner);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // A translucent core of one colour (a panel's face seen through) is blended as that colour, with
+  // SDL's arithmetic, many times faster than its blit: placed and clipped as SDL places the copy,
+  // once what is queued before it is drawn.
+  SDL_Rect at{x + inner.x - src.x, y + inner.y - src.y, inner.w, inner.h};
+  SDL_Surface* own = OwnSurface();
+  SDL_Rect clip{0, 0, own->w, own->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  if (!SDL_IntersectRect(&at, &clip, &at)) return;
+  SDL_RenderFlush(renderer_);
+  if (!BlendColor(own, at, region.fill)) copy(inner);
 }
 
 void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,

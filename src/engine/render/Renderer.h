@@ -178,8 +178,9 @@ class Renderer {
   static constexpr int kCorePixels = 32 * 32;
   struct Region {
     const Texture* texture;
-    SDL_Rect rect;  // the part of it to draw, at its own size
-    SDL_Rect core;  // its opaque part (texture pixels), possibly empty
+    SDL_Rect rect;                 // the part of it to draw, at its own size
+    SDL_Rect core;                 // its opaque part (texture pixels), possibly empty
+    SDL_Color fill{0, 0, 0, 255};  // the core's colour where not opaque (of one colour then)
   };
   bool Prepare(const Texture& texture, const SDL_Rect& source, int width, int height, SDL_Color tint,
                Region& out);
@@ -196,7 +197,7 @@ class Renderer {
   double refreshInterval_ = 1.0 / 60.0;
   bool vsync_ = false;
   bool software_ = false;
-  uint64_t frame_ = 0;       // frames drawn
+  uint64_t frame_ = 0;  // frames drawn
   uint64_t texturesMade_ = 0;
   int64_t drawnFrame_ = -1;  // the Time::frameCount of the last Draw
   int targetW_ = 0, targetH_ = 0;

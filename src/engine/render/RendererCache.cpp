@@ -79,6 +79,13 @@ void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
   if (!software_) return;
   texture.opaque = Opaque(surface);
   texture.core = !texture.opaque && surface->w * surface->h >= kCorePixels ? OpaqueCore(surface) : SDL_Rect{};
+  uint32_t value = 0;
+  texture.face =
+      !texture.opaque && surface->w * surface->h >= kCorePixels ? UniformCore(surface, value) : SDL_Rect{};
+  if (texture.face.w * texture.face.h < kCorePixels) texture.face = {};
+  if (texture.face.w > 0)
+    SDL_GetRGBA(value, surface->format, &texture.faceColor.r, &texture.faceColor.g, &texture.faceColor.b,
+                &texture.faceColor.a);
 }
 
 TexturePtr Renderer::CreateTexture(int width, int height, int access) {
@@ -321,10 +328,9 @@ namespace {
 // Where the opaque part of a region lands once the region is stretched to width x height: SDL's
 // stretch takes for each pixel the source pixel under its middle. One pixel less on each side of
 // a scaled one, to stay inside whatever the rounding does.
-SDL_Rect StretchedCore(const Texture& texture, const SDL_Rect& source, int width, int height) {
+SDL_Rect StretchedCore(const SDL_Rect& part, const SDL_Rect& source, int width, int height) {
   SDL_Rect core{};
-  const SDL_Rect whole{0, 0, texture.width(), texture.height()};
-  if (!SDL_IntersectRect(texture.opaque ? &whole : &texture.core, &source, &core)) return {};
+  if (!SDL_IntersectRect(&part, &source, &core)) return {};
   core.x -= source.x;
   core.y -= source.y;
   if (width == source.w && height == source.h) return core;
@@ -362,7 +368,19 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
   int access = -1;
   if (SDL_QueryTexture(texture.sdl(), nullptr, &access, nullptr, nullptr) != 0) return false;
   const uint32_t tint = TintBytes(c);
-  const SDL_Rect core = c.a == 255 ? StretchedCore(texture, source, width, height) : SDL_Rect{};
+  // A face of one colour seen through (the picture's or the tint's alpha) is blended as a fill of
+  // that colour tinted; otherwise, under an opaque tint, the opaque part of the picture is copied.
+  const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+  const SDL_Color& f = texture.faceColor;
+  const bool uniform = texture.face.w > 0 && (c.a != 255 || f.a != 255);
+  const SDL_Rect core = uniform ? StretchedCore(texture.face, source, width, height)
+                        : c.a == 255
+                            ? StretchedCore(texture.opaque ? whole : texture.core, source, width, height)
+                            : SDL_Rect{};
+  const SDL_Color fill =
+      uniform ? SDL_Color{static_cast<uint8_t>(f.r * c.r / 255), static_cast<uint8_t>(f.g * c.g / 255),
+                          static_cast<uint8_t>(f.b * c.b / 255), static_cast<uint8_t>(f.a * c.a / 255)}
+              : SDL_Color{0, 0, 0, 255};
   const SDL_Rect made{0, 0, width, height};
   // Only a texture whose pixels never change keeps copies of itself.
   if (access == SDL_TEXTUREACCESS_STATIC) {
@@ -374,7 +392,7 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
         slot = &s;
     if (slot && slot->held) {
       slot->lastAsked = frame_;
-      out = {slot->copy.get(), made, core};
+      out = {slot->copy.get(), made, core, fill};
       return true;
     }
     // Asked for on every frame since it was first: counted from now when a frame went without.
@@ -403,7 +421,7 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
       }
       slot->held = slot->copy && MakeInto(texture, source, slot->copy->sdl(), width, height, c);
       if (!slot->held) return false;
-      out = {slot->copy.get(), made, core};
+      out = {slot->copy.get(), made, core, fill};
       return true;
     }
     if (slot) {
@@ -418,7 +436,7 @@ bool Renderer::Prepare(const Texture& texture, const SDL_Rect& source, int width
   if (!scratch_ || scratch_->width() != width_ || scratch_->height() != height_)
     scratch_ = CreateTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
   if (!scratch_ || !MakeInto(texture, source, scratch_->sdl(), width, height, c)) return false;
-  out = {scratch_.get(), made, core};
+  out = {scratch_.get(), made, core, fill};
   return true;
 }
 

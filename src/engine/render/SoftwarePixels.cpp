@@ -10,11 +10,17 @@
 
 namespace engine {
 
-bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
+namespace {
+bool Blendable(const SDL_Surface* surface) {
   const SDL_PixelFormat* f = surface ? surface->format : nullptr;
-  if (!f || f->BytesPerPixel != 4 || f->Amask == 0 || f->Rloss || f->Gloss || f->Bloss || f->Aloss ||
-      SDL_MUSTLOCK(surface))
-    return false;
+  return f && f->BytesPerPixel == 4 && f->Amask != 0 && !f->Rloss && !f->Gloss && !f->Bloss && !f->Aloss &&
+         !SDL_MUSTLOCK(surface);
+}
+}  // namespace
+
+bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
+  if (!Blendable(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
   const SDL_Rect whole{0, 0, surface->w, surface->h};
   SDL_Rect area;
   if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
@@ -52,25 +58,63 @@ bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
   return true;
 }
 
-SDL_Rect OpaqueCore(const SDL_Surface* surface) {
-  const SDL_PixelFormat* f = surface ? surface->format : nullptr;
-  if (!f || f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface) || surface->w < 8 || surface->h < 8) return {};
+bool BlendColor(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
+  if (!Blendable(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&rect, &whole, &area) || c.a == 0) return true;
+  const uint32_t a = c.a, inva = 255 - a;
+  // What the colour adds to each channel, laid out as the pixels are.
+  const uint32_t add = ((c.r * a >> 8) << f->Rshift) | ((c.g * a >> 8) << f->Gshift) |
+                       ((c.b * a >> 8) << f->Bshift) | ((255 * a >> 8) << f->Ashift);
+  const uint32_t opaque = (uint32_t{c.r} << f->Rshift) | (uint32_t{c.g} << f->Gshift) |
+                          (uint32_t{c.b} << f->Bshift) | (255u << f->Ashift);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* px =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
+    if (a == 255) {
+      std::fill(px, px + area.w, opaque);
+      continue;
+    }
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(inva)),
+                  colour = _mm_set1_epi32(static_cast<int>(add));
+    for (; x + 4 <= area.w; x += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+      const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), keep), 8);
+      const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), keep), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), colour));
+    }
+#endif
+    for (; x < area.w; ++x) {
+      uint32_t out = 0;
+      for (int k = 0; k < 32; k += 8) out |= ((((px[x] >> k) & 0xFF) * inva >> 8) + ((add >> k) & 0xFF)) << k;
+      px[x] = out;
+    }
+  }
+  return true;
+}
+
+namespace {
+// The largest rectangle found about the picture's middle in which every pixel passes `keep`.
+template <class Keep>
+SDL_Rect CoreWhere(const SDL_Surface* surface, Keep keep) {
   const int w = surface->w, h = surface->h, cx = w / 2, cy = h / 2;
-  const uint32_t amask = f->Amask;
-  auto opaque = [&](int x, int y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-    return amask == 0 || (row[x] & amask) == amask;
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                             y * surface->pitch)[x];
   };
-  // Each row's opaque run through the middle column (lists kept: texts are made often).
+  // Each row's run through the middle column (lists kept: texts are made often).
   static std::vector<int> left, right;
   left.assign(static_cast<size_t>(h), cx);
   right.assign(static_cast<size_t>(h), cx);
   for (int y = 0; y < h; ++y) {
-    if (!opaque(cx, y)) continue;
+    if (!keep(at(cx, y))) continue;
     int l = cx, r = cx + 1;
-    while (l > 0 && opaque(l - 1, y)) --l;
-    while (r < w && opaque(r, y)) ++r;
+    while (l > 0 && keep(at(l - 1, y))) --l;
+    while (r < w && keep(at(r, y))) ++r;
     left[y] = l;
     right[y] = r;
   }
@@ -96,6 +140,25 @@ SDL_Rect OpaqueCore(const SDL_Surface* surface) {
     if ((r - l) * (bottom - top) > best.w * best.h) best = {l, top, r - l, bottom - top};
   }
   return best;
+}
+
+bool Readable(const SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface ? surface->format : nullptr;
+  return f && f->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface) && surface->w >= 8 && surface->h >= 8;
+}
+}  // namespace
+
+SDL_Rect OpaqueCore(const SDL_Surface* surface) {
+  if (!Readable(surface)) return {};
+  const uint32_t amask = surface->format->Amask;
+  return CoreWhere(surface, [amask](uint32_t p) { return amask == 0 || (p & amask) == amask; });
+}
+
+SDL_Rect UniformCore(const SDL_Surface* surface, uint32_t& value) {
+  if (!Readable(surface)) return {};
+  value = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                            surface->h / 2 * surface->pitch)[surface->w / 2];
+  return CoreWhere(surface, [value](uint32_t p) { return p == value; });
 }
 
 }  // namespace engine

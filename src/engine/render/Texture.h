@@ -49,6 +49,11 @@ class Texture {
   // The largest opaque rectangle known in it (pixels, origin top left; empty when none is known):
   // that part of an untinted draw is copied, the rest blended.
   SDL_Rect core{};
+  // The largest rectangle of one colour known about its middle (a box's face; empty when none is
+  // known) and that colour as RGBA bytes: that part of a translucent drawing is blended as a fill
+  // of the colour tinted.
+  SDL_Rect face{};
+  SDL_Color faceColor{};
 
  private:
   SDL_Texture* texture_;

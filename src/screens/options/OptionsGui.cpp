@@ -174,7 +174,11 @@ void OptionsGui::Initialize() {
     ApplyLanguage(currentLanguageIndex);
   } else {
     // Only shown: the saved choice stays as the player's until they pick another.
-    if (!languages.empty()) core::Logger::Log("options: the saved language \"" + saved + "\" is not served");
+    if (languages.empty())
+      core::Logger::Log("options: the localisation tables serve no languages; \"" + inUse +
+                        "\" stays in use");
+    else
+      core::Logger::Log("options: the saved language \"" + saved + "\" is not served");
     for (size_t i = 0; i < languages.size(); ++i)
       if (languages[i].languageCode == inUse) currentLanguageIndex = static_cast<int>(i);
     if (auto* t = languageText.get()) t->SetText(NativeName(inUse));

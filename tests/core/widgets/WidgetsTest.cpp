@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/logging/DebugMode.h"
 #include "core/widgets/ConditionalObject.h"
 #include "core/widgets/CreditsController.h"
 #include "core/widgets/DifficultyArrow.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Slider.h"
 #include "platform/PlatformChecker.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -99,11 +101,21 @@ TEST_F(WidgetsTest, SnapPagerPagesAndTheFlickRule) {
 }
 
 TEST_F(WidgetsTest, SnapPagerWithFewerThanTwoPagesHasOnePageAtTheStart) {
+  // The log switch is written to the data folder: a private one.
+  testsupport::TempFolder data;
+  const auto savedData = engine::AppPaths::DataFolder();
+  engine::AppPaths::SetDataFolder(data.path());
+  const bool logging = Ulvat::DebugMode::activeLog();
+  Ulvat::DebugMode::SetIsLog(true);
   for (int screens : {1, 0}) {
+    SCOPED_TRACE(screens);
     auto* scroll = ScrollView({400, 200}, {800, 200});
     auto* snap = scroll->gameObject()->AddComponent<core::ScrollRectSnap>();
     snap->screens = screens;
+    testsupport::LogCapture log;
     engine_.Step();
+    EXPECT_EQ(log.size(), 1u) << "one line says the pager has one page";
+    EXPECT_TRUE(log.Contains(std::to_string(screens) + " page(s), so one page at the start"));
     EXPECT_EQ(snap->points, std::vector<float>{0});
     snap->DragBegin();
     snap->DragEnd();
@@ -111,6 +123,8 @@ TEST_F(WidgetsTest, SnapPagerWithFewerThanTwoPagesHasOnePageAtTheStart) {
     EXPECT_EQ(snap->target, 0);
     EXPECT_FALSE(std::isnan(scroll->horizontalNormalizedPosition()));
   }
+  Ulvat::DebugMode::SetIsLog(logging);
+  engine::AppPaths::SetDataFolder(savedData);
 }
 
 TEST(GridSnapTest, TheCellAtRestRoundsHalfToEven) {
