@@ -2,8 +2,12 @@
 // menu's button opens it; opening with the list unread (the loading turn, the cameras off, the
 // quit lock until 2.65 s, a second opening ignored); closing by the back key or the close button
 // (the hide event each time, the cameras and the music as they were); the boxes of a list and
-// the links their buttons open; a second opening's same boxes with new entrances.
+// the links their buttons open; a second opening's same boxes with new entrances; a list read
+// while closed after an opening that had no games, built at the next opening.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/MenuScreensFixture.h"
 #include "app/PlatformWiring.h"
@@ -169,6 +173,42 @@ TEST_F(MoreGamesPanelTest, TheBoxesOfAListAndTheLinksTheyOpen) {
   EXPECT_FALSE(firstEffects) << "the first entrance is gone";
   EXPECT_NE(both->gameObject()->GetComponent<VornakMoreGames::GUIEffects>(), nullptr) << "for a new one";
   EXPECT_EQ(host.requests(), 1) << "a list once read is not asked for again";
+}
+
+TEST_F(MoreGamesPanelTest, AListReadWhileClosedAfterAnEmptyOpeningIsBuiltAtTheNextOne) {
+  testsupport::LoopbackServer failing("", true, "503 Service Unavailable");
+  auto* panel = MenuWithHost(failing);
+  ASSERT_NE(panel, nullptr);
+  panel->Show();
+  ASSERT_TRUE(panel->gameBoxList) << "the opening built its boxes from no games";
+  const auto waitFor = [&](const std::function<bool()>& done) {  // the host answers in real time
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      engine_.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return failing.requests() == 1 && !panel->dataDownloader->requestRunning(); }));
+  StepSeconds(2.7);
+  panel->Hide();
+  ASSERT_FALSE(panel->IsShowPanel());
+
+  testsupport::LoopbackServer host(R"({"header": {"header-title": "Late"}, "games": [{"name": "A"}, {"name": "B"}]})");
+  MoreGamesSettings::promoUrl = host.url("/");
+  StepSeconds(10.5);  // the downloader's own retry
+  ASSERT_TRUE(waitFor([&] { return panel->isSuccessDataDonloaded(); }));
+  EXPECT_FALSE(panel->HasBoxes()) << "a list read while closed waits for the next opening";
+  const double opened = engine::Time::time();
+  panel->Show();
+  ASSERT_TRUE(panel->HasBoxes()) << "an empty list of boxes counts as no boxes: the games are built";
+  EXPECT_EQ(panel->gameBoxList->size(), 2u);
+  engine_.StepFrames(2);
+  EXPECT_NE((*panel->gameBoxList)[1]->gameObject()->GetComponent<VornakMoreGames::GUIEffects>(), nullptr)
+      << "and fly in at once";
+  StepSeconds(2.05 - (engine::Time::time() - opened));
+  panel->Hide();
+  EXPECT_FALSE(panel->IsShowPanel()) << "closing is allowed 2 s after opening, the entrance not delayed";
 }
 
 TEST_F(MoreGamesPanelTest, OnATvTheButtonOpensTheDevelopersStorePageInstead) {

@@ -5,12 +5,19 @@
 #include "core/logging/Logger.h"
 #include "engine/Http.h"
 #include "engine/SceneManager.h"
+#include "engine/render/EncodedImageSize.h"
 #include "engine/render/Renderer.h"
 
 namespace core {
 
 engine::TexturePtr DownloadHelper::DecodePicture(const std::string& bytes) {
-  if (bytes.empty()) return nullptr;
+  const auto size = engine::EncodedImageSize(bytes);
+  if (!size) return nullptr;
+  if (size->first > kMaxPictureSide || size->second > kMaxPictureSide) {
+    Logger::LogWarning("a picture of " + std::to_string(size->first) + "x" + std::to_string(size->second) +
+                       " is larger than allowed; it is not decoded");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!surface) return nullptr;
@@ -33,7 +40,7 @@ void DownloadHelper::DownloadImageAsTexture(const std::string& url,
 }
 
 engine::Task DownloadHelper::Download(std::string url, std::function<void(engine::TexturePtr)> result) {
-  auto request = engine::Http::Get(url);
+  auto request = engine::Http::Get(url, kRequestSeconds, kMaxPictureBytes);
   Logger::Log("Profilkép letöltése az internetről");
   while (true) {
     if (request->isDone()) {

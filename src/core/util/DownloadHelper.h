@@ -15,7 +15,12 @@ class DownloadHelper : public engine::Component {
  public:
   static DownloadHelper* Instance();
   void DownloadImageAsTexture(const std::string& url, std::function<void(engine::TexturePtr)> result);
-  // PNG or JPEG bytes as a texture; none when they are not a picture or nothing draws.
+  // Every fetch of a picture: bounded in time and in bytes.
+  static constexpr double kRequestSeconds = 10;
+  static constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
+  static constexpr int kMaxPictureSide = 2048;  // pixels, each way
+  // PNG or JPEG bytes as a texture; none when they are not a picture, when the size their header
+  // declares is beyond kMaxPictureSide (refused before any pixel is decoded), or nothing draws.
   static engine::TexturePtr DecodePicture(const std::string& bytes);
 
  private:

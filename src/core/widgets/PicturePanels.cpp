@@ -47,7 +47,7 @@ void PicturePanel::Download(const std::string& url, std::string trigger) {
 }
 
 engine::Task PicturePanel::DownloadTask(std::string url, std::string trigger) {
-  auto request = engine::Http::Get(url);
+  auto request = engine::Http::Get(url, DownloadHelper::kRequestSeconds, DownloadHelper::kMaxPictureBytes);
   while (!request->isDone()) co_await engine::Frames(1);
   if (!request->ok()) Logger::Log("picture panel: the picture could not be had: " + request->error());
   engine::TexturePtr picture = request->ok() ? DownloadHelper::DecodePicture(request->body()) : nullptr;

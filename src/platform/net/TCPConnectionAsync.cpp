@@ -79,12 +79,17 @@ struct TCPConnectionAsync::Link {
     errors.push_back(std::move(error));
   }
   // Moves from `from` to Closing; the error (if any) is reported only when it did, so a
-  // connection that is already going reports nothing more.
+  // connection that is already going reports nothing more. The move and the report are one step
+  // under errorMutex, under which Update also reads the state: an Update that sees Closing has
+  // the error too, and never closes the connection before raising it.
   bool Fail(SocketState from, const std::string& error) {
     if (stopping) return false;
-    SocketState expected = from;
-    if (!state.compare_exchange_strong(expected, SocketState::Closing)) return false;
-    if (!error.empty()) Report(error);
+    {
+      std::lock_guard lock(errorMutex);
+      SocketState expected = from;
+      if (!state.compare_exchange_strong(expected, SocketState::Closing)) return false;
+      if (!error.empty()) errors.push_back(error);
+    }
     cv.notify_all();
     return true;
   }
@@ -260,16 +265,18 @@ void TCPConnectionAsync::Close() {
 void TCPConnectionAsync::Update() {
   const std::shared_ptr<Link> link = link_;
   std::vector<std::string> errors;
+  SocketState observed;
   {
     std::lock_guard lock(link->errorMutex);
     errors.swap(link->errors);
+    observed = link->state;
   }
   for (const auto& error : errors) {
     PrintError(error);
     ErrorOccured.Raise(PacketObject{nullptr, error}, -1, *this);
     if (link_ != link) return;
   }
-  if (link->state == SocketState::Connected) {
+  if (observed == SocketState::Connected) {
     DeliverPackets();
     if (link_ != link) return;
     std::vector<std::shared_ptr<const google::protobuf::Message>> pushed;
@@ -279,7 +286,7 @@ void TCPConnectionAsync::Update() {
       if (link_ != link) return;
     }
   }
-  if (link->state == SocketState::Closing) Close();
+  if (observed == SocketState::Closing) Close();
 }
 
 void TCPConnectionAsync::DeliverPackets() {

@@ -1,6 +1,7 @@
 // The ads' picture panels, filled by name as the publisher's layer would: the announcement shows
 // the picture it is given and plays its "a1", the close panel always fetches its own fixed
-// picture and plays "a2" when tapped; a download that fails leaves the panel without a picture.
+// picture and plays "a2" when tapped; a download that fails, or a picture larger than allowed,
+// leaves the panel without a picture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -19,10 +20,10 @@
 namespace {
 using testsupport::LoopbackServer;
 
-std::string Png() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+std::string Png(int width = 5, int height = 3) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 220, 255));
-  std::string bytes(4096, '\0');
+  std::string bytes(65536, '\0');
   SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
   IMG_SavePNG_RW(s, rw, 0);
   bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
@@ -85,6 +86,19 @@ TEST_F(PicturePanelsTest, TheAnnouncementShowsThePictureItIsGiven) {
   panel->ReShow(missing.url("/b.png"));
   Settle(panel);
   EXPECT_FALSE(panel->Picture()) << "a failed download leaves no picture";
+
+  panel->ReShow(picture.url("/a.png"));
+  Settle(panel);
+  const engine::TexturePtr shown = panel->Picture();
+  ASSERT_TRUE(shown);
+  LoopbackServer wide(Png(2049, 1));
+  panel->ReShow(wide.url("/wide.png"));
+  for (int i = 0; i < 400 && panel->Picture() == shown; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    engine_.Step();
+  }
+  EXPECT_EQ(wide.requests(), 1);
+  EXPECT_FALSE(panel->Picture()) << "a picture wider than allowed is refused by its header";
 }
 
 TEST_F(PicturePanelsTest, TheClosePanelFetchesItsOwnPictureWhateverItIsToldAndPlaysOnATap) {

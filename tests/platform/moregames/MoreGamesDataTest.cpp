@@ -76,11 +76,13 @@ TEST(MoreGamesSettingsTest, TheModuleLogSpeaksOnlyInLogMode) {
   MoreGamesSettings::logMode = true;
   VornakMoreGames::Logger::LogError("heard");
   VornakMoreGames::Logger::LogException(std::runtime_error("thrown"));
+  MoreGamesSettings::LoadData("{\"Settings\": 1");
   engine::EngineLog::SetSink(previous);
   MoreGamesSettings::Reset();
   EXPECT_EQ(lines, (std::vector<std::pair<engine::LogLevel, std::string>>{
                        {engine::LogLevel::Error, "More Games LOG: heard"},
-                       {engine::LogLevel::Error, "More Games LOG: thrown"}}));
+                       {engine::LogLevel::Error, "More Games LOG: thrown"},
+                       {engine::LogLevel::Error, "More Games LOG: More Games settings error."}}));
 }
 
 TEST(GameListTest, StoreLinksGetTheReferrerAndNothingElseChanges) {

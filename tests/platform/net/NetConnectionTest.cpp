@@ -2,7 +2,7 @@
 // port the system picks: packets out and in, in any split, what a bad packet drops, what a
 // hostile length or a vanished peer closes, a block queued before the connection was up; the
 // owner's enabled flag as the connection's switch; the HTTP wrapper's own time-out on a clock;
-// the LAN test socket, which exists only with the debug switch.
+// the cipher's key text, a setting; the LAN test socket, which exists only with the debug switch.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -160,12 +160,18 @@ TEST_F(NetConnectionTest, AFailedConnectReportsAnErrorAndCloses) {
 TEST_F(NetConnectionTest, ClosingDropsWhatWasWaitingToBeSent) {
   seen.Watch(connection);
   connection.SendBytes(Packet(1, 1, {}));
-  connection.BeginConnect("127.0.0.1", peer.port());
-  EXPECT_EQ(connection.queuedBlocks(), 1u) << "connecting keeps what was queued";
+  // A connect that cannot come up: whether its thread has already given up (Closing) or not
+  // (Connecting), the block waits, and nothing can take it off the queue before Close does.
+  connection.BeginConnect("127.0.0.1", 0);
+  EXPECT_EQ(connection.queuedBlocks(), 1u) << "a connection not yet up keeps what was queued";
   connection.Close();
   EXPECT_EQ(seen.closed, 1);
   EXPECT_EQ(connection.queuedBlocks(), 0u);
   EXPECT_EQ(connection.state(), SocketState::Closed);
+
+  connection.SendBytes(Packet(2, 2, {}));
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(peer.Receive(24, 200), Packet(2, 2, {})) << "the dropped block never goes out, the next one does";
 }
 
 TEST(NetworkInstanceTest, ItsEnabledFlagIsTheConnectionsSwitch) {
@@ -244,6 +250,20 @@ TEST(HttpRequestTest, ItsOwnTimeOutCountsOnTheClock) {
   request.OnDestroy();
   EXPECT_EQ(request.url, "");
   EXPECT_FALSE(request.isError());
+}
+
+TEST(BlowfishCipherTest, TheKeyTextIsASettingAndTheVectorIsEachConnectionsOwn) {
+  const std::string packaged = Project::Net::BlowfishCipher::ConfiguredKey();
+  EXPECT_EQ(packaged.size(), 11u) << "the packaged key text";
+  engine::Settings::SetString("Network.CipherKey", "another-key");
+  EXPECT_EQ(Project::Net::BlowfishCipher::ConfiguredKey(), "another-key");
+  engine::Settings::DeleteKey("Network.CipherKey");
+  EXPECT_EQ(Project::Net::BlowfishCipher::ConfiguredKey(), packaged);
+
+  TCPConnectionAsync one, other;
+  EXPECT_NE(one.GetIV(), other.GetIV()) << "drawn at random";
+  one.SetupKey(other.GetIV());
+  EXPECT_EQ(one.GetIV(), other.GetIV());
 }
 
 TEST(JFSocketTest, TheLanTestSocketRunsOnlyWithTheDebugSwitch) {
