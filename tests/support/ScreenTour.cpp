@@ -7,6 +7,7 @@
 #include "app/AppInstall.h"
 #include "app/CommandLine.h"
 #include "app/RunLauncher.h"
+#include "core/cloud/CloudSaveGui.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveDateTime.h"
 #include "core/save/SaveManager.h"
@@ -111,6 +112,18 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
       {"character vending machine",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToLottery"); }},
       {"gift screen", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToGift"); }},
+      {"sign-in calendar, under a failed cloud download dialog",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToSignIn"); }},
+      {"dated-event calendar",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/ArtSignInGui"); }},
+      {"cloud screen, signed out",
+       [](ScreenTour& t) {
+         return t.OpenStageSelect() && t.OpenMenuScreen("panels/CloudSaveGui") && t.OpenMenuPopup([] {
+           if (auto* cloud = core::CloudSaveGui::Instance()) cloud->Save_onClick();
+         });
+       }},
+      {"exit question",
+       [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuPopup("ButtonExitPressed"); }},
       {"age-rating popup",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuPopup("OpenAgeOfRightPopup"); }},
       {"more-games panel", [](ScreenTour& t) { return t.OpenMoreGames(); }},
@@ -277,10 +290,14 @@ bool ScreenTour::Press(const std::string& message) {
 }
 
 bool ScreenTour::OpenMenuPopup(const std::string& message) {
-  auto* menu = core::MenuController::Instance();
   auto* hub = Hub();
-  if (!hub || !menu || !menu->menuSystem || !menu->menuSystem->popupLayer) return false;
-  hub->gameObject()->SendMessage(message);
+  return hub && OpenMenuPopup([hub, message] { hub->gameObject()->SendMessage(message); });
+}
+
+bool ScreenTour::OpenMenuPopup(const std::function<void()>& open) {
+  auto* menu = core::MenuController::Instance();
+  if (!menu || !menu->menuSystem || !menu->menuSystem->popupLayer) return false;
+  open();
   auto* popups = menu->menuSystem->popupLayer.get();
   return StepUntil([popups] { return popups->CurrentlyOpen() != nullptr; }, 600) && SettleMenu();
 }

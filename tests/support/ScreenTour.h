@@ -59,6 +59,8 @@ class ScreenTour {
   bool Press(const std::string& message);
   // A popup of the main menu's popup layer, opened by the message of the hub's button that opens it.
   bool OpenMenuPopup(const std::string& message);
+  // A popup of the main menu's popup layer, opened by what `open` does.
+  bool OpenMenuPopup(const std::function<void()>& open);
   // The main menu's cross-promotion panel over the stage select, listing the games of a promotion
   // host of the tour's own.
   bool OpenMoreGames();
