@@ -30,6 +30,7 @@
 #include "meta/AfterRunRewards.h"
 #include "meta/CoinPopups.h"
 #include "meta/DailyEventController.h"
+#include "platform/Plugin_Fenwo.h"
 #include "platform/moregames/MoreGamesPanelController.h"
 #include "platform/moregames/MoreGamesSettings.h"
 #include "screens/LevelButton.h"
@@ -112,14 +113,26 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
       {"character vending machine",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToLottery"); }},
       {"gift screen", [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToGift"); }},
-      {"sign-in calendar, under a failed cloud download dialog",
+      {"sign-in calendar",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("ButtonToSignIn"); }},
       {"dated-event calendar",
        [](ScreenTour& t) { return t.OpenStageSelect() && t.OpenMenuScreen("panels/ArtSignInGui"); }},
-      {"cloud screen, signed out",
+      {"cloud screen, its sign-in alert",
        [](ScreenTour& t) {
          return t.OpenStageSelect() && t.OpenMenuScreen("panels/CloudSaveGui") && t.OpenMenuPopup([] {
            if (auto* cloud = core::CloudSaveGui::Instance()) cloud->Save_onClick();
+         });
+       }},
+      {"failed cloud download dialog",
+       [](ScreenTour& t) {
+         return t.OpenMainMenu() && t.OpenMenuPopup([] {
+           if (auto* bridge = platform::Plugin_Fenwo::Instance()) bridge->PopLoadOrSaveFailured("Load");
+         });
+       }},
+      {"cloud upload offer at exit",
+       [](ScreenTour& t) {
+         return t.OpenMainMenu() && t.OpenMenuPopup([] {
+           if (auto* bridge = platform::Plugin_Fenwo::Instance()) bridge->Pop3_1Cor();
          });
        }},
       {"exit question",
@@ -187,6 +200,9 @@ ScreenTour::ScreenTour(engine::Engine& engine) : engine_(engine), savedData_(eng
     now.ticks += static_cast<std::int64_t>(engine::Time::unscaledTime() * 1e7);
     return now;
   };
+  // No player signed in to the publisher's layer: a signed-in start asks the cloud for its copy,
+  // whose failure (there is none here) opens a dialog over whichever screen is up by then.
+  engine::Settings::SetInt("Publisher.Login", 0);
   app::InstallServices();
   RegisterGameScene(false, -1);
 }
