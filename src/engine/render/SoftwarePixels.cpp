@@ -9,10 +9,40 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BRELLOQ_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
 namespace {
+#if defined(BRELLOQ_AVX2)
+// The row loops of BlendFill (`exact`: x / 255) and BlendColor (x >> 8) eight pixels at once, on a
+// processor that has AVX2; the pixels done.
+__attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* px, int w, uint32_t inva, uint32_t add,
+                                                 bool exact) {
+  const __m256i zero = _mm256_setzero_si256(), keep = _mm256_set1_epi16(static_cast<short>(inva)),
+                one = _mm256_set1_epi16(1), colour = _mm256_set1_epi32(static_cast<int>(add));
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + x));
+    __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), keep);
+    __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), keep);
+    if (exact) {
+      lo = _mm256_add_epi16(_mm256_add_epi16(lo, one), _mm256_srli_epi16(lo, 8));
+      hi = _mm256_add_epi16(_mm256_add_epi16(hi, one), _mm256_srli_epi16(hi, 8));
+    }
+    lo = _mm256_srli_epi16(lo, 8);
+    hi = _mm256_srli_epi16(hi, 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + x),
+                        _mm256_add_epi8(_mm256_packus_epi16(lo, hi), colour));
+  }
+  return x;
+}
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 bool Blendable(const SDL_Surface* surface) {
   const SDL_PixelFormat* f = surface ? surface->format : nullptr;
   return f && f->BytesPerPixel == 4 && f->Amask != 0 && !f->Rloss && !f->Gloss && !f->Bloss && !f->Aloss &&
@@ -41,6 +71,9 @@ bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
     auto* px =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
     int x = 0;
+#if defined(BRELLOQ_AVX2)
+    if (kAvx2) x = BlendRowAvx2(px, area.w, inva, add, true);
+#endif
 #if defined(__SSE2__)
     for (; x + 4 <= area.w; x += 4) {
       const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
@@ -80,6 +113,9 @@ bool BlendColor(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
       continue;
     }
     int x = 0;
+#if defined(BRELLOQ_AVX2)
+    if (kAvx2) x = BlendRowAvx2(px, area.w, inva, add, false);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(inva)),
                   colour = _mm_set1_epi32(static_cast<int>(add));
