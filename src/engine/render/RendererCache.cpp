@@ -79,9 +79,10 @@ void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
   if (!software_) return;
   texture.opaque = Opaque(surface);
   texture.core = !texture.opaque && surface->w * surface->h >= kCorePixels ? OpaqueCore(surface) : SDL_Rect{};
+  // An opaque picture has its face too: faded or tinted translucent (a band over the sky), that
+  // part is blended as one colour rather than pixel by pixel.
   uint32_t value = 0;
-  texture.face =
-      !texture.opaque && surface->w * surface->h >= kCorePixels ? UniformCore(surface, value) : SDL_Rect{};
+  texture.face = surface->w * surface->h >= kCorePixels ? UniformCore(surface, value) : SDL_Rect{};
   if (texture.face.w * texture.face.h < kCorePixels) texture.face = {};
   if (texture.face.w > 0)
     SDL_GetRGBA(value, surface->format, &texture.faceColor.r, &texture.faceColor.g, &texture.faceColor.b,
