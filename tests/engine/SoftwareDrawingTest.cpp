@@ -130,6 +130,41 @@ TEST(SoftwareDrawing, ATranslucentBoxsFaceOnTheScreenIsBlendedAsSdlBlendsItToThe
   }
 }
 
+TEST(SoftwareDrawing, AnOpaqueBoxFadedOnTheScreenIsBlendedAsSdlBlendsItToTheBit) {
+  engine::Engine engine({.headless = true, .width = kW, .height = kH});
+  engine::Renderer& r = *engine.renderer();
+  const auto solid = Noise(r, kW, kH, true), soft = Noise(r, kW, kH, false);
+  const auto texture = r.CreateTexture(kW, kH, SDL_TEXTUREACCESS_TARGET);
+  // Square corners and an outline: every pixel opaque, the face of one colour inside the outline.
+  auto* box = engine::GameObject::Create("band")->AddComponent<engine::RoundedBox>();
+  box->radius = 0;
+  box->lip = 0;
+  box->outline = 0.03f;
+  const auto band = r.LoadSvgText("opaque-band-test", box->Svg(120, 60), 120, 60);
+  ASSERT_TRUE(band->opaque);
+  ASSERT_GT(band->face.w * band->face.h, 120 * 60 / 2) << "an opaque box has its face too";
+  struct Case {
+    const char* what;
+    engine::Rect rect;
+    engine::Color tint;
+  };
+  for (const Case& c : {Case{"at its own size", {10, 20, 120, 60}, {0.16f, 0.15f, 0.25f, 0.6f}},
+                        Case{"scaled, off the screen's edge", {-12.5f, 30.2f, 190, 80}, {1, 1, 1, 0.3f}},
+                        Case{"opaque, tinted", {10, 20, 120, 60}, {0.5f, 0.8f, 1, 1}}}) {
+    std::vector<uint8_t> drawn[2];
+    for (int intoTexture = 0; intoTexture < 2; ++intoTexture) {  // on the screen: the renderer's own
+      r.SetTarget(intoTexture ? texture : nullptr);
+      Background(r, solid, soft);
+      r.DrawTexture(*band, c.rect, c.tint);
+      drawn[intoTexture] = Pixels(r);
+    }
+    r.SetTarget(nullptr);
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i) differing += drawn[0][i] != drawn[1][i];
+    EXPECT_EQ(differing, 0u) << c.what;
+  }
+}
+
 TEST(SoftwareDrawing, APictureWithATranslucentFaceOnTheScreenIsBlendedAsSdlBlendsItToTheBit) {
   engine::Engine engine({.headless = true, .width = kW, .height = kH});
   engine::Renderer& r = *engine.renderer();
