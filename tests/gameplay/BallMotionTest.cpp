@@ -6,12 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/Templates.h"
 #include "gameplay/BeatController.h"
 #include "gameplay/view/Ball.h"
 #include "gameplay/view/BallCurves.h"
 #include "gameplay/view/BallSpriteAnimation.h"
 #include "gameplay/view/FaceArt.h"
+#include "gameplay/view/FaceImage.h"
 #include "gameplay/view/FaceSvg.h"
 #include "gameplay/view/ViewTemplates.h"
 #include "support/LogCapture.h"
@@ -149,6 +151,24 @@ TEST_F(BallMotionTest, ACharacterWithoutFaceFramesKeepsThePreviousFace) {
   EXPECT_TRUE(log.Contains("spriteResourceName: Characters/NobodyAtAll"));
   EXPECT_EQ(face->baseSprites, before);
   Ulvat::DebugMode::SetIsLog(false);
+}
+
+TEST(BallFaceTest, AFacesFirstDrawingRasterisesItsClosedEyesTooSoItsFirstBlinkHoldsUpNoFrame) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 200});
+  auto* object = engine::GameObject::Create("face");
+  auto* picture = object->AddComponent<gameplay::FaceImage>();
+  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
+  picture->space = engine::RenderSpace::Screen;
+  picture->size = {90, 90};
+  face->Initialize("Characters/Blob");
+  ASSERT_EQ(face->baseSprites.size(), 4u);
+  engine::Renderer& renderer = *engine.renderer();
+  const auto& closed = face->baseSprites[gameplay::BallSpriteAnimation::EyesClosed];
+  // Kept rasters are found by key and size; text that is no picture would be logged as unusable.
+  testsupport::LogCapture log;
+  picture->Draw(renderer, nullptr);
+  EXPECT_NE(renderer.RasterizeSvgSurface(closed->key, "not a picture", 90, 90), nullptr);
+  EXPECT_EQ(renderer.RasterizeSvgSurface(closed->key, "not a picture", 60, 60), nullptr) << "only at its size";
 }
 
 TEST(BallCurvesTest, TheFirstEntryOfAnActionWinsAndEveryMoveHasACurve) {

@@ -25,6 +25,7 @@ void BallSpriteAnimation::Initialize(const std::string& spriteResourceName) {
     return;  // the previous face stays
   }
   baseSprites = std::move(frames);
+  if (baseImage) baseImage->rasterisedAlong = {baseSprites[EyesClosed]};
   Show(Basic);
   if (baseImage) baseImage->color = engine::Color::White();
   singing = false;

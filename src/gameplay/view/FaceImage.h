@@ -7,6 +7,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Renderable.h"
@@ -22,6 +23,9 @@ class FaceImage : public engine::Renderable {
   FaceFramePtr sprite;                           // none: nothing drawn
   engine::Color color = engine::Color::White();  // alpha fades it
   engine::Vector2 size{96, 96};                  // the whole picture, world units (or canvas pixels)
+  // Frames rasterised together with the first raster of the one shown at a size (a blink's
+  // closed eyes): a face's first blink would otherwise hold up its frame by a raster of its own.
+  std::vector<FaceFramePtr> rasterisedAlong;
 
   void Draw(engine::Renderer& renderer, const engine::Camera* camera) override;
   void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
