@@ -75,10 +75,16 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
     // One raster of the frame, turned on the CPU for each step: far cheaper than rasterising the
     // picture again, so a new step never holds up a frame.
     const engine::SurfacePtr upright = renderer.RasterizeSvgSurface(sprite->key, FaceArt::Svg(*sprite), w, h);
-    // Upright only: turning a raster kept is cheap next to rasterising.
-    if (upright)
+    // Upright only, once a size (each new turn step would build their pictures' text again):
+    // turning a raster kept is cheap next to rasterising.
+    if (upright && !rasterisedAlong.empty() &&
+        (alongFor_ != rasterisedAlong.front().get() || alongW_ != w || alongH_ != h)) {
       for (const FaceFramePtr& along : rasterisedAlong)
         if (along && along != sprite) renderer.RasterizeSvgSurface(along->key, FaceArt::Svg(*along), w, h);
+      alongFor_ = rasterisedAlong.front().get();
+      alongW_ = w;
+      alongH_ = h;
+    }
     slot.texture =
         upright ? Turned(renderer, *upright, static_cast<float>(step * kTurnStep)) : renderer.Placeholder();
     tex = slot.texture;

@@ -35,6 +35,9 @@ class FaceImage : public engine::Renderable {
 
  private:
   std::unordered_map<const FaceFrame*, std::array<RasterSlot, 360 / kTurnStep>> rasters_;
+  // What `rasterisedAlong` was last rasterised for (its first frame, the size): once a size.
+  const FaceFrame* alongFor_ = nullptr;
+  int alongW_ = 0, alongH_ = 0;
 };
 
 }  // namespace gameplay
