@@ -63,6 +63,8 @@ class ObjectRegistry {
 
  private:
   struct RunningTask {
+    static void* operator new(std::size_t size) { return TaskAllocate(size); }
+    static void operator delete(void* entry, std::size_t size) noexcept { TaskFree(entry, size); }
     Component* owner;
     Task task;
     std::shared_ptr<TaskState> state;

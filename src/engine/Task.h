@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/TaskMemory.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -35,9 +36,12 @@ struct TaskState {
 class [[nodiscard]] Task {
  public:
   struct promise_type {
-    std::shared_ptr<TaskState> state = std::make_shared<TaskState>();
+    std::shared_ptr<TaskState> state = std::allocate_shared<TaskState>(TaskAllocator<TaskState>{});
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
+
+    static void* operator new(std::size_t size) { return TaskAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskFree(frame, size); }
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/Time.h"
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ class Host : public engine::Component {
     throw std::runtime_error("boom");
   }
   bool flag = false;
+
+  // A blink: closed for a tenth of a second, as the faces do many times a second on a screen.
+  int closed = 0;
+  engine::Task Blink() {
+    ++closed;
+    co_await engine::Seconds(0.1);
+    --closed;
+  }
 };
 
 class TaskTest : public ::testing::Test {
@@ -102,3 +111,19 @@ TEST_F(TaskTest, AFailingTaskIsLoggedAndEnds) {
 }
 
 }  // namespace
+
+TEST_F(TaskTest, TasksStartedAndEndedInWarmFramesTakeNothingFromTheHeap) {
+  auto frames = [&](bool blink) {
+    testsupport::AllocationCount allocations;
+    for (int i = 0; i < 120; ++i) {
+      if (blink && i % 3 == 0) host_->StartTask(host_->Blink());
+      engine_.Step();
+    }
+    return allocations.count();
+  };
+  frames(true);  // warm: the first blinks of each size come from the heap
+  const int still = frames(false);
+  EXPECT_EQ(frames(true), still);
+  engine_.StepFrames(10);
+  EXPECT_EQ(host_->closed, 0);
+}
