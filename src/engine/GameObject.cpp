@@ -35,22 +35,52 @@ void GameObject::SetActive(bool active) {
   if (parentActive && !destroyPending_) PropagateActivation(active);
 }
 
+namespace {
+// What a change of activation visits is snapshot first (a callback may add components or
+// children); the snapshots of nested changes share one stack each, so a warm toggle takes nothing
+// from the heap. A nested change only pushes above its caller's part and pops back to it.
+// A change after this thread's stacks are gone (scenes torn down by a later static destructor)
+// snapshots into vectors of its own, as before.
+thread_local bool stacksGone = false;
+struct ActivationStacks {
+  std::vector<Ref<Component>> components;
+  std::vector<Ref<GameObject>> children;
+  ~ActivationStacks() { stacksGone = true; }
+};
+thread_local ActivationStacks activationStacks;
+
+template <class T>
+struct SnapshotPart {
+  std::vector<Ref<T>>& stack;
+  size_t first = stack.size();
+  ~SnapshotPart() { stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end()); }
+};
+}  // namespace
+
 void GameObject::PropagateActivation(bool active) {
   Ref<GameObject> self(this);
-  // Snapshot: a callback may add components or children.
-  std::vector<Ref<Component>> comps;
-  for (auto& c : components_) comps.emplace_back(c.get());
-  for (auto& c : comps) {
-    if (!c || !self) continue;
-    if (active && activeInHierarchy())
-      c->Activate();
-    else if (!active)
-      c->Deactivate();
+  std::vector<Ref<Component>> ownComponents;
+  std::vector<Ref<GameObject>> ownChildren;
+  {
+    SnapshotPart<Component> comps{stacksGone ? ownComponents : activationStacks.components};
+    for (auto& c : components_) comps.stack.emplace_back(c.get());
+    const size_t end = comps.stack.size();
+    for (size_t i = comps.first; i < end; ++i) {
+      Ref<Component> c = comps.stack[i];
+      if (!c || !self) continue;
+      if (active && activeInHierarchy())
+        c->Activate();
+      else if (!active)
+        c->Deactivate();
+    }
   }
-  std::vector<Ref<GameObject>> kids;
-  for (auto& k : children_) kids.emplace_back(k.get());
-  for (auto& k : kids)
+  SnapshotPart<GameObject> kids{stacksGone ? ownChildren : activationStacks.children};
+  for (auto& k : children_) kids.stack.emplace_back(k.get());
+  const size_t end = kids.stack.size();
+  for (size_t i = kids.first; i < end; ++i) {
+    Ref<GameObject> k = kids.stack[i];
     if (k && k->activeSelf_ && self) k->PropagateActivation(active);
+  }
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/SceneManager.h"
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -283,3 +284,48 @@ TEST(EventTest, HandlesUnsubscribeAndRaisingToleratesChanges) {
 }
 
 }  // namespace
+
+namespace {
+// Switches another object on from its own switching on, as screens do.
+class Chain : public engine::Component {
+ public:
+  engine::GameObject* next = nullptr;
+  int enables = 0;
+
+ protected:
+  void OnEnable() override {
+    ++enables;
+    if (next) next->SetActive(true);
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, NestedActivationsReachEveryoneAndTakeNothingFromTheHeapOnceWarm) {
+  auto* a = engine::GameObject::Create("a");
+  auto* child = engine::GameObject::Create("child");
+  child->SetParent(a, false);
+  auto* b = engine::GameObject::Create("b");
+  auto* ca = a->AddComponent<Chain>();
+  auto* cc = child->AddComponent<Chain>();
+  auto* cb = b->AddComponent<Chain>();
+  ca->next = b;
+  engine_.Step();
+  auto cycle = [&] {
+    a->SetActive(false);
+    b->SetActive(false);
+    a->SetActive(true);  // a's component switches b on while a's own switching on is under way
+  };
+  cycle();
+  const int before = ca->enables;
+  int allocations = 0;
+  {
+    testsupport::AllocationCount count;
+    for (int i = 0; i < 50; ++i) cycle();
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(ca->enables, before + 50);
+  EXPECT_EQ(cc->enables, ca->enables);
+  EXPECT_EQ(cb->enables, ca->enables);
+  EXPECT_TRUE(child->activeInHierarchy());
+}
