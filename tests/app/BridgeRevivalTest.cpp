@@ -4,11 +4,10 @@
 // completed video revives, once.
 #include <memory>
 
-#include "app/PlatformWiring.h"
+#include "app/PlatformWiringReset.h"
 #include "engine/Settings.h"
 #include "gameplay/GameManager.h"
 #include "platform/ADMgr.h"
-#include "platform/BridgeScreens.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/standin/JavaMessages.h"
 #include "screens/ResultsGuiFixture.h"
@@ -19,20 +18,10 @@ class BridgeRevivalTest : public resultstest::ResultsGuiTest {
  protected:
   void SetUp() override {
     ResultsGuiTest::SetUp();
-    engine::Settings::SetInt("Publisher.Login", 0);
-    engine::Settings::SetFloat("Ads.LoadSeconds", 0.25f);
-    engine::Settings::SetFloat("Ads.VideoSeconds", 0.5f);
-    platform::PublisherActivity::SetInstance(nullptr);  // the desktop layer
-    app::InstallPlatformWiring();
-    platform::Plugin_Fenwo::CreateObject();
+    apptest::WireDesktopPublisherLayer();
   }
   void TearDown() override {
-    platform::BridgeScreens::Clear();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    gameplay::RunServices::adverts.reset();
-    platform::PublisherActivity::SetInstance(nullptr);
-    platform::Plugin_Fenwo::ResetState();
+    apptest::UnwireDesktopPublisherLayer();
     ResultsGuiTest::TearDown();
   }
   void Watch(const char* outcome) {

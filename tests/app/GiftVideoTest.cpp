@@ -3,11 +3,10 @@
 // only a completed video pays its 20 coins, once, also when the screen went meanwhile.
 #include <memory>
 
-#include "app/PlatformWiring.h"
+#include "app/PlatformWiringReset.h"
 #include "engine/Settings.h"
 #include "meta/ScreensFixture.h"
 #include "meta/gift/GiftGui.h"
-#include "platform/BridgeScreens.h"
 #include "platform/Plugin_Fenwo.h"
 #include "platform/standin/JavaMessages.h"
 
@@ -17,23 +16,13 @@ class GiftVideoTest : public screentest::ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    engine::Settings::SetInt("Publisher.Login", 0);
-    engine::Settings::SetFloat("Ads.LoadSeconds", 0.25f);
-    engine::Settings::SetFloat("Ads.VideoSeconds", 0.5f);
-    platform::PublisherActivity::SetInstance(nullptr);  // the desktop layer
-    app::InstallPlatformWiring();
-    platform::Plugin_Fenwo::CreateObject();
+    apptest::WireDesktopPublisherLayer();
     BuildMainMenu({"panels/GiftGui"});
     OpenGui("panels/GiftGui");
     Steps(60);  // the layer caches its first video
   }
   void TearDown() override {
-    platform::BridgeScreens::Clear();
-    screens::MenuServices::bridge.reset();
-    screens::MenuServices::adverts.reset();
-    gameplay::RunServices::adverts.reset();
-    platform::PublisherActivity::SetInstance(nullptr);
-    platform::Plugin_Fenwo::ResetState();
+    apptest::UnwireDesktopPublisherLayer();
     ScreensFixture::TearDown();
   }
   meta::GiftGui* Screen() { return dynamic_cast<meta::GiftGui*>(Gui().InstanceOf("panels/GiftGui")); }

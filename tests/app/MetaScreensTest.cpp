@@ -10,7 +10,6 @@
 
 #include "app/RunLauncher.h"
 #include "core/registries/RegistryTemplates.h"
-#include "core/save/SaveDatabase.h"
 #include "core/save/SaveManager.h"
 #include "core/scenes/MenuController.h"
 #include "core/scenes/SceneLoader.h"
@@ -31,13 +30,13 @@
 #include "meta/signin/ArtSignInGui.h"
 #include "meta/signin/SignInGui.h"
 #include "meta/vending/SlotmachineGui.h"
-#include "screens/LevelButton.h"
 #include "screens/LevelSelectGui.h"
 #include "screens/MainMenuGui.h"
 #include "screens/ScreensSetup.h"
 #include "screens/ingame/GameGuiController.h"
 #include "screens/results/ResultsGui.h"
 #include "support/InputSteps.h"
+#include "support/ScreenTour.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -55,13 +54,7 @@ class MetaScreensTest : public ::testing::Test {
     screens::Install();
     meta::Install();
     app::RunLauncher::RegisterScenes({});
-    auto* holder = engine::GameObject::Create("Setup");
-    auto* store = holder->AddComponent<core::SaveDatabase>();
-    auto* save = holder->AddComponent<core::SaveManager>();
-    save->Init(store, nullptr);
-    save->RegisterTutorialCompleted();
-    store->Flush();
-    engine::GameObject::DestroyImmediate(holder);
+    testsupport::ScreenTour::CompleteTutorial();
   }
   void TearDown() override {
     engine::SceneManager::Shutdown();
@@ -87,16 +80,7 @@ class MetaScreensTest : public ::testing::Test {
   static core::MenuPanel* OpenScreen() { return Menu() ? Menu()->guiLayer->CurrentlyOpen() : nullptr; }
   static core::MenuPanel* OpenPopup() { return Menu() ? Menu()->popupLayer->CurrentlyOpen() : nullptr; }
   static screens::MainMenuGui* Hub() { return dynamic_cast<screens::MainMenuGui*>(OpenScreen()); }
-  bool MenuReady() {
-    auto* hub = Hub();
-    if (!hub || !hub->levelSelectGui || hub->levelSelectGui->currentlyAnimating) return false;
-    std::vector<screens::LevelButton*> buttons;
-    hub->gameObject()->GetComponentsInChildren<screens::LevelButton>(buttons);
-    if (buttons.empty()) return false;
-    for (auto* b : buttons)
-      if (b->transform().localScale().x < 1) return false;
-    return true;
-  }
+  static bool MenuReady() { return testsupport::ScreenTour::StageSelectReady(); }
   void Launch() {
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(StepUntil([&] { return MenuReady(); }, 60 * 16));
