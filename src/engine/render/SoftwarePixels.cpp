@@ -18,8 +18,7 @@ namespace engine {
 
 namespace {
 #if defined(BRELLOQ_AVX2)
-// The row loops of BlendFill (`exact`: x / 255) and BlendColor (x >> 8) eight pixels at once, on a
-// processor that has AVX2; the pixels done.
+// BlendRow's loop eight pixels at once, on a processor that has AVX2; the pixels done.
 __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* px, int w, uint32_t inva, uint32_t add,
                                                  bool exact) {
   const __m256i zero = _mm256_setzero_si256(), keep = _mm256_set1_epi16(static_cast<short>(inva)),
@@ -48,6 +47,45 @@ bool Blendable(const SDL_Surface* surface) {
   return f && f->BytesPerPixel == 4 && f->Amask != 0 && !f->Rloss && !f->Gloss && !f->Bloss && !f->Aloss &&
          !SDL_MUSTLOCK(surface);
 }
+
+// One row of pixels d kept at (255 - a) and the colour's share added: d * inva / 255 when `exact`
+// (SDL's fill), d * inva >> 8 otherwise (SDL's blit). Eight pixels at once with AVX2, four with
+// SSE2, the rest one by one; the same bits every way.
+template <bool exact>
+void BlendRow(uint32_t* px, int w, uint32_t inva, uint32_t add) {
+  int x = 0;
+#if defined(BRELLOQ_AVX2)
+  if (kAvx2) x = BlendRowAvx2(px, w, inva, add, exact);
+#endif
+#if defined(__SSE2__)
+  // In 16-bit lanes; (x + 1 + (x >> 8)) >> 8 is x / 255 for every x the product can be.
+  const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(inva)),
+                one = _mm_set1_epi16(1), colour = _mm_set1_epi32(static_cast<int>(add));
+  for (; x + 4 <= w; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), keep);
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), keep);
+    if constexpr (exact) {
+      lo = _mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8));
+      hi = _mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8));
+    }
+    lo = _mm_srli_epi16(lo, 8);
+    hi = _mm_srli_epi16(hi, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), colour));
+  }
+#endif
+  for (; x < w; ++x) {
+    uint32_t out = 0;
+    for (int k = 0; k < 32; k += 8) {
+      const uint32_t kept = ((px[x] >> k) & 0xFF) * inva;
+      if constexpr (exact)
+        out |= (kept / 255 + ((add >> k) & 0xFF)) << k;
+      else
+        out |= ((kept >> 8) + ((add >> k) & 0xFF)) << k;
+    }
+    px[x] = out;
+  }
+}
 }  // namespace
 
 bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
@@ -61,35 +99,10 @@ bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
   const uint32_t a = c.a, inva = 255 - a;
   const uint32_t add = ((c.r * a / 255) << f->Rshift) | ((c.g * a / 255) << f->Gshift) |
                        ((c.b * a / 255) << f->Bshift) | (a << f->Ashift);
-#if defined(__SSE2__)
-  // Four pixels at once in 16-bit lanes; (x + 1 + (x >> 8)) >> 8 is x / 255 for every x the
-  // product can be.
-  const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(inva)),
-                one = _mm_set1_epi16(1), colour = _mm_set1_epi32(static_cast<int>(add));
-#endif
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* px =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
-    int x = 0;
-#if defined(BRELLOQ_AVX2)
-    if (kAvx2) x = BlendRowAvx2(px, area.w, inva, add, true);
-#endif
-#if defined(__SSE2__)
-    for (; x + 4 <= area.w; x += 4) {
-      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
-      __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), keep);
-      __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), keep);
-      lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-      hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), colour));
-    }
-#endif
-    for (; x < area.w; ++x) {
-      uint32_t out = 0;
-      for (int k = 0; k < 32; k += 8) out |= (((px[x] >> k) & 0xFF) * inva / 255 + ((add >> k) & 0xFF)) << k;
-      px[x] = out;
-    }
-  }
+  for (int y = area.y; y < area.y + area.h; ++y)
+    BlendRow<true>(
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + area.x,
+        area.w, inva, add);
   return true;
 }
 
@@ -112,25 +125,7 @@ bool BlendColor(SDL_Surface* surface, SDL_Rect rect, SDL_Color c) {
       std::fill(px, px + area.w, opaque);
       continue;
     }
-    int x = 0;
-#if defined(BRELLOQ_AVX2)
-    if (kAvx2) x = BlendRowAvx2(px, area.w, inva, add, false);
-#endif
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(inva)),
-                  colour = _mm_set1_epi32(static_cast<int>(add));
-    for (; x + 4 <= area.w; x += 4) {
-      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
-      const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), keep), 8);
-      const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), keep), 8);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), colour));
-    }
-#endif
-    for (; x < area.w; ++x) {
-      uint32_t out = 0;
-      for (int k = 0; k < 32; k += 8) out |= ((((px[x] >> k) & 0xFF) * inva >> 8) + ((add >> k) & 0xFF)) << k;
-      px[x] = out;
-    }
+    BlendRow<false>(px, area.w, inva, add);
   }
   return true;
 }
