@@ -21,6 +21,7 @@ ObjectRegistry& ObjectRegistry::Get() {
 void ObjectRegistry::PhaseList::Add(Component* c, uint32_t& slot) {
   slot = static_cast<uint32_t>(items.size());
   items.push_back(c);
+  isLive.push_back(c->live_);
   if (live.size() * kBlock < items.size()) live.push_back(0);
   if (c->live_) ++live[slot / kBlock];
 }
@@ -28,12 +29,14 @@ void ObjectRegistry::PhaseList::Add(Component* c, uint32_t& slot) {
 void ObjectRegistry::PhaseList::Remove(Component* c, uint32_t slot) {
   if (slot >= items.size() || items[slot] != c) return;
   items[slot] = nullptr;
+  isLive[slot] = false;
   if (c->live_) --live[slot / kBlock];
 }
 
-void ObjectRegistry::PhaseList::Live(uint32_t slot, bool isLive) {
+void ObjectRegistry::PhaseList::Live(uint32_t slot, bool nowLive) {
   if (slot >= items.size() || !items[slot]) return;
-  if (isLive)
+  isLive[slot] = nowLive;
+  if (nowLive)
     ++live[slot / kBlock];
   else
     --live[slot / kBlock];
@@ -42,8 +45,10 @@ void ObjectRegistry::PhaseList::Live(uint32_t slot, bool isLive) {
 void ObjectRegistry::PhaseList::Compact(int which) {
   std::erase(items, nullptr);
   live.assign((items.size() + kBlock - 1) / kBlock, 0);
+  isLive.assign(items.size(), false);
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->slots_[which] = static_cast<uint32_t>(i);
+    isLive[i] = items[i]->live_;
     if (items[i]->live_) ++live[i / kBlock];
   }
 }
@@ -55,6 +60,7 @@ void ObjectRegistry::PhaseList::Run(F&& f) const {
     if (live[block] == 0) continue;
     const size_t end = std::min(count, (block + 1) * kBlock);
     for (size_t i = block * kBlock; i < end; ++i) {
+      if (!isLive[i]) continue;  // without reading the component: most in a live block are off
       Component* c = items[i];
       if (c && c->started_ && c->isActiveAndEnabled()) f(c);
     }
@@ -77,7 +83,7 @@ void ObjectRegistry::Unregister(Component* c) {
   if (c->phases() & Component::kUpdate) updaters_.Remove(c, c->slots_[2]);
   if (c->phases() & Component::kLateUpdate) lateUpdaters_.Remove(c, c->slots_[3]);
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-  holes_ = true;
+  ++holes_;
 }
 
 void ObjectRegistry::LiveChanged(Component* c, bool isLive) {
@@ -242,23 +248,34 @@ size_t ObjectRegistry::PhaseCount(Component::Phase phase) const {
 
 void ObjectRegistry::FlushDestroyed() {
   // Destruction may queue more (OnDestroy destroying others); loop until settled.
+  // The queues swap with buffers kept here, so neither gives up its room and a warm frame that
+  // destroys something allocates nothing.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-    auto objects = std::move(destroyObjects_);
-    auto comps = std::move(destroyComponents_);
-    destroyObjects_.clear();
-    destroyComponents_.clear();
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<Component>> comps;
+    objects.swap(spareObjects_);
+    comps.swap(spareComponents_);
+    objects.swap(destroyObjects_);
+    comps.swap(destroyComponents_);
     for (auto& c : comps)
       if (c) GameObject::DestroyImmediate(c.get());
     for (auto& o : objects)
       if (o) GameObject::DestroyImmediate(o.get());
+    objects.clear();
+    comps.clear();
+    if (spareObjects_.capacity() < objects.capacity()) spareObjects_.swap(objects);
+    if (spareComponents_.capacity() < comps.capacity()) spareComponents_.swap(comps);
   }
   Compact();
 }
 
 void ObjectRegistry::Compact() {
   std::erase(pendingStart_, nullptr);
-  if (!holes_) return;
-  holes_ = false;
+  // The lists are passed over whole (every component of a long course): a few holes, from the
+  // sounds and numbers that come and go in a run, wait until they are worth a pass. The passes
+  // step over holes, and compacting keeps the order, so when it happens changes nothing.
+  if (holes_ == 0 || holes_ * kHolesPerCompaction < components_.size()) return;
+  holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->slots_[0] = static_cast<uint32_t>(i);
   fixedUpdaters_.Compact(1);

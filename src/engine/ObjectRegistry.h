@@ -79,9 +79,10 @@ class ObjectRegistry {
     static constexpr size_t kBlock = 64;
     std::vector<Component*> items;  // nulls are compacted at the end of the frame
     std::vector<uint32_t> live;     // live components per block of items
+    std::vector<uint8_t> isLive;    // each item's live flag, beside it: a pass reads no dead one
     void Add(Component* c, uint32_t& slot);
     void Remove(Component* c, uint32_t slot);
-    void Live(uint32_t slot, bool live);
+    void Live(uint32_t slot, bool nowLive);
     void Compact(int which);
     template <class F>
     void Run(F&& f) const;
@@ -94,9 +95,12 @@ class ObjectRegistry {
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
+  std::vector<Ref<GameObject>> spareObjects_;  // the queues' room between flushes
+  std::vector<Ref<Component>> spareComponents_;
   std::vector<std::unique_ptr<RunningTask>> tasks_;
   bool iteratingTasks_ = false;
-  bool holes_ = false;  // a component went away since the last compaction
+  size_t holes_ = 0;                                // components gone since the last compaction
+  static constexpr size_t kHolesPerCompaction = 8;  // compacted once holes are 1/8 of the components
 };
 
 }  // namespace engine

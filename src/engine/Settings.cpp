@@ -21,6 +21,7 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 std::optional<nlohmann::json> g_store;
+uint64_t g_changes = 0;  // see Settings::changes
 
 nlohmann::json& Store() {
   if (g_store) return *g_store;
@@ -116,6 +117,10 @@ Writer& TheWriter() {
 }
 }  // namespace
 
+uint64_t Settings::changes() {
+  return g_changes;
+}
+
 std::filesystem::path Settings::FilePath() {
   return AppPaths::DataFolder() / "settings.json";
 }
@@ -139,22 +144,27 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 }
 
 void Settings::SetInt(const std::string& key, int value) {
+  ++g_changes;
   Store()[key] = value;
 }
 // Stored as a double so that a whole value still reads back as a float, never as an int.
 void Settings::SetFloat(const std::string& key, float value) {
+  ++g_changes;
   Store()[key] = static_cast<double>(value);
 }
 void Settings::SetString(const std::string& key, const std::string& value) {
+  ++g_changes;
   Store()[key] = value;
 }
 bool Settings::HasKey(const std::string& key) {
   return Store().contains(key);
 }
 void Settings::DeleteKey(const std::string& key) {
+  ++g_changes;
   Store().erase(key);
 }
 void Settings::DeleteAll() {
+  ++g_changes;
   Store() = nlohmann::json::object();
 }
 
@@ -175,6 +185,7 @@ void Settings::Flush() {
 
 void Settings::Reload() {
   Flush();  // into the folder it was meant for
+  ++g_changes;
   g_store.reset();
 }
 

@@ -4,6 +4,7 @@
 // one nested more deeply than a settings file ever is, is moved aside (".damaged-<time>") and
 // the store starts empty; what a killed write left behind is removed at the first read. Main
 // thread only (SaveSoon's writes run on a thread of their own).
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +20,9 @@ class Settings {
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
+  // Moves with every change of the store (a set, a delete, a reload): what is read once stays
+  // true until it moves, so a watch for a key need not look it up every frame.
+  static uint64_t changes();
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   // Writes the file; false (and the file on disk as it was) when the write fails.

@@ -201,7 +201,7 @@ bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
 
 bool Animator::FireEvents(const AnimatorStateData& state, float from, float to, bool includeStart) {
   if (state.events.empty() || to < from) return true;
-  Ref<Animator> self(this);
+  Ref<Animator> self;  // taken at the first event that passes: what it calls may destroy this
   const float len = state.length;
   const int firstCycle = state.loop ? static_cast<int>(std::floor(from / len)) : 0;
   const int lastCycle = state.loop ? std::min(firstCycle + 8, static_cast<int>(std::floor(to / len))) : 0;
@@ -211,6 +211,7 @@ bool Animator::FireEvents(const AnimatorStateData& state, float from, float to, 
       const float at = k * len + e.time;
       const bool passed = (at > from || (includeStart && at >= from)) && at <= to;
       if (!passed) continue;
+      if (!self) self = Ref<Animator>(this);
       onAnimationEvent.Raise(e.function, e.parameter);
       if (!self) return false;
       gameObject()->SendMessage(e.function, std::any(e.parameter));
@@ -280,6 +281,16 @@ void Write(GameObject* o, AnimatedProperty p, float v) {
   }
 }
 
+// Whether stepping the state can run code of others: its events, and switching objects on or off
+// (their components' OnEnable and OnDisable), which may destroy the animator or swap its machine.
+// Only then is the animator (and its machine) held while it steps: the hold is a shared count,
+// dear enough to show in every frame of the run.
+bool CallsOut(const AnimatorStateData& s) {
+  if (!s.events.empty()) return true;
+  return std::any_of(s.tracks.begin(), s.tracks.end(),
+                     [](const AnimationTrack& t) { return t.property == AnimatedProperty::Active; });
+}
+
 float ClipTime(const AnimatorStateData& s, float time) {
   if (s.loop) {
     const float t = std::fmod(time, s.length);
@@ -294,7 +305,9 @@ void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState&
   const AnimatorStateData* nxt = L.next >= 0 ? &layerData.states[L.next] : nullptr;
   if (cur.tracks.empty() && (!nxt || nxt->tracks.empty())) return;
   const float w = nxt && L.duration > 0 ? std::clamp(L.elapsed / L.duration, 0.0f, 1.0f) : 0.0f;
-  Ref<Animator> self(this);
+  const bool guarded = CallsOut(cur) || (nxt && CallsOut(*nxt));
+  Ref<Animator> self;
+  if (guarded) self = Ref<Animator>(this);
   for (const auto& track : cur.tracks) {
     float v = track.curve.Evaluate(ClipTime(cur, L.time));
     if (nxt)
@@ -302,7 +315,7 @@ void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState&
         if (other.path == track.path && other.property == track.property)
           v += (other.curve.Evaluate(ClipTime(*nxt, L.nextTime)) - v) * w;
     if (GameObject* o = Target(track.path)) Write(o, track.property, v);
-    if (!self) return;
+    if (guarded && !self) return;
   }
   if (!nxt) return;
   for (const auto& track : nxt->tracks) {
@@ -312,13 +325,16 @@ void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState&
     if (shared) continue;
     if (GameObject* o = Target(track.path))
       Write(o, track.property, track.curve.Evaluate(ClipTime(*nxt, L.nextTime)));
-    if (!self) return;
+    if (guarded && !self) return;
   }
 }
 
 void Animator::Advance(float dt) {
   if (!controller_) return;
-  const AnimatorControllerPtr ctrl = controller_;  // events may swap the machine
+  // Events and switching objects may swap the machine: it is held from the first layer whose
+  // states can call out (see CallsOut), so the states stepped stay alive.
+  const AnimatorController* ctrl = controller_.get();
+  AnimatorControllerPtr held;
   for (size_t li = 0; li < ctrl->layers.size(); ++li) {
     const AnimatorLayerData& layerData = ctrl->layers[li];
     if (layers_[li].next < 0) {
@@ -334,13 +350,18 @@ void Animator::Advance(float dt) {
         break;
       }
     }
+    if (!held) {
+      const LayerState& L = layers_[li];
+      if (CallsOut(layerData.states[L.current]) || (L.next >= 0 && CallsOut(layerData.states[L.next])))
+        held = controller_;
+    }
     {
       LayerState& L = layers_[li];
       const AnimatorStateData& cur = layerData.states[L.current];
       const float from = L.time;
       L.time += dt * speed * cur.speed;
       const bool fresh = std::exchange(L.fresh, false);
-      if (!FireEvents(cur, from, L.time, fresh) || controller_ != ctrl) return;
+      if (!FireEvents(cur, from, L.time, fresh) || controller_.get() != ctrl) return;
     }
     if (layers_[li].next >= 0) {
       LayerState& L = layers_[li];
@@ -348,7 +369,7 @@ void Animator::Advance(float dt) {
       const float from = L.nextTime;
       L.nextTime += dt * speed * nxt.speed;
       const bool fresh = std::exchange(L.nextFresh, false);
-      if (!FireEvents(nxt, from, L.nextTime, fresh) || controller_ != ctrl) return;
+      if (!FireEvents(nxt, from, L.nextTime, fresh) || controller_.get() != ctrl) return;
       LayerState& M = layers_[li];
       M.elapsed += dt;
       if (M.next >= 0 && M.elapsed >= M.duration) {
@@ -358,7 +379,7 @@ void Animator::Advance(float dt) {
       }
     }
     ApplyTracks(layerData, layers_[li]);
-    if (controller_ != ctrl) return;
+    if (controller_.get() != ctrl) return;
   }
 }
 

@@ -140,14 +140,21 @@ Canvas* Canvas::Of(const GameObject* object) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
   // Every control asks this every frame: the components are looked through in place.
+  // One pass over each object's components answers both questions (its groups, and whether a
+  // canvas ends the climb there).
   for (const GameObject* o = object; o; o = o->parent()) {
+    bool canvas = false;
     for (const auto& c : o->components()) {
       auto* g = ComponentCast<CanvasGroup>(c.get());
-      if (!g || !g->isActiveAndEnabled()) continue;
+      if (!g) {
+        canvas = canvas || ComponentCast<Canvas>(c.get());
+        continue;
+      }
+      if (!g->isActiveAndEnabled()) continue;
       if (!g->interactable) return false;
       if (g->ignoreParentGroups) return true;
     }
-    if (o->GetComponent<Canvas>()) break;
+    if (canvas && o->GetComponent<Canvas>()) break;  // a destroyed one does not count
   }
   return true;
 }

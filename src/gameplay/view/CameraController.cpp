@@ -53,9 +53,10 @@ void CameraController::Initialize() {
     cells_.clear();
     columnStart_.assign(static_cast<size_t>(gridWidth_) + 1, 0);
     for (const Placed& p : placed) {
-      cells_.push_back({p.row, p.tile});
+      cells_.push_back({p.row, false, p.tile});
       ++columnStart_[static_cast<size_t>(p.column) + 1];
     }
+    TakeHiddenFlags();
     for (size_t c = 1; c < columnStart_.size(); ++c) columnStart_[c] += columnStart_[c - 1];
     CullLevel();
   }
@@ -107,8 +108,17 @@ void CameraController::PositionCamera() {
   previousPosition = moverPosition;
 }
 
+void CameraController::TakeHiddenFlags() {
+  hiddenTakenAt_ = Level::beautifyPasses();
+  for (Cell& cell : cells_) {
+    const Tile* tile = cell.tile.get();
+    cell.hidden = tile && tile->hiddenByBeautify;
+  }
+}
+
 void CameraController::CullLevel() {
   if (!gameCamera || columnStart_.empty()) return;
+  if (hiddenTakenAt_ != Level::beautifyPasses()) TakeHiddenFlags();
   const auto& config = RunConfig::Level();
   const float w = static_cast<float>(config.tileWidth), h = static_cast<float>(config.tileHeight);
   const float s = gameCamera->orthographicSize, a = gameCamera->aspect();
@@ -133,6 +143,8 @@ void CameraController::CullLevel() {
       const Cell& cell = cells_[static_cast<size_t>(i)];
       if (cell.row < lowest) continue;
       if (cell.row > highest) break;
+      // A merged tile stays off: only a beautify pass (which moves the count) shows it again.
+      if (cell.hidden) continue;
       Tile* tile = cell.tile.get();
       if (!tile) continue;
       engine::GameObject* object = tile->gameObject();

@@ -59,12 +59,17 @@ class CameraController : public engine::Component {
 
  private:
   // The level's tiles column by column, rows rising: a course is mostly empty cells, so only the
-  // filled ones are kept and visited.
+  // filled ones are kept and visited. Most of a deep course's tiles are merged into the column of
+  // the tile above them (hidden, and switched off by the level when it merged them): they are
+  // passed over, by a flag kept here, so culling never touches them.
   struct Cell {
     int32_t row = 0;
+    bool hidden = false;  // the tile's hiddenByBeautify when the flags were taken
     engine::Ref<Tile> tile;
   };
+  void TakeHiddenFlags();
   std::vector<Cell> cells_;
+  uint64_t hiddenTakenAt_ = 0;        // Level::beautifyPasses() then
   std::vector<int32_t> columnStart_;  // column c's cells: [columnStart_[c], columnStart_[c + 1])
   int32_t gridWidth_ = 0, gridHeight_ = 0;
   int32_t columnRows_ = 0;  // the deepest column, in rows: its top may stand that far above the view

@@ -132,6 +132,7 @@ void Level::Beautify() {
 }
 
 void Level::Beautify(int32_t fromColumn, int32_t toColumn) {
+  ++beautifyPasses_;
   const auto& config = RunConfig::Level();
   auto hasColumn = [this](const Position& p) {
     Tile* t = GetTile(p);

@@ -48,6 +48,9 @@ class Level : public engine::Component {
   void Beautify();
   // The same for the tiles of some columns only (an edit that changed just those).
   void Beautify(int32_t fromColumn, int32_t toColumn);
+  // How many beautify passes any level has made: what was taken from the tiles' hidden flags
+  // stays true until this moves.
+  static uint64_t beautifyPasses() { return beautifyPasses_; }
   void Revert();
 
   Tile* GetTile(const core::Position& position) const;
@@ -78,6 +81,7 @@ class Level : public engine::Component {
 
  private:
   std::set<core::TileType> missingTemplates_;  // each said once
+  static inline uint64_t beautifyPasses_ = 0;
   engine::Color EndColor(int32_t row) const;
   engine::Task FadeInEndShine();
   engine::Task Wiggle();

@@ -236,6 +236,9 @@ void CheckTutorialStatus::Start() {
 
 void CheckTutorialStatus::Update() {
   static const std::string key = kKey;  // asked every frame: made once, not at every ask
+  // The store unchanged since the last look, the answer is the same.
+  if (engine::Settings::changes() == lookedAt_) return;
+  lookedAt_ = engine::Settings::changes();
   if (!engine::Settings::HasKey(key) || engine::Settings::GetInt(key) != 1) return;
   core::Logger::Log("PopUp the new player pass level windows");
   if (panelManager && !menuPanel.empty()) panelManager->OpenPanel(menuPanel, std::nullopt, 0);

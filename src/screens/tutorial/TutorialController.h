@@ -125,6 +125,9 @@ class CheckTutorialStatus : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  uint64_t lookedAt_ = UINT64_MAX;  // Settings::changes() at the last look
 };
 
 }  // namespace screens
