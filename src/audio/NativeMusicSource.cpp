@@ -92,7 +92,7 @@ void NativeMusicSource::UnloadAll() {
 }
 bool NativeMusicSource::IsLoaded(const std::string& id, bool cuts) {
   const int32_t nativeId = SoundwellPlayer::GetSoundIdByClipName(id, NativeAudioType::Music);
-  Logger::Log("IsLoaded music nativeId: " + std::to_string(nativeId));
+  if (Logger::Logging()) Logger::Log("IsLoaded music nativeId: " + std::to_string(nativeId));
   return IsAndroidAudio(cuts) && nativeId > 0;
 }
 void NativeMusicSource::PauseAll() {
@@ -152,7 +152,8 @@ void NativeMusicSource::Play() {
     if (audioSource) audioSource->Play();
     return;
   }
-  const std::string id = actualMusicCut ? actualMusicCut->id : "";
+  static const std::string kNoCut;
+  const std::string& id = actualMusicCut ? actualMusicCut->id : kNoCut;
   if (!IsLoaded(id, musicCuts)) {
     Logger::LogError("Nem töltődött be:" + id);
     // A cut the ring reached without its preload (a catch-up past a skipped boundary) is loaded
@@ -160,7 +161,7 @@ void NativeMusicSource::Play() {
     if (actualMusicCut) Load(id, AudioDatabase::musicDirectory + "/" + Name(type) + "/" + id, musicCuts);
   }
   StartCoroutine(CutStart());
-  Logger::Log("Play music cut id: " + id);
+  if (Logger::Logging()) Logger::Log("Play music cut id: " + id);
 }
 
 int64_t NativeMusicSource::CutStartSample() const {
@@ -243,7 +244,7 @@ void NativeMusicSource::Beat(int32_t i, float) {
   if (!IsPoolPath() || !actualMusicCut) return;
   if (std::abs(scheduledTime) > 0.00001f) {
     PrevBeat(i);
-    Logger::Log("MusicSource [scheduledTime:" + Number(scheduledTime) + "]");
+    if (Logger::Logging()) Logger::Log("MusicSource [scheduledTime:" + Number(scheduledTime) + "]");
     Logger::Log("MusicSource P8");
     return;
   }
@@ -253,7 +254,7 @@ void NativeMusicSource::Beat(int32_t i, float) {
            std::to_string(actualMusicCut->beat) + "]";
   };
   if (!stopped && !paused && (i - 1) % beatPackValue == 0) {
-    Logger::Log(beatLine());
+    if (Logger::Logging()) Logger::Log(beatLine());
     const int32_t expected = (i - 1) / beatPackValue + 1;
     MusicCuts* next = actualMusicCut->nextMusicCuts;
     if (next->beat == expected || cutNumber < expected) {
@@ -272,7 +273,7 @@ void NativeMusicSource::Beat(int32_t i, float) {
       }
       if (!found) Logger::Log("MusicSource [BUG]");
       Logger::Log("MusicSource [Elcsúszott]");
-      Logger::Log(beatLine());
+      if (Logger::Logging()) Logger::Log(beatLine());
     }
     cutBeat_ = i;
     Play();
@@ -286,8 +287,9 @@ void NativeMusicSource::Beat(int32_t i, float) {
 
 void NativeMusicSource::PrevBeat(int32_t i) {
   if (!stopped && !paused && i % beatPackValue == 0) {
-    Logger::Log("MusicSource PrevBeat [gameBeat:" + std::to_string(i) + ", musicBeat" +
-                std::to_string(actualMusicCut->beat) + "]");
+    if (Logger::Logging())
+      Logger::Log("MusicSource PrevBeat [gameBeat:" + std::to_string(i) + ", musicBeat" +
+                  std::to_string(actualMusicCut->beat) + "]");
     const int32_t expected = i / beatPackValue + 1;
     cutBeat_ = i + 1;
     if (actualMusicCut->nextMusicCuts->beat == expected || cutNumber < expected) {
@@ -296,8 +298,9 @@ void NativeMusicSource::PrevBeat(int32_t i) {
     }
     // Out of step: as the normal mode does, on to the cut that belongs to the coming beat.
     Logger::Log("MusicSource [Elcsúszott]");
-    Logger::Log("MusicSource [gameBeat:" + std::to_string(i) + ", musicBeat" +
-                std::to_string(actualMusicCut->beat) + "]");
+    if (Logger::Logging())
+      Logger::Log("MusicSource [gameBeat:" + std::to_string(i) + ", musicBeat" +
+                  std::to_string(actualMusicCut->beat) + "]");
     MusicCuts* node = actualMusicCut->nextMusicCuts;
     for (int n = 0; n < 301; ++n, node = node->nextMusicCuts) {
       if (node->nextMusicCuts->beat == expected) {

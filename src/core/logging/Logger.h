@@ -19,6 +19,8 @@ class Logger {
   static inline bool enabledError = true;    // gates LogError and LogException
   static inline bool enabledWarning = true;  // gates LogWarning
 
+  // Whether Log writes now: a line that costs something to compose is composed only then.
+  static bool Logging() { return enabledLog && Ulvat::DebugMode::activeLog(); }
   template <class T>
   static void Log(const T& msg) {
     if (!enabledLog || !Ulvat::DebugMode::activeLog()) return;

@@ -73,6 +73,10 @@ void ParticleSystem::Rewind() {
 
 void ParticleSystem::Emit(int count) {
   const Vector2 origin = worldSpace ? transform().position() : Vector2{0, 0};
+  // A burst takes its room at once (not doubling up to it), still growing geometrically.
+  const size_t wanted = std::min(particles_.size() + static_cast<size_t>(std::max(count, 0)),
+                                 static_cast<size_t>(std::max(maxParticles, 0)));
+  if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     Vector2 dir{0, 1}, offset{0, 0};
     if (shape == Shape::Circle || shape == Shape::Point) {

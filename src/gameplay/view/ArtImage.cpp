@@ -1,12 +1,81 @@
 #include "gameplay/view/ArtImage.h"
 
+#include <bit>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace gameplay {
+namespace {
+
+// The rasters the renderer gave the run's art, by what was asked: a slot that misses (a tile
+// tinted as the ball lands on it, a picture at a new size) finds its raster here without the
+// renderer building its text key, so a warm frame takes nothing from the heap. Held weakly: the
+// renderer decides how long a raster lives. Main thread only, as drawing is.
+struct RasterAsk {
+  const void* renderer;
+  std::string_view art;
+  int width, height;
+  engine::Color tint;
+};
+struct RasterKey {
+  const void* renderer;
+  std::string art;
+  int width, height;
+  engine::Color tint;
+  RasterAsk ask() const { return {renderer, art, width, height, tint}; }
+};
+struct RasterHash {
+  using is_transparent = void;
+  size_t operator()(const RasterAsk& k) const {
+    size_t h = std::hash<std::string_view>{}(k.art);
+    auto mix = [&h](uint64_t v) {
+      h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    mix(reinterpret_cast<uintptr_t>(k.renderer));
+    mix((static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) | static_cast<uint32_t>(k.height));
+    mix((static_cast<uint64_t>(std::bit_cast<uint32_t>(k.tint.r)) << 32) | std::bit_cast<uint32_t>(k.tint.g));
+    mix((static_cast<uint64_t>(std::bit_cast<uint32_t>(k.tint.b)) << 32) | std::bit_cast<uint32_t>(k.tint.a));
+    return h;
+  }
+  size_t operator()(const RasterKey& k) const { return (*this)(k.ask()); }
+};
+struct RasterEqual {
+  using is_transparent = void;
+  static bool Same(const RasterAsk& a, const RasterAsk& b) {
+    return a.renderer == b.renderer && a.width == b.width && a.height == b.height && a.tint == b.tint &&
+           a.art == b.art;
+  }
+  bool operator()(const RasterAsk& a, const RasterKey& b) const { return Same(a, b.ask()); }
+  bool operator()(const RasterKey& a, const RasterAsk& b) const { return Same(a.ask(), b); }
+  bool operator()(const RasterKey& a, const RasterKey& b) const { return Same(a.ask(), b.ask()); }
+};
+
+std::unordered_map<RasterKey, std::weak_ptr<engine::Texture>, RasterHash, RasterEqual>& Rasters() {
+  static std::unordered_map<RasterKey, std::weak_ptr<engine::Texture>, RasterHash, RasterEqual> rasters;
+  return rasters;
+}
+
+}  // namespace
+
+engine::TexturePtr ArtDraw::Raster(engine::Renderer& renderer, const std::string& art, const std::string* svg,
+                                   engine::Color tint, int width, int height) {
+  auto& rasters = Rasters();
+  const RasterAsk ask{&renderer, art, width, height, tint};
+  if (auto it = rasters.find(ask); it != rasters.end())
+    if (engine::TexturePtr texture = it->second.lock(); texture && texture->alive()) return texture;
+  engine::TexturePtr texture = svg ? renderer.RasterizeSvg(art, *svg, width, height, tint)
+                                   : renderer.LoadVectorTexture(art, width, height, tint);
+  if (auto it = rasters.find(ask); it != rasters.end())
+    it->second = texture;
+  else
+    rasters.emplace(RasterKey{&renderer, art, width, height, tint}, texture);
+  return texture;
+}
 
 float ArtDraw::PixelsPerUnit(const engine::Camera* camera, engine::RenderSpace space) {
   return space == engine::RenderSpace::Screen || !camera ? 1.0f : camera->pixelsPerUnit();
@@ -22,8 +91,7 @@ engine::TexturePtr ArtDraw::Texture(engine::Renderer& renderer, const std::strin
   slot.width = width;
   slot.height = height;
   slot.tint = tint;
-  slot.texture = svg ? renderer.RasterizeSvg(art, *svg, width, height, tint)
-                     : renderer.LoadVectorTexture(art, width, height, tint);
+  slot.texture = Raster(renderer, art, svg, tint, width, height);
   return slot.texture;
 }
 

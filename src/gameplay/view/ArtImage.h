@@ -55,6 +55,10 @@ class ArtDraw {
   static engine::TexturePtr Texture(engine::Renderer& renderer, const std::string& art,
                                     const std::string* svg, engine::Color tint, int width, int height,
                                     RasterSlot& slot);
+  // The renderer's raster of a picture (a file by name, or `svg` under the key `art`) at a pixel
+  // size and tint, found again without the renderer's text key once it was asked for.
+  static engine::TexturePtr Raster(engine::Renderer& renderer, const std::string& art, const std::string* svg,
+                                   engine::Color tint, int width, int height);
   static engine::TexturePtr Texture(engine::Renderer& renderer, const ArtImage& image, int width,
                                     int height) {
     return Texture(renderer, image, width, height, image.raster);

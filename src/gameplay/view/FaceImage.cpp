@@ -57,30 +57,71 @@ engine::TexturePtr FaceImage::Turned(engine::Renderer& renderer, const SDL_Surfa
   return tex ? tex : renderer.Placeholder();
 }
 
+bool FaceImage::Holds(const RasterSlot& slot, const engine::Renderer& renderer, int w, int h) {
+  return slot.texture && slot.texture->alive() && slot.renderer == &renderer && slot.width == w &&
+         slot.height == h;
+}
+
+void FaceImage::TurnAhead(engine::Renderer& renderer, int w, int h) {
+  int budget = kTurnsAheadPerFrame;
+  for (auto& [key, frame] : rasters_) {
+    if (frame.allTurned || !frame.upright || frame.renderer != &renderer || frame.width != w ||
+        frame.height != h)
+      continue;
+    for (int step = 0; step < kSteps; ++step) {
+      RasterSlot& slot = frame.turns[step];
+      if (Holds(slot, renderer, w, h)) continue;
+      slot.renderer = &renderer;
+      slot.width = w;
+      slot.height = h;
+      slot.texture = Turned(renderer, *frame.upright, static_cast<float>(step * kTurnStep));
+      if (--budget == 0) return;
+    }
+    frame.allTurned = true;
+  }
+}
+
 void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
   if (!sprite || color.a <= 0) return;
   const float ppu = ArtDraw::PixelsPerUnit(camera, space);
   const int w = static_cast<int>(std::lround(size.x * ppu)), h = static_cast<int>(std::lround(size.y * ppu));
   if (w <= 0 || h <= 0) return;
-  constexpr int kSteps = 360 / kTurnStep;
   const float turn = transform().rotation();
   int step = static_cast<int>(std::lround(turn / kTurnStep)) % kSteps;
   if (step < 0) step += kSteps;
-  RasterSlot& slot = rasters_[sprite.get()][step];
+  FrameRasters& frame = rasters_[sprite.get()];
+  if (!frame.frame) frame.frame = sprite;
+  RasterSlot& slot = frame.turns[step];
   engine::TexturePtr tex = slot.texture;
-  if (!tex || !tex->alive() || slot.renderer != &renderer || slot.width != w || slot.height != h) {
+  if (!Holds(slot, renderer, w, h)) {
     slot.renderer = &renderer;
     slot.width = w;
     slot.height = h;
     // One raster of the frame, turned on the CPU for each step: far cheaper than rasterising the
     // picture again, so a new step never holds up a frame.
-    const engine::SurfacePtr upright = renderer.RasterizeSvgSurface(sprite->key, FaceArt::Svg(*sprite), w, h);
+    if (!frame.upright || frame.renderer != &renderer || frame.width != w || frame.height != h) {
+      frame.upright = renderer.RasterizeSvgSurface(sprite->key, FaceArt::Svg(*sprite), w, h);
+      frame.renderer = &renderer;
+      frame.width = w;
+      frame.height = h;
+      frame.allTurned = false;
+    }
+    const engine::SurfacePtr upright = frame.upright;
     // Upright only, once a size (each new turn step would build their pictures' text again):
     // turning a raster kept is cheap next to rasterising.
     if (upright && !rasterisedAlong.empty() &&
         (alongFor_ != rasterisedAlong.front().get() || alongW_ != w || alongH_ != h)) {
-      for (const FaceFramePtr& along : rasterisedAlong)
-        if (along && along != sprite) renderer.RasterizeSvgSurface(along->key, FaceArt::Svg(*along), w, h);
+      for (const FaceFramePtr& along : rasterisedAlong) {
+        if (!along || along == sprite) continue;
+        // Kept as that frame's upright too, so its steps are turned ahead of its first showing.
+        FrameRasters& other = rasters_[along.get()];
+        other.frame = along;
+        other.upright = renderer.RasterizeSvgSurface(along->key, FaceArt::Svg(*along), w, h);
+        other.renderer = &renderer;
+        other.width = w;
+        other.height = h;
+        other.allTurned = false;
+      }
       alongFor_ = rasterisedAlong.front().get();
       alongW_ = w;
       alongH_ = h;
@@ -98,6 +139,8 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
       space == engine::RenderSpace::Screen || !camera ? anchor : camera->WorldToScreenPoint(anchor);
   renderer.DrawTextureRegion(*tex, nullptr, {std::round(at.x - dw / 2), std::round(at.y - dh / 2), dw, dh},
                              color, 0, scale.x < 0, scale.y < 0);
+  if (turn != lastTurn_ && !std::isnan(lastTurn_)) TurnAhead(renderer, w, h);
+  lastTurn_ = turn;
 }
 
 }  // namespace gameplay

@@ -2,10 +2,14 @@
 // The picture of a ball character's face: one frame of its face art, drawn at the pixel size
 // its world size has through the camera. The object's turn is drawn into the raster (in steps
 // of kTurnStep degrees, each raster kept), so the software renderer never turns it per frame
-// and a squash of the ball stays upright.
+// and a squash of the ball stays upright. While the face turns, each frame also turns a few steps
+// not yet made of the frames it has shown, so soon the rasters are all there and a frame of a
+// turning ball makes none.
 #include <SDL_surface.h>
 
 #include <array>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +38,25 @@ class FaceImage : public engine::Renderable {
   static engine::TexturePtr Turned(engine::Renderer& renderer, const SDL_Surface& source, float degrees);
 
  private:
-  std::unordered_map<const FaceFrame*, std::array<RasterSlot, 360 / kTurnStep>> rasters_;
+  static constexpr int kSteps = 360 / kTurnStep;
+  // A step is a bilinear pass over the raster (a ball's face: some 6,000 pixels): a few a frame
+  // make a character's four frames in about a second and a half of turning.
+  static constexpr int kTurnsAheadPerFrame = 4;
+  struct FrameRasters {
+    FaceFramePtr frame;  // held, so its address names no other frame
+    std::array<RasterSlot, kSteps> turns;
+    // The upright raster the turns are made from, kept at the size they are made at, so a new
+    // step does not compose the frame's picture text again.
+    const void* renderer = nullptr;
+    int width = 0, height = 0;
+    std::shared_ptr<SDL_Surface> upright;
+    bool allTurned = false;  // every step made at that size
+  };
+  static bool Holds(const RasterSlot& slot, const engine::Renderer& renderer, int w, int h);
+  // Turns one step of the frames shown so far that is not made yet, at the size drawn now.
+  void TurnAhead(engine::Renderer& renderer, int w, int h);
+  std::unordered_map<const FaceFrame*, FrameRasters> rasters_;
+  float lastTurn_ = std::numeric_limits<float>::quiet_NaN();  // drawn last: a new one says it turns
   // What `rasterisedAlong` was last rasterised for (its first frame, the size): once a size.
   const FaceFrame* alongFor_ = nullptr;
   int alongW_ = 0, alongH_ = 0;

@@ -327,12 +327,11 @@ void Tile::Warm(engine::Renderer& renderer, const engine::Camera* camera) {
   const int bodyH = static_cast<int>(std::lround(level.spriteHeight * ppu));
   for (const auto& tint : tints) {
     if (hasCylinder && columnArt && w > 0 && capH > 0 && bodyH > 0) {
-      renderer.LoadVectorTexture(columnArt->single, w, capH, tint);
-      renderer.LoadVectorTexture(columnArt->cap, w, capH, tint);
-      renderer.LoadVectorTexture(columnArt->body,
-                                 static_cast<int>(std::lround(cylinderSprite.size.x * kBodyShare * ppu)),
-                                 bodyH, tint);
-      renderer.LoadVectorTexture(columnArt->foot, w, bodyH, tint);
+      ArtDraw::Raster(renderer, columnArt->single, nullptr, tint, w, capH);
+      ArtDraw::Raster(renderer, columnArt->cap, nullptr, tint, w, capH);
+      ArtDraw::Raster(renderer, columnArt->body, nullptr, tint,
+                      static_cast<int>(std::lround(cylinderSprite.size.x * kBodyShare * ppu)), bodyH);
+      ArtDraw::Raster(renderer, columnArt->foot, nullptr, tint, w, bodyH);
     }
     for (ArtImage image : glowSprites) {
       image.tint = tint;
