@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Rigidbody2D.h"
+#include "support/AllocationCount.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -63,6 +64,27 @@ TEST_F(EffectsTest, ABurstPlaysPausesRewindsAndLivesOutItsParticlesAfterStop) {
   engine_.StepFrames(30);
   EXPECT_EQ(fx->particleCount(), 0);
   EXPECT_FALSE(fx->isAlive());
+}
+
+TEST_F(EffectsTest, ABurstTakesItsRoomAtOnceAndAReplayedOneTakesNone) {
+  auto* fx = engine::GameObject::Create("sparks")->AddComponent<engine::ParticleSystem>();
+  fx->playOnAwake = false;
+  fx->duration = 0.1f;
+  fx->startLifetime = {0.2f, 0.2f};
+  fx->bursts = {{0, 30}};
+  engine_.Step();
+  const auto burst = [&] {
+    testsupport::AllocationCount count;
+    fx->Play();
+    engine_.Step();
+    return count.count();
+  };
+  EXPECT_LE(burst(), 1) << "one allocation for thirty particles, not one per doubling";
+  EXPECT_EQ(fx->particleCount(), 30);
+  engine_.StepFrames(30);  // done, and lived out
+  ASSERT_EQ(fx->particleCount(), 0);
+  EXPECT_EQ(burst(), 0);
+  EXPECT_EQ(fx->particleCount(), 30);
 }
 
 TEST_F(EffectsTest, BodiesFlyOnImpulsesSpinAndFallAtFiftyStepsASecond) {

@@ -329,3 +329,51 @@ TEST_F(LifecycleTest, NestedActivationsReachEveryoneAndTakeNothingFromTheHeapOnc
   EXPECT_EQ(cb->enables, ca->enables);
   EXPECT_TRUE(child->activeInHierarchy());
 }
+
+namespace {
+class OrderTicker : public engine::Component {
+ public:
+  std::vector<int>* log = nullptr;
+  int id = 0;
+
+ protected:
+  void Update() override { log->push_back(id); }
+};
+}  // namespace
+
+// Components that come and go (a run's sounds, its floating numbers) leave holes in the frame's
+// lists: the updates keep their order over them, and once warm a frame that destroys takes
+// nothing from the heap.
+TEST_F(LifecycleTest, DestroyingInAWarmFrameAllocatesNothingAndTheOthersKeepTheirOrder) {
+  std::vector<int> log;
+  log.reserve(4096);
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = engine::GameObject::Create("ticker");
+    auto* t = o->AddComponent<OrderTicker>();
+    t->log = &log;
+    t->id = i;
+    objects.push_back(o);
+  }
+  engine_.Step();
+  const size_t updating = engine::ObjectRegistry::Get().PhaseCount(engine::Component::kUpdate);
+  for (int i : {0, 39}) {  // the queue and its spare take their room
+    engine::GameObject::Destroy(objects[i]);
+    engine_.Step();
+  }
+  int allocations = 0;
+  for (int i = 1; i < 20; i += 2) {
+    testsupport::AllocationCount count;
+    engine::GameObject::Destroy(objects[i]);
+    engine_.Step();
+    allocations += count.count();
+  }
+  EXPECT_EQ(allocations, 0);
+  log.clear();
+  engine_.Step();
+  std::vector<int> expected;
+  for (int i = 2; i < 39; ++i)
+    if (i >= 20 || i % 2 == 0) expected.push_back(i);
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(engine::ObjectRegistry::Get().PhaseCount(engine::Component::kUpdate), updating - 12);
+}

@@ -47,6 +47,37 @@ TEST_F(SettingsFixture, ValuesKeepTheirTypeAcrossSaveAndReload) {
 // A save at a run's end goes to the writer thread: the file then holds the store as it was at
 // the latest SaveSoon, whole, once flushed; a later Save or a change of data folder waits for it,
 // so an older text never lands over a newer one nor in another folder.
+// A watch for a key looks it up only when the store changed: every change moves the count.
+TEST_F(SettingsFixture, EveryChangeOfTheStoreMovesItsCountAndReadsDoNot) {
+  using engine::Settings;
+  uint64_t seen = Settings::changes();
+  const auto moved = [&] {
+    const bool did = Settings::changes() != seen;
+    seen = Settings::changes();
+    return did;
+  };
+  Settings::SetInt("a", 1);
+  EXPECT_TRUE(moved()) << "an int";
+  Settings::SetInt("a", 1);
+  EXPECT_TRUE(moved()) << "the same value again";
+  Settings::SetFloat("b", 0.5f);
+  EXPECT_TRUE(moved()) << "a float";
+  Settings::SetString("c", "x");
+  EXPECT_TRUE(moved()) << "a string";
+  EXPECT_TRUE(Settings::HasKey("a"));
+  EXPECT_EQ(Settings::GetInt("a"), 1);
+  EXPECT_EQ(Settings::GetString("c"), "x");
+  EXPECT_FALSE(moved()) << "reads";
+  Settings::DeleteKey("a");
+  EXPECT_TRUE(moved()) << "a delete";
+  ASSERT_TRUE(Settings::Save());
+  EXPECT_FALSE(moved()) << "a save";
+  Settings::Reload();
+  EXPECT_TRUE(moved()) << "a reload (the file may say something else)";
+  Settings::DeleteAll();
+  EXPECT_TRUE(moved()) << "a clear";
+}
+
 TEST_F(SettingsFixture, ASaveSoonIsWrittenWholeAndInOrder) {
   auto onDisk = [&](const std::filesystem::path& folder) {
     const auto text = engine::AtomicFile::Read(folder / "settings.json");

@@ -6,9 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/render/Renderer.h"
 #include "engine/Templates.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/BeatController.h"
+#include "gameplay/view/ArtImage.h"
 #include "gameplay/view/Ball.h"
 #include "gameplay/view/BallCurves.h"
 #include "gameplay/view/BallSpriteAnimation.h"
@@ -16,6 +17,7 @@
 #include "gameplay/view/FaceImage.h"
 #include "gameplay/view/FaceSvg.h"
 #include "gameplay/view/ViewTemplates.h"
+#include "support/AllocationCount.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -168,7 +170,68 @@ TEST(BallFaceTest, AFacesFirstDrawingRasterisesItsClosedEyesTooSoItsFirstBlinkHo
   testsupport::LogCapture log;
   picture->Draw(renderer, nullptr);
   EXPECT_NE(renderer.RasterizeSvgSurface(closed->key, "not a picture", 90, 90), nullptr);
-  EXPECT_EQ(renderer.RasterizeSvgSurface(closed->key, "not a picture", 60, 60), nullptr) << "only at its size";
+  EXPECT_EQ(renderer.RasterizeSvgSurface(closed->key, "not a picture", 60, 60), nullptr)
+      << "only at its size";
+}
+
+// A turning face turns the steps of the frames it has shown ahead, a few a frame: after a second
+// and a half a frame of it, whichever face it shows, makes no raster and takes nothing from the heap.
+TEST(BallFaceTest, ATurningFaceSoonDrawsEveryStepOfItsFramesWithoutMakingARaster) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 200});
+  auto* object = engine::GameObject::Create("face");
+  auto* picture = object->AddComponent<gameplay::FaceImage>();
+  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
+  picture->space = engine::RenderSpace::Screen;
+  picture->size = {90, 90};
+  face->Initialize("Characters/Blob");
+  ASSERT_EQ(face->baseSprites.size(), 4u);
+  engine::Renderer& renderer = *engine.renderer();
+  float turn = 0;
+  const auto draw = [&](size_t frame) {
+    turn = std::fmod(turn - gameplay::Ball::kTurnSpeed / 60, 360.0f);
+    object->transform().SetLocalRotation(turn);
+    picture->sprite = face->baseSprites[frame];
+    picture->Draw(renderer, nullptr);
+  };
+  for (size_t frame = 0; frame < 4; ++frame) draw(frame);  // each face shown once
+  for (int i = 0; i < 90; ++i) draw(gameplay::BallSpriteAnimation::Basic);
+  const uint64_t made = renderer.texturesMade();
+  int allocations = 0;
+  for (int i = 0; i < 270; ++i) {  // a whole turn, the face changing now and then
+    testsupport::AllocationCount count;
+    draw(i % 40 < 34 ? 0u : static_cast<size_t>(1 + i % 3));
+    allocations += count.count();
+  }
+  EXPECT_EQ(renderer.texturesMade(), made);
+  EXPECT_EQ(allocations, 0);
+}
+
+// A picture's slot that misses (a tile tinted as the ball lands on it) finds a raster asked for
+// before, by any slot, without the renderer composing its key.
+TEST(ArtRasterTest, ARasterAskedForBeforeIsFoundAgainWithoutAllocating) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 200});
+  engine::Renderer& renderer = *engine.renderer();
+  const std::string art = "art/tiles/column_cap";
+  const engine::Color tint{0.5f, 0.75f, 1, 1};
+  gameplay::RasterSlot first, second, third;
+  const auto asked = gameplay::ArtDraw::Texture(renderer, art, nullptr, tint, 40, 30, first);
+  ASSERT_NE(asked, nullptr);
+  ASSERT_NE(asked, renderer.Placeholder());
+  int allocations = 0;
+  engine::TexturePtr again;
+  {
+    testsupport::AllocationCount count;
+    again = gameplay::ArtDraw::Texture(renderer, art, nullptr, tint, 40, 30, second);
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(again, asked);
+  EXPECT_EQ(gameplay::ArtDraw::Texture(renderer, art, nullptr, tint, 40, 30, second), asked)
+      << "from the slot";
+  const auto other =
+      gameplay::ArtDraw::Texture(renderer, art, nullptr, engine::Color::White(), 40, 30, third);
+  EXPECT_NE(other, asked) << "another tint is another raster";
+  EXPECT_EQ(other, renderer.LoadVectorTexture(art, 40, 30)) << "the renderer's own";
 }
 
 TEST(BallCurvesTest, TheFirstEntryOfAnActionWinsAndEveryMoveHasACurve) {

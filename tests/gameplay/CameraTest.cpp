@@ -99,6 +99,31 @@ TEST(CameraTest, AColumnTallerThanTheScreenShowsWhileItsBodyIsInView) {
   EXPECT_FALSE(level->GetTile(6, 3)->gameObject()->activeSelf()) << "merged into the column";
 }
 
+// Culling passes over the tiles merged into a column by a flag it took from them: a later
+// beautify pass (an edit) that splits the column shows the tiles it no longer hides.
+TEST(CameraTest, ATileABeautifyPassNoLongerHidesShowsOnTheNextFrame) {
+  runtest::RunHarness run;
+  const int height = 30;
+  std::vector<std::string> rows(height, std::string(40, '.'));
+  rows[height - 1] = "S######################################E";
+  for (int r = 1; r < 25; ++r) rows[height - 1 - r][6] = '#';
+  run.AddLevel("tower", rows);
+  ASSERT_TRUE(run.LoadStage("tower"));
+  auto* level = run.game().levelController->level();
+  auto* split = level->GetTile(6, 3);
+  ASSERT_NE(split, nullptr);
+  ASSERT_TRUE(split->hiddenByBeautify);
+  run.Step();
+  ASSERT_FALSE(split->gameObject()->activeSelf());
+  // Row 3 now tops a column of its own, below the one above it.
+  split->beautifySeparator = true;
+  level->Beautify();
+  ASSERT_FALSE(split->hiddenByBeautify);
+  run.Step();
+  EXPECT_TRUE(split->gameObject()->activeSelf()) << "its column stands in view";
+  EXPECT_FALSE(level->GetTile(6, 2)->gameObject()->activeSelf()) << "still merged into it";
+}
+
 TEST(CameraTest, MusicSelectionShiftsTheViewOnUnscaledTimeAndAnEndedRunFreezesIt) {
   runtest::RunHarness run;
   run.AddLevel("flat", {"S###^##########E"});
