@@ -37,6 +37,7 @@ NativeAudioSource::NativeAudioSource(const std::optional<AudioSourcePrefab>& pre
   if (loadClip && !prefab->clip.empty()) source->SetClip(engine::AudioClips::Load(prefab->clip));
   source->SetLoop(prefab->loop);
   source->SetPitch(prefab->pitch);
+  templatePitch_ = prefab->pitch;
   if (!prefab->clipName.empty()) object->AddComponent<ClipNameHolder>()->ClipName(prefab->clipName);
   defaultVolume = prefab->volume;
   audioSource = source;
@@ -75,6 +76,21 @@ float NativeAudioSource::GetGameSoundVolume() {
 
 void NativeAudioSource::Release() {
   StopAudio();
+}
+
+void NativeAudioSource::Renew() {
+  if (nextFadeIn == this) nextFadeIn = nullptr;
+  if (nextFadeOut == this) nextFadeOut = nullptr;
+  startTime = 0;
+  pausedTime = 0;
+  paused = false;
+  stopped = false;
+  isDirectMute = false;
+  startPending_ = false;
+  if (audioSource) {
+    audioSource->Stop();
+    audioSource->SetPitch(templatePitch_);
+  }
 }
 
 bool NativeAudioSource::IsPlaying() const {

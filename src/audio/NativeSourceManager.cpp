@@ -295,21 +295,25 @@ engine::Task NativeSourceManager::GatedStart(SoundObject request, std::optional<
   playingSoundInThisFrame = false;
 }
 
-template <class List>
-void NativeSourceManager::Sweep(List& list) {
-  std::erase_if(list, [](const auto& source) {
-    if (source->IsPlaying()) return false;
-    if (auto* engineSource = source->audioSource.get())
-      engine::GameObject::Destroy(engineSource->gameObject());
-    return true;
-  });
+// A finished source of the type starts again, made as new and moved to the list's end as a new
+// one would be (the list stays in the order of the starts): a start then takes nothing from the
+// heap. None while every source of the type still plays.
+template <class List, class Type>
+auto* NativeSourceManager::Reuse(List& list, Type type) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [type](const auto& source) { return source->type == type && !source->IsPlaying(); });
+  if (it == list.end()) return static_cast<typename List::value_type::pointer>(nullptr);
+  std::rotate(it, it + 1, list.end());
+  auto* source = list.back().get();
+  source->Renew();
+  return source;
 }
 
 NativeSoundSource* NativeSourceManager::GetFreeZORAudioSource(SoundType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  Sweep(soundSourceList);
+  if (auto* source = Reuse(soundSourceList, type)) return source;
   soundSourceList.push_back(
       std::make_unique<NativeSoundSource>(entry->sourcePrefab, this, gameObject(), type));
   return soundSourceList.back().get();
@@ -319,7 +323,7 @@ NativeVoiceSource* NativeSourceManager::GetFreeZORAudioSource(VoiceType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  Sweep(voiceSourceList);
+  if (auto* source = Reuse(voiceSourceList, type)) return source;
   voiceSourceList.push_back(
       std::make_unique<NativeVoiceSource>(entry->sourcePrefab, this, gameObject(), type));
   return voiceSourceList.back().get();

@@ -1,6 +1,7 @@
 #include "AudioTestSupport.h"
 #include "gameplay/BeatController.h"
 #include "platform/standin/Soundwell.h"
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -102,6 +103,51 @@ TEST_F(SourceManagerTest, ASoundAskedForAtPitchFourOrMoreKeepsItsTemplatesPitch)
       engine::GameObject::Destroy(manager->gameObject());
       Step();
     }
+  }
+}
+
+// A finished sound's source plays the next start of its type, made as new: the template's pitch,
+// the sound volume though a stop muted it, not stopped, last in the list as the newest start. Once
+// warm, starting and finishing the sound takes nothing from the heap, on either back end.
+TEST_F(SourceManagerTest, AFinishedSourcePlaysTheNextStartOfItsTypeAsNewAndAWarmStartAllocatesNothing) {
+  MakeSave(1, 1, 0.8f);
+  AddSound(SoundType::GUI_Reveal, 2400, 0.5f, false, 0.5f, 1.5f);  // 0.033 s at its pitch
+  for (bool pool : {false, true}) {
+    SCOPED_TRACE(pool ? "sound pool" : "engine");
+    MakeManager()->Initialize(3, NativeAudioType::Sound);
+    manager->Load(SoundType::GUI_Reveal, true);
+    engine::Audio::SetMixTap(nullptr);
+    const auto play = [&](SoundType type, float pitch) {
+      manager->Play(type, pool, pitch);
+      Step(12);  // 0.2 s: finished, and past the repeat window
+    };
+    play(SoundType::GUI_Reveal, 2);
+    ASSERT_EQ(Sounds(), 1u);
+    auto* source = manager->soundSourceList.back().get();
+    EXPECT_FLOAT_EQ(source->audioSource->pitch(), 2.0f);
+    EXPECT_FALSE(source->IsPlaying());
+    manager->Stop(SoundType::GUI_Reveal);
+    play(SoundType::Game_Coins, kKeep);  // 1 s: still plays
+    manager->Play(SoundType::GUI_Reveal, pool, kKeep);
+    Step();
+    ASSERT_EQ(Sounds(), 2u) << "the finished source started again";
+    EXPECT_EQ(manager->soundSourceList.back().get(), source);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(source->IsStopped());
+    EXPECT_EQ(source->nativeSound, pool);
+    EXPECT_FLOAT_EQ(source->audioSource->pitch(), 1.5f);
+    EXPECT_FLOAT_EQ(source->GetVolume(), 0.5f * 0.8f);
+    Step(11);
+    int allocations = 0;
+    for (int i = 0; i < 5; ++i) {
+      testsupport::AllocationCount count;
+      play(SoundType::GUI_Reveal, kKeep);
+      allocations += count.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(Sounds(), 2u);
+    engine::GameObject::Destroy(manager->gameObject());
+    Step();
   }
 }
 
