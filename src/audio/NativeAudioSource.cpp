@@ -78,6 +78,22 @@ void NativeAudioSource::Release() {
   StopAudio();
 }
 
+bool NativeAudioSource::CanTake(const AudioSourcePrefab& prefab) const {
+  const auto* source = audioSource.get();
+  return source && (source->GetComponent<ClipNameHolder>() != nullptr) == !prefab.clipName.empty();
+}
+
+void NativeAudioSource::Take(const AudioSourcePrefab& prefab) {
+  auto* source = audioSource.get();
+  if (!source) return;
+  source->SetClip(prefab.clip.empty() ? nullptr : engine::AudioClips::Load(prefab.clip));
+  source->SetLoop(prefab.loop);
+  templatePitch_ = prefab.pitch;
+  source->SetPitch(prefab.pitch);
+  if (auto* holder = source->GetComponent<ClipNameHolder>()) holder->clipName = prefab.clipName;
+  defaultVolume = prefab.volume;
+}
+
 void NativeAudioSource::Renew() {
   if (nextFadeIn == this) nextFadeIn = nullptr;
   if (nextFadeOut == this) nextFadeOut = nullptr;

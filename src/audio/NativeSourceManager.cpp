@@ -295,25 +295,38 @@ engine::Task NativeSourceManager::GatedStart(SoundObject request, std::optional<
   playingSoundInThisFrame = false;
 }
 
-// A finished source of the type starts again, made as new and moved to the list's end as a new
-// one would be (the list stays in the order of the starts): a start then takes nothing from the
-// heap. None while every source of the type still plays.
-template <class List, class Type>
-auto* NativeSourceManager::Reuse(List& list, Type type) {
+// The first finished source the test picks, moved to the list's end as a new one would be (the
+// list stays in the order of the starts); none while every such source still plays.
+template <class List, class Test>
+auto* NativeSourceManager::TakeFinished(List& list, Test test) {
   auto it = std::find_if(list.begin(), list.end(),
-                         [type](const auto& source) { return source->type == type && !source->IsPlaying(); });
+                         [&test](const auto& source) { return !source->IsPlaying() && test(*source); });
   if (it == list.end()) return static_cast<typename List::value_type::pointer>(nullptr);
   std::rotate(it, it + 1, list.end());
-  auto* source = list.back().get();
-  source->Renew();
-  return source;
+  return list.back().get();
 }
 
+// A start takes a finished source, made as new: one of its own type, else one of another sound
+// given this sound's template. Only when every source plays is a new one made, so starts in warm
+// frames take nothing from the heap.
 NativeSoundSource* NativeSourceManager::GetFreeZORAudioSource(SoundType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  if (auto* source = Reuse(soundSourceList, type)) return source;
+  NativeSoundSource* source = TakeFinished(soundSourceList, [type](const NativeSoundSource& s) { return s.type == type; });
+  if (!source && entry->sourcePrefab) {
+    const AudioSourcePrefab& prefab = *entry->sourcePrefab;
+    source = TakeFinished(soundSourceList, [&prefab](const NativeSoundSource& s) { return s.CanTake(prefab); });
+    if (source) {
+      source->Take(prefab);
+      source->type = type;
+      source->audioSource->gameObject()->SetName(Name(type));
+    }
+  }
+  if (source) {
+    source->Renew();
+    return source;
+  }
   soundSourceList.push_back(
       std::make_unique<NativeSoundSource>(entry->sourcePrefab, this, gameObject(), type));
   return soundSourceList.back().get();
@@ -323,7 +336,10 @@ NativeVoiceSource* NativeSourceManager::GetFreeZORAudioSource(VoiceType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  if (auto* source = Reuse(voiceSourceList, type)) return source;
+  if (auto* source = TakeFinished(voiceSourceList, [type](const NativeVoiceSource& s) { return s.type == type; })) {
+    source->Renew();
+    return source;
+  }
   voiceSourceList.push_back(
       std::make_unique<NativeVoiceSource>(entry->sourcePrefab, this, gameObject(), type));
   return voiceSourceList.back().get();

@@ -8,9 +8,9 @@
 //
 // The back end of every request: the sound pool when the platform is ANDROID or ANDROID_TV and
 // the caller's flag asks for it (musicCuts for music, nativeSound for sounds and voices), the
-// engine's audio otherwise. A sound or voice starts on a finished source of its type when there
-// is one, so the sources of a scene are as many as of each type ever sounded at once. Main
-// thread; the sources' timed tasks run on this component.
+// engine's audio otherwise. A sound or voice starts on a finished source when there is one (a
+// sound on one of another sound too, given its template), so a scene has as many sources as ever
+// sounded at once. Main thread; the sources' timed tasks run on this component.
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,8 +118,8 @@ class NativeSourceManager : public engine::Component {
   void StartVoice(VoiceType type, const SoundObject& request);
   NativeSoundSource* GetFreeZORAudioSource(SoundType type);
   NativeVoiceSource* GetFreeZORAudioSource(VoiceType type);
-  template <class List, class Type>
-  auto* Reuse(List& list, Type type);
+  template <class List, class Test>
+  auto* TakeFinished(List& list, Test test);
   void WentBackground(bool background);
   void LoadCuts(MusicType musicType, bool musicCuts, bool loadAllCuts);
   // The packaged file of a sound, none without an entry.
