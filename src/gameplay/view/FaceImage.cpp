@@ -74,13 +74,17 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
     slot.height = h;
     // One raster of the frame, turned on the CPU for each step: far cheaper than rasterising the
     // picture again, so a new step never holds up a frame.
-    const engine::SurfacePtr upright = renderer.RasterizeSvgSurface(sprite->key, FaceArt::Svg(*sprite), w, h);
+    FaceArt::Svg(*sprite, 0, svg_);
+    const engine::SurfacePtr upright = renderer.RasterizeSvgSurface(sprite->key, svg_, w, h);
     // Upright only, once a size (each new turn step would build their pictures' text again):
     // turning a raster kept is cheap next to rasterising.
     if (upright && !rasterisedAlong.empty() &&
         (alongFor_ != rasterisedAlong.front().get() || alongW_ != w || alongH_ != h)) {
       for (const FaceFramePtr& along : rasterisedAlong)
-        if (along && along != sprite) renderer.RasterizeSvgSurface(along->key, FaceArt::Svg(*along), w, h);
+        if (along && along != sprite) {
+          FaceArt::Svg(*along, 0, svg_);
+          renderer.RasterizeSvgSurface(along->key, svg_, w, h);
+        }
       alongFor_ = rasterisedAlong.front().get();
       alongW_ = w;
       alongH_ = h;
