@@ -21,6 +21,7 @@
 #include <string>
 
 #include "BenchQuiet.h"
+#include "EmptyFrame.h"
 #include "FrameTimes.h"
 #include "app/AppInstall.h"
 #include "app/RunLauncher.h"
@@ -66,7 +67,7 @@ void BM_EmptyFrame(benchmark::State& state) {
   bench::FrameTimes times;
   for (auto _ : state) {
     engine::Engine engine({.headless = true, .width = 1280, .height = 720});
-    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    bench::MakeEmptyFrameCamera();
     for (int i = 0; i < 5000; ++i) times.Time([&] { engine.Step(); });
     state.SetIterationTime(times.seconds());
   }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "BenchQuiet.h"
+#include "EmptyFrame.h"
 #include "FrameTimes.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -59,7 +60,7 @@ void EmptyFrame(benchmark::State& state) {
   bench::Quiet();
   for (auto _ : state) {
     engine::Engine engine({.headless = true, .width = 1280, .height = 720});
-    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    bench::MakeEmptyFrameCamera();
     TimeFrames(state, engine, "empty frame");
   }
 }

@@ -83,8 +83,8 @@ class Adverts : public screens::IMenuAdverts {
   void LaunchOfferWall(const std::string& currency) override {
     platform::AdvertManager::Instance()->LaunchOfferWall(currency);
   }
-  void RefreshCoinRewards(std::function<void(int32_t)> coins) override {
-    platform::AdvertManager::Instance()->RefreshCoinRewards(std::move(coins));
+  void RefreshCoinRewards(const std::function<void(int32_t)>& coins) override {
+    platform::AdvertManager::Instance()->RefreshCoinRewards(coins);
   }
   void LoadVideoAd() override { platform::ADMgr::Instance()->LoadVideoAd(); }
   void ShowVideoAd(std::function<void()> completed) override {

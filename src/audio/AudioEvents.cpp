@@ -68,6 +68,18 @@ std::vector<MusicType> FirstCutLayers(const std::array<MusicType, 3>& layers) {
   return {layers.begin(), layers.end()};
 }
 
+// Counts a paced loader task while it runs, however it ends (finished, or stopped with its owner).
+class RunningLoader {
+ public:
+  explicit RunningLoader(int32_t& count) : count_(count) { ++count_; }
+  ~RunningLoader() { --count_; }
+  RunningLoader(const RunningLoader&) = delete;
+  RunningLoader& operator=(const RunningLoader&) = delete;
+
+ private:
+  int32_t& count_;
+};
+
 // The bursts have one handler at a time: a later director's replaces an earlier one's.
 struct FireworkHandler {
   engine::Subscription subscription;
@@ -339,6 +351,7 @@ std::vector<SoundType> AudioEvents::RunSounds() const {
 }
 
 engine::Task AudioEvents::SoundLoader() {
+  const RunningLoader running(pacedLoaders_);
   const auto sounds = RunSounds();
   const size_t others = sounds.size() - std::size(kRunsOtherSounds);
   for (size_t i = 0; i < sounds.size(); ++i) {
@@ -349,6 +362,7 @@ engine::Task AudioEvents::SoundLoader() {
 }
 
 engine::Task AudioEvents::LoadAllVoice(bool reloaded) {
+  const RunningLoader running(pacedLoaders_);
   if (auto* p = Player()) {
     if (reloaded) p->UnloadAll(NativeAudioType::Voice);
     p->Initialize(2, NativeAudioType::Voice);

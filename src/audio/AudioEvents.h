@@ -78,6 +78,9 @@ class AudioEvents : public engine::Component {
   void OnCoinAnimationFinished(int32_t amount);
   // How many coin sounds a count-up of `amount` coins plays.
   static int32_t CoinSoundCount(int32_t amount);
+  // Whether the run's sounds or the player's recorded voices are still loading: they load one at
+  // a time, paced, over the first seconds of the run's scene.
+  bool LoadingRunAudio() const { return pacedLoaders_ > 0; }
 
  protected:
   void Awake() override;
@@ -106,6 +109,7 @@ class AudioEvents : public engine::Component {
 
   std::vector<engine::Subscription> staticEvents_, runEvents_, menuEvents_;
   engine::Subscription gameAudio_;
+  int32_t pacedLoaders_ = 0;  // the loader tasks running
 };
 
 }  // namespace audio

@@ -37,6 +37,7 @@ NativeAudioSource::NativeAudioSource(const std::optional<AudioSourcePrefab>& pre
   if (loadClip && !prefab->clip.empty()) source->SetClip(engine::AudioClips::Load(prefab->clip));
   source->SetLoop(prefab->loop);
   source->SetPitch(prefab->pitch);
+  templatePitch_ = prefab->pitch;
   if (!prefab->clipName.empty()) object->AddComponent<ClipNameHolder>()->ClipName(prefab->clipName);
   defaultVolume = prefab->volume;
   audioSource = source;
@@ -75,6 +76,37 @@ float NativeAudioSource::GetGameSoundVolume() {
 
 void NativeAudioSource::Release() {
   StopAudio();
+}
+
+bool NativeAudioSource::CanTake(const AudioSourcePrefab& prefab) const {
+  const auto* source = audioSource.get();
+  return source && (source->GetComponent<ClipNameHolder>() != nullptr) == !prefab.clipName.empty();
+}
+
+void NativeAudioSource::Take(const AudioSourcePrefab& prefab) {
+  auto* source = audioSource.get();
+  if (!source) return;
+  source->SetClip(prefab.clip.empty() ? nullptr : engine::AudioClips::Load(prefab.clip));
+  source->SetLoop(prefab.loop);
+  templatePitch_ = prefab.pitch;
+  source->SetPitch(prefab.pitch);
+  if (auto* holder = source->GetComponent<ClipNameHolder>()) holder->clipName = prefab.clipName;
+  defaultVolume = prefab.volume;
+}
+
+void NativeAudioSource::Renew() {
+  if (nextFadeIn == this) nextFadeIn = nullptr;
+  if (nextFadeOut == this) nextFadeOut = nullptr;
+  startTime = 0;
+  pausedTime = 0;
+  paused = false;
+  stopped = false;
+  isDirectMute = false;
+  startPending_ = false;
+  if (audioSource) {
+    audioSource->Stop();
+    audioSource->SetPitch(templatePitch_);
+  }
 }
 
 bool NativeAudioSource::IsPlaying() const {

@@ -45,6 +45,13 @@ class NativeAudioSource : public engine::Object, public gameplay::IBeatListener 
   static engine::Event<>& onEndFadeIn();
 
   virtual void Release();
+  // Back to the state it was made in, for a new start on a source that has finished: no pause,
+  // stop or pending start, the template's pitch, its engine source silent.
+  virtual void Renew();
+  // Whether the source can take another template (it was made from one with a clip name as
+  // the other has), and taking it: its clip, loop, pitch and volume factor.
+  bool CanTake(const AudioSourcePrefab& prefab) const;
+  void Take(const AudioSourcePrefab& prefab);
   virtual bool IsPaused() const { return paused; }
   virtual bool IsStopped() const { return stopped; }
   virtual bool IsPlaying() const;
@@ -101,6 +108,7 @@ class NativeAudioSource : public engine::Object, public gameplay::IBeatListener 
   engine::Task FadeTask(bool fadeIn, float myVolume, float gameVolume, double start, double end);
 
   float level_ = 1;
+  float templatePitch_ = 1;
 };
 
 }  // namespace audio

@@ -23,6 +23,12 @@ void NativeSoundSource::Release() {
   if (IsPoolPath()) SoundwellPlayer::Unload(Id(), nativeAudioType);
 }
 
+void NativeSoundSource::Renew() {
+  NativeAudioSource::Renew();
+  nativeSound = false;
+  StartAtSoundVolume();
+}
+
 float NativeSoundSource::GetPosition() const {
   return static_cast<float>(Now() - startTime);
 }

@@ -25,6 +25,8 @@ class NativeSoundSource : public NativeAudioSource {
 
   using NativeAudioSource::Play;
   void Release() override;
+  // Also back on engine audio and at the game's sound volume, as a new source starts.
+  void Renew() override;
   float GetPosition() const override;
   void SetVolume(float volume) override;
   // A paused source resumes, once; otherwise a new start.

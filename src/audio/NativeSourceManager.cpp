@@ -295,21 +295,38 @@ engine::Task NativeSourceManager::GatedStart(SoundObject request, std::optional<
   playingSoundInThisFrame = false;
 }
 
-template <class List>
-void NativeSourceManager::Sweep(List& list) {
-  std::erase_if(list, [](const auto& source) {
-    if (source->IsPlaying()) return false;
-    if (auto* engineSource = source->audioSource.get())
-      engine::GameObject::Destroy(engineSource->gameObject());
-    return true;
-  });
+// The first finished source the test picks, moved to the list's end as a new one would be (the
+// list stays in the order of the starts); none while every such source still plays.
+template <class List, class Test>
+auto* NativeSourceManager::TakeFinished(List& list, Test test) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&test](const auto& source) { return !source->IsPlaying() && test(*source); });
+  if (it == list.end()) return static_cast<typename List::value_type::pointer>(nullptr);
+  std::rotate(it, it + 1, list.end());
+  return list.back().get();
 }
 
+// A start takes a finished source, made as new: one of its own type, else one of another sound
+// given this sound's template. Only when every source plays is a new one made, so starts in warm
+// frames take nothing from the heap.
 NativeSoundSource* NativeSourceManager::GetFreeZORAudioSource(SoundType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  Sweep(soundSourceList);
+  NativeSoundSource* source = TakeFinished(soundSourceList, [type](const NativeSoundSource& s) { return s.type == type; });
+  if (!source && entry->sourcePrefab) {
+    const AudioSourcePrefab& prefab = *entry->sourcePrefab;
+    source = TakeFinished(soundSourceList, [&prefab](const NativeSoundSource& s) { return s.CanTake(prefab); });
+    if (source) {
+      source->Take(prefab);
+      source->type = type;
+      source->audioSource->gameObject()->SetName(Name(type));
+    }
+  }
+  if (source) {
+    source->Renew();
+    return source;
+  }
   soundSourceList.push_back(
       std::make_unique<NativeSoundSource>(entry->sourcePrefab, this, gameObject(), type));
   return soundSourceList.back().get();
@@ -319,7 +336,10 @@ NativeVoiceSource* NativeSourceManager::GetFreeZORAudioSource(VoiceType type) {
   const auto* tables = Tables();
   const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
   if (!entry) return nullptr;
-  Sweep(voiceSourceList);
+  if (auto* source = TakeFinished(voiceSourceList, [type](const NativeVoiceSource& s) { return s.type == type; })) {
+    source->Renew();
+    return source;
+  }
   voiceSourceList.push_back(
       std::make_unique<NativeVoiceSource>(entry->sourcePrefab, this, gameObject(), type));
   return voiceSourceList.back().get();

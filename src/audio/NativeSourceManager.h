@@ -1,14 +1,16 @@
 #pragma once
 // The audio engine facade of a scene: everything that wants music, a sound effect or a recorded
-// voice goes through it. It owns the sound-pool channels, makes one source for every start and
-// keeps the sources of each kind, lets at most one sound or voice start per frame (and none at
-// the end of a frame in which a music cut started), drops a sound started again within 0.12 s,
-// applies the saved volumes and their changes, mutes everything while an advert plays and pauses
-// the music while the app is in the background.
+// voice goes through it. It owns the sound-pool channels and the sources of each kind, lets at
+// most one sound or voice start per frame (and none at the end of a frame in which a music cut
+// started), drops a sound started again within 0.12 s, applies the saved volumes and their
+// changes, mutes everything while an advert plays and pauses the music while the app is in the
+// background.
 //
 // The back end of every request: the sound pool when the platform is ANDROID or ANDROID_TV and
 // the caller's flag asks for it (musicCuts for music, nativeSound for sounds and voices), the
-// engine's audio otherwise. Main thread; the sources' timed tasks run on this component.
+// engine's audio otherwise. A sound or voice starts on a finished source when there is one (a
+// sound on one of another sound too, given its template), so a scene has as many sources as ever
+// sounded at once. Main thread; the sources' timed tasks run on this component.
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,8 +118,8 @@ class NativeSourceManager : public engine::Component {
   void StartVoice(VoiceType type, const SoundObject& request);
   NativeSoundSource* GetFreeZORAudioSource(SoundType type);
   NativeVoiceSource* GetFreeZORAudioSource(VoiceType type);
-  template <class List>
-  void Sweep(List& list);
+  template <class List, class Test>
+  auto* TakeFinished(List& list, Test test);
   void WentBackground(bool background);
   void LoadCuts(MusicType musicType, bool musicCuts, bool loadAllCuts);
   // The packaged file of a sound, none without an entry.

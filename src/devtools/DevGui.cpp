@@ -302,6 +302,7 @@ void DevGui::DrawList(const ImDrawList& list, float dx, float dy, int width, int
 
 void DevGui::Draw(engine::Renderer& renderer, const engine::Camera*) {
   if (!framed_ || !context_ || renderer.sdl() != sdl_) return;
+  renderer.DrawDirectly();  // what follows is drawn by SDL itself, in its place in the frame
   ImGui::SetCurrentContext(context_);
   const ImDrawData* data = ImGui::GetDrawData();
   if (!data) return;

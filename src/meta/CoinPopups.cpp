@@ -235,23 +235,22 @@ engine::Task StoreGui::CoinRefresh() {
 }
 
 engine::Task StoreGui::OfferWallPoll() {
+  // Made once for every poll: its weak handle does not fit a function object's own room.
+  const std::function<void(int32_t)> coins = [self = engine::Ref<StoreGui>(this)](int32_t amount) {
+    auto* store = self.get();
+    auto* menu = store ? store->GetMenuSystem() : nullptr;
+    if (!menu) return;
+    engine::Ref<core::MenuSystem> ms(menu);
+    menu->ShowPopupMessage(core::MessagePopup::IconType::Coins,
+                           FormatText(core::Localized::Text("Popup.OfferWallCoinsReceived.Message"),
+                                      {std::to_string(amount)}),
+                           1, {core::UiColor(core::ColorType::ButtonGreen)},
+                           {core::Localized::Text("Popup.Generic.Ok")}, [ms](int32_t button) {
+                             if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
+                           });
+  };
   while (true) {
-    if (auto ads = screens::MenuServices::adverts) {
-      engine::Ref<StoreGui> self(this);
-      ads->RefreshCoinRewards([self](int32_t amount) {
-        auto* store = self.get();
-        auto* menu = store ? store->GetMenuSystem() : nullptr;
-        if (!menu) return;
-        engine::Ref<core::MenuSystem> ms(menu);
-        menu->ShowPopupMessage(core::MessagePopup::IconType::Coins,
-                               FormatText(core::Localized::Text("Popup.OfferWallCoinsReceived.Message"),
-                                          {std::to_string(amount)}),
-                               1, {core::UiColor(core::ColorType::ButtonGreen)},
-                               {core::Localized::Text("Popup.Generic.Ok")}, [ms](int32_t button) {
-                                 if (button == 0 && ms && ms->popupLayer) ms->popupLayer->CloseCurrent();
-                               });
-      });
-    }
+    if (auto ads = screens::MenuServices::adverts) ads->RefreshCoinRewards(coins);
     co_await engine::Seconds(5);
   }
 }

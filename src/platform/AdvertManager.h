@@ -64,7 +64,7 @@ class AdvertManager : public engine::Component {
   void LoadOfferWall(IAdManager::LoadResult result);
   bool IsOfferWallLoaded() { return false; }
   bool LaunchOfferWall(const std::string& currencyName);
-  void RefreshCoinRewards(IAdManager::CoinsResult) {}
+  void RefreshCoinRewards(const IAdManager::CoinsResult&) {}
   void LoadInterstitial();
   bool IsLoadedInterstitial();
   bool LaunchInterstitial();

@@ -82,13 +82,12 @@ void MainMenuGui::ButtonOfferWall() {
 }
 
 engine::Task MainMenuGui::OfferWallPoll() {
+  // Made once for every poll: its weak handle does not fit a function object's own room.
+  const std::function<void(int32_t)> coins = [self = engine::Ref<MainMenuGui>(this)](int32_t amount) {
+    if (auto* hub = self.get()) hub->ShowOfferWallCoins(amount);
+  };
   while (true) {
-    if (auto ads = MenuServices::adverts) {
-      engine::Ref<MainMenuGui> self(this);
-      ads->RefreshCoinRewards([self](int32_t amount) {
-        if (auto* hub = self.get()) hub->ShowOfferWallCoins(amount);
-      });
-    }
+    if (auto ads = MenuServices::adverts) ads->RefreshCoinRewards(coins);
     co_await engine::Seconds(kOfferWallPollSeconds);
   }
 }

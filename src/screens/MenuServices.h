@@ -48,8 +48,9 @@ class IMenuAdverts {
   virtual void LoadInterstitial() = 0;
   virtual void LoadOfferWall() = 0;
   virtual void LaunchOfferWall(const std::string& currency) = 0;
-  // Answers, maybe later, with the coins the offer wall has granted since the last call.
-  virtual void RefreshCoinRewards(std::function<void(int32_t)> coins) = 0;
+  // Answers, maybe later, with the coins the offer wall has granted since the last call. The
+  // screens poll every few seconds with one callback: copy it only to answer later.
+  virtual void RefreshCoinRewards(const std::function<void(int32_t)>& coins) = 0;
   // ---- the videos over the bridge ----
   virtual void LoadVideoAd() = 0;
   // A rewarded video; completed runs after it was watched to the end (at once with none cached).

@@ -100,6 +100,23 @@ TEST_F(SoundDirectorTest, AThreeLayerSongIsHeardInTheLaneOfTheBall) {
   EXPECT_GT(player().musicSourceList[2]->level(), 0.0f) << "the bonus lane hears the third layer";
 }
 
+// The run's sounds load one every 0.15 s: the director says so until the last has loaded.
+TEST_F(SoundDirectorTest, TheRunsAudioReadsAsLoadingUntilItsLastSoundHasLoaded) {
+  ASSERT_TRUE(Load());
+  run.Step(2);
+  EXPECT_TRUE(director->LoadingRunAudio());
+  EXPECT_FALSE(audio::SoundwellPlayer::IsLoaded("Game_Glass_Platform_Smash_01", NativeAudioType::Sound));
+  int frames = 0;
+  while (director->LoadingRunAudio() && frames < 600) {
+    run.Step();
+    ++frames;
+  }
+  EXPECT_FALSE(director->LoadingRunAudio());
+  EXPECT_GT(frames, 60) << "paced, not at once";
+  EXPECT_TRUE(audio::SoundwellPlayer::IsLoaded("Game_Glass_Platform_Smash_01", NativeAudioType::Sound))
+      << "the last of the run's sounds";
+}
+
 TEST_F(SoundDirectorTest, ARestartedRunHasNoStartSoundButItsBallStillReveals) {
   ASSERT_TRUE(Load(true));
   run.Step(40);

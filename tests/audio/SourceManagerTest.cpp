@@ -1,6 +1,7 @@
 #include "AudioTestSupport.h"
 #include "gameplay/BeatController.h"
 #include "platform/standin/Soundwell.h"
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -102,6 +103,70 @@ TEST_F(SourceManagerTest, ASoundAskedForAtPitchFourOrMoreKeepsItsTemplatesPitch)
       engine::GameObject::Destroy(manager->gameObject());
       Step();
     }
+  }
+}
+
+// A start takes a finished source, made as new: one of its own sound, else one of another sound
+// given this sound's template (clip, pitch, volume factor, name); a source still playing is never
+// taken, and the newest start stays last in the list. Once warm, starting and finishing a sound
+// takes nothing from the heap, on either back end.
+TEST_F(SourceManagerTest, AStartTakesAFinishedSourceMadeAsNewAndAWarmStartAllocatesNothing) {
+  MakeSave(1, 1, 0.8f);
+  AddSound(SoundType::GUI_Reveal, 2400, 0.5f, false, 0.5f, 1.5f);  // 0.033 s at its pitch
+  for (bool pool : {false, true}) {
+    SCOPED_TRACE(pool ? "sound pool" : "engine");
+    MakeManager()->Initialize(3, NativeAudioType::Sound);
+    manager->Load({SoundType::GUI_Reveal, SoundType::Game_Coins}, true);
+    engine::Audio::SetMixTap(nullptr);
+    const auto play = [&](SoundType type, float pitch) {
+      manager->Play(type, pool, pitch);
+      Step(12);  // 0.2 s: the reveal has finished and is past the repeat window
+    };
+    const auto& list = manager->soundSourceList;
+    play(SoundType::GUI_Reveal, 2);
+    ASSERT_EQ(Sounds(), 1u);
+    auto* first = list.back().get();
+    EXPECT_FLOAT_EQ(first->audioSource->pitch(), 2.0f);
+    EXPECT_FALSE(first->IsPlaying());
+    manager->Stop(SoundType::GUI_Reveal);
+
+    play(SoundType::Game_Coins, kKeep);  // 1 s: plays on
+    ASSERT_EQ(Sounds(), 1u) << "the finished reveal's source took the coins";
+    EXPECT_EQ(first->type, SoundType::Game_Coins);
+    EXPECT_EQ(first->audioSource->gameObject()->name(), "Game_Coins");
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_FLOAT_EQ(first->GetDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(first->audioSource->pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(first->GetVolume(), 0.8f) << "the coins' template volume, though the stop muted it";
+
+    play(SoundType::GUI_Reveal, kKeep);
+    ASSERT_EQ(Sounds(), 2u) << "the playing coins keep their source";
+    play(SoundType::Game_Coins, kKeep);  // the first coins still play
+    ASSERT_EQ(Sounds(), 2u) << "the coins took the finished reveal";
+    play(SoundType::GUI_Reveal, kKeep);
+    ASSERT_EQ(Sounds(), 3u);
+    auto* reveal = list.back().get();
+    EXPECT_EQ(reveal->type, SoundType::GUI_Reveal);
+    manager->Play(SoundType::GUI_Reveal, pool, kKeep);
+    Step();
+    EXPECT_EQ(list.back().get(), reveal) << "its own sound's finished source first, moved last";
+    EXPECT_TRUE(reveal->IsPlaying());
+    EXPECT_FALSE(reveal->IsStopped());
+    EXPECT_EQ(reveal->nativeSound, pool);
+    EXPECT_FLOAT_EQ(reveal->audioSource->pitch(), 1.5f);
+    EXPECT_FLOAT_EQ(reveal->GetVolume(), 0.5f * 0.8f);
+    Step(11);
+
+    int allocations = 0;
+    for (int i = 0; i < 5; ++i) {
+      testsupport::AllocationCount count;
+      play(SoundType::GUI_Reveal, kKeep);
+      allocations += count.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(Sounds(), 3u);
+    engine::GameObject::Destroy(manager->gameObject());
+    Step();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelTexture.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
@@ -129,6 +130,7 @@ class TwinPictures : public engine::Renderable {
       return;
     }
     using engine::Color;
+    r.DrawDirectly();
     SDL_SetTextureColorMod(streaming->sdl(), Color::ToByte(tint.r), Color::ToByte(tint.g),
                            Color::ToByte(tint.b));
     SDL_SetTextureAlphaMod(streaming->sdl(), Color::ToByte(tint.a));
@@ -144,6 +146,7 @@ struct Twins {
 
   Twins(engine::Renderer& r, int pictureSize, float drawnSize, bool opaque = false)
       : renderer(&r), size(pictureSize) {
+    r.SetKeepingScreens(false);  // every frame drawn whole: the drawings themselves are looked at
     pictures = engine::GameObject::Create("twins")->AddComponent<TwinPictures>();
     pictures->space = engine::RenderSpace::Screen;
     pictures->width = pictures->height = drawnSize;
@@ -335,4 +338,57 @@ TEST(HeadlessRender, DrawingAWarmFrameAllocatesNothing) {
     EXPECT_EQ(allocations.count(), 0) << "frame " << i;
     engine.Step();
   }
+}
+
+// A still screen is drawn from a picture the renderer keeps of it, but a picture changed in place
+// (an upload, a counter's new text) shows its new pixels: from the next frame on, and within a
+// frame only where it is drawn after the change.
+TEST(HeadlessRender, APictureChangedInPlaceShowsItsNewPixelsWhereverTheScreenIsKept) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 180});
+  engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  engine::PixelTexture picture(4, 4);
+  picture.Fill({1, 0, 0, 1});
+  picture.Apply();
+  struct Painter : engine::Renderable {
+    engine::PixelTexture* picture = nullptr;
+    engine::Color changeTo{};
+    bool changeWithin = false;  // after drawing the left half
+    float x = 0;
+    void Draw(engine::Renderer& r, const engine::Camera*) override {
+      r.DrawTexture(*picture->texture(), {0, 0, 160, 180}, engine::Color::White());
+      if (changeWithin) {
+        picture->Fill(changeTo);
+        picture->Apply();
+        changeWithin = false;
+      }
+      r.DrawTexture(*picture->texture(), {160, 0, 160, 180}, engine::Color::White());
+      r.FillRect({x, 80, 8, 8}, {1, 1, 1, 1});  // moves every frame: the rest stays still
+      x += 1;
+    }
+  };
+  auto* painter = engine::GameObject::Create("painter")->AddComponent<Painter>();
+  painter->space = engine::RenderSpace::Screen;
+  painter->picture = &picture;
+  auto colourAt = [&](int x, int y) {
+    SDL_Surface* s = engine.renderer()->ReadPixels();
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    const std::array<int, 3> rgb{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return rgb;
+  };
+  engine.StepFrames(6);
+  ASSERT_EQ(colourAt(10, 10), (std::array<int, 3>{255, 0, 0}));
+  picture.Fill({0, 1, 0, 1});
+  picture.Apply();
+  engine.Step();
+  EXPECT_EQ(colourAt(10, 10), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(colourAt(300, 10), (std::array<int, 3>{0, 255, 0}));
+  engine.StepFrames(6);
+  painter->changeTo = {0, 0, 1, 1};
+  painter->changeWithin = true;
+  engine.Step();
+  EXPECT_EQ(colourAt(10, 10), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(colourAt(300, 10), (std::array<int, 3>{0, 0, 255}));
+  engine.Step();
+  EXPECT_EQ(colourAt(10, 10), (std::array<int, 3>{0, 0, 255}));
 }

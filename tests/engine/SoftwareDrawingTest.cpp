@@ -223,6 +223,7 @@ class SideBySide : public engine::Renderable {
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
     const SDL_Rect dst{kW / 2, kH - src.h, src.w, src.h};
+    r.DrawDirectly();
     SDL_SetTextureColorMod(picture->sdl(), 255, 255, 255);
     SDL_SetTextureAlphaMod(picture->sdl(), 255);
     SDL_RenderCopy(r.sdl(), picture->sdl(), &src, &dst);

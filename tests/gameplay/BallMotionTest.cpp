@@ -234,6 +234,37 @@ TEST(ArtRasterTest, ARasterAskedForBeforeIsFoundAgainWithoutAllocating) {
   EXPECT_EQ(other, renderer.LoadVectorTexture(art, 40, 30)) << "the renderer's own";
 }
 
+// Faces composed ahead (as the main menu's character button keeps its list's) come back as the
+// same frames, so their rasters are found again: once each has been drawn, bringing one in and
+// drawing it composes nothing and takes nothing from the heap.
+TEST(BallFaceTest, FacesComposedAheadComeBackWithoutComposingOrAllocating) {
+  engine::Engine engine({.headless = true, .width = 320, .height = 200});
+  auto* object = engine::GameObject::Create("face");
+  auto* picture = object->AddComponent<gameplay::FaceImage>();
+  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
+  picture->space = engine::RenderSpace::Screen;
+  picture->size = {90, 90};
+  const auto& table = gameplay::FaceArt::Table();
+  ASSERT_GE(table.size(), 2u);
+  const std::vector<std::vector<gameplay::FaceFramePtr>> faces = {
+      gameplay::FaceArt::Frames("Characters/" + table[0].name), gameplay::FaceArt::Frames(table[1].name)};
+  engine::Renderer& renderer = *engine.renderer();
+  const auto round = [&] {
+    for (const auto& frames : faces) {
+      if (!face->Initialize(frames)) return false;
+      picture->Draw(renderer, nullptr);
+      if (picture->sprite != frames[gameplay::BallSpriteAnimation::Basic]) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(round());
+  testsupport::AllocationCount count;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(round());
+  EXPECT_EQ(count.count(), 0);
+  EXPECT_FALSE(face->Initialize(std::vector<gameplay::FaceFramePtr>(faces[0].begin(), faces[0].end() - 1)));
+  EXPECT_EQ(face->baseSprites, faces[1]) << "too few frames: the face stays";
+}
+
 TEST(BallCurvesTest, TheFirstEntryOfAnActionWinsAndEveryMoveHasACurve) {
   engine::Engine engine{engine::EngineOptions{.render = false}};
   auto* object = engine::GameObject::Create("curves");

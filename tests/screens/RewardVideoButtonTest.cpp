@@ -24,7 +24,7 @@ struct Adverts : screens::IMenuAdverts {
   void LoadInterstitial() override {}
   void LoadOfferWall() override {}
   void LaunchOfferWall(const std::string&) override {}
-  void RefreshCoinRewards(std::function<void(int32_t)>) override {}
+  void RefreshCoinRewards(const std::function<void(int32_t)>&) override {}
   void LoadVideoAd() override {}
   void ShowVideoAd(std::function<void()>) override {}
 };

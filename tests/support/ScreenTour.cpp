@@ -7,6 +7,7 @@
 #include "app/AppInstall.h"
 #include "app/CommandLine.h"
 #include "app/RunLauncher.h"
+#include "audio/AudioEvents.h"
 #include "core/cloud/CloudSaveGui.h"
 #include "core/save/SaveDatabase.h"
 #include "core/save/SaveDateTime.h"
@@ -71,6 +72,13 @@ bool ResultsOpen() {
   auto* results = screens::ResultsGui::instance.get();
   return root && results && root->gameGuiPanelManager &&
          root->gameGuiPanelManager->CurrentlyOpen() == results;
+}
+
+// The run's sounds and voices load one at a time over the display's first seconds: the display
+// stands open once they have.
+bool RunAudioLoaded() {
+  auto* director = engine::SceneManager::FindObjectOfType<audio::AudioEvents>();
+  return director && !director->LoadingRunAudio();
 }
 
 // A stop on the results screen of the first stage: finished by the perfect player, or failed past
@@ -142,7 +150,8 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
       {"more-games panel", [](ScreenTour& t) { return t.OpenMoreGames(); }},
       {"editor menu", [](ScreenTour& t) { return t.OpenEditor(); }},
       {"level editor", [](ScreenTour& t) { return t.OpenEditor("brq1_001"); }},
-      {"in-game display, before play", [](ScreenTour& t) { return t.OpenStage(0, 0); }},
+      {"in-game display, before play",
+       [](ScreenTour& t) { return t.OpenStage(0, 0) && t.StepUntil(RunAudioLoaded, 600); }},
       {"in-game display, in the run",
        [](ScreenTour& t) { return t.OpenStage(0, 0, true) && t.Play(10 * 60); }, true},
       {"results, finished", [](ScreenTour& t) { return Results(t, true); }},

@@ -46,6 +46,7 @@ void PixelTexture::Apply() {
     SDL_SetTextureScaleMode(texture_->sdl(),
                             filter_ == Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
+  r->WillChange(*texture_);
   if (SDL_UpdateTexture(texture_->sdl(), nullptr, rgba_.data(), width_ * 4) != 0)
     EngineLog::Error(std::string("cannot upload pixels: ") + SDL_GetError());
 }

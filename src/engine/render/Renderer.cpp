@@ -6,8 +6,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -21,6 +23,12 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+uint64_t Texture::NextStamp() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 namespace {
 Renderer* g_current = nullptr;
 
@@ -99,6 +107,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (r->software_ && r->surface_) {  // where frames are recorded
+    r->record_.Reserve();
+    r->last_.Reserve();
+  }
   g_current = r.get();
   return r;
 }
@@ -112,6 +124,8 @@ Renderer::~Renderer() {
   placeholder_.reset();
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
+  record_.Clear();
+  last_.Clear();
   life_.reset();  // textures still held elsewhere go with the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -136,6 +150,15 @@ void Renderer::Present() {
 }
 
 void Renderer::Clear(Color c) {
+  if (recording_) {
+    record_.Add(DrawCommand::Kind::Clear).color = c;
+    return;
+  }
+  ClearNow(c);
+}
+
+void Renderer::ClearNow(Color c) {
+  if (!target_) screenHoldsLast_ = false;
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                          Color::ToByte(c.a));
   SDL_RenderClear(renderer_);
@@ -150,9 +173,84 @@ void Renderer::Draw() {
   drawnFrame_ = Time::frameCount();
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
+  record_.Clear();
+  recording_ = keeping_ && software_ && OwnSurface() != nullptr;
   Clear({bg.r, bg.g, bg.b, 1});
   for (Renderable* item : Collect(drawList_, false)) item->Draw(*this, camera);
+  if (recording_) PlayRecord(true);
   SetClip(std::nullopt);
+}
+
+void Renderer::DrawDirectly() {
+  if (recording_) PlayRecord(false);
+}
+
+void Renderer::WillChange(Texture& texture) {
+  if (recording_ && record_.Uses(&texture)) PlayRecord(false);
+  texture.Touch();
+}
+
+void Renderer::PlayRecord(bool whole) {
+  recording_ = false;
+  SDL_Surface* own = OwnSurface();
+  // What an ask that hides the whole screen covers is not drawn, nor compared: a change beneath a
+  // screen that covers it all changes nothing.
+  if (const size_t cover = record_.LastCover(own->w, own->h); cover > 0)
+    record_.commands.erase(record_.commands.begin(), record_.commands.begin() + static_cast<std::ptrdiff_t>(cover));
+  const size_t count = record_.commands.size();
+  const size_t alike = record_.CommonPrefix(last_);
+  SDL_RenderFlush(renderer_);
+  kept_.Drop(alike);
+  size_t from = 0;
+  if (screenHoldsLast_ && whole && alike == count && count == last_.commands.size()) {
+    from = count;  // the very same frame, still on the screen
+  } else {
+    from = kept_.Restore(own);
+    const DrawCommand* clip = record_.ClipBefore(from);
+    SetClipNow(clip && clip->hasRect ? std::optional<Rect>(clip->rect) : std::nullopt);
+  }
+  // A beginning alike for three frames in a row is kept, where it saves enough drawing.
+  const size_t still = std::min(alike, lastAlike_);
+  const bool keep = still > from && !kept_.Has(still) &&
+                    record_.Weight(from, still, own->w, own->h) >= kKeepGain * own->w * own->h;
+  for (size_t i = from; i <= count; ++i) {
+    if (keep && i == still) {
+      SDL_RenderFlush(renderer_);
+      kept_.Take(own, still);
+    }
+    if (i < count) Play(record_.commands[i]);
+  }
+  screenHoldsLast_ = whole;
+  lastAlike_ = alike;
+  std::swap(record_, last_);
+  record_.Clear();
+}
+
+void Renderer::Play(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      ClearNow(c.color);
+      break;
+    case DrawCommand::Kind::Clip:
+      SetClipNow(c.hasRect ? std::optional<Rect>(c.rect) : std::nullopt);
+      break;
+    case DrawCommand::Kind::Fill:
+      FillRectNow(c.rect, c.color);
+      break;
+    case DrawCommand::Kind::Picture:
+      DrawTextureRegionNow(*c.texture, c.hasRect ? &c.source : nullptr, c.rect, c.color, c.rotation, c.flipX,
+                           c.flipY);
+      break;
+    case DrawCommand::Kind::Tiled:
+      DrawTextureTiledNow(*c.texture, c.rect, c.uvOffset, c.uvScale, c.color);
+      break;
+    case DrawCommand::Kind::Triangles:
+      DrawTrianglesNow(c.texture.get(), record_.vertices.data() + c.first, c.count);
+      break;
+    case DrawCommand::Kind::BlendTriangles:
+      BlendTrianglesNow(record_.corners.data() + c.first, static_cast<int>(c.count));
+      break;
+  }
 }
 
 void Renderer::RenderCamera(const Camera& camera, bool clear) {
@@ -176,6 +274,8 @@ void Renderer::HandleResize() {
 }
 
 TexturePtr Renderer::SetTarget(TexturePtr target) {
+  DrawDirectly();
+  if (target) WillChange(*target);
   TexturePtr previous = target_;
   if (SDL_SetRenderTarget(renderer_, target ? target->sdl() : nullptr) != 0) {
     EngineLog::Error(std::string("cannot draw into the texture: ") + SDL_GetError());
@@ -188,6 +288,16 @@ TexturePtr Renderer::SetTarget(TexturePtr target) {
 }
 
 void Renderer::SetClip(std::optional<Rect> rect) {
+  if (recording_) {
+    DrawCommand& c = record_.Add(DrawCommand::Kind::Clip);
+    c.hasRect = rect.has_value();
+    c.rect = rect.value_or(Rect{});
+    return;
+  }
+  SetClipNow(rect);
+}
+
+void Renderer::SetClipNow(std::optional<Rect> rect) {
   if (!rect) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -201,6 +311,17 @@ void Renderer::SetClip(std::optional<Rect> rect) {
 }
 
 void Renderer::FillRect(Rect r, Color c) {
+  if (recording_) {
+    DrawCommand& command = record_.Add(DrawCommand::Kind::Fill);
+    command.rect = r;
+    command.color = c;
+    return;
+  }
+  FillRectNow(r, c);
+}
+
+void Renderer::FillRectNow(Rect r, Color c) {
+  if (!target_) screenHoldsLast_ = false;
   const SDL_Color color = ToSdlColor(c);
   if (color.a == 0) return;  // blended, it changes nothing
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -246,6 +367,28 @@ void Renderer::DrawTexture(const Texture& texture, Rect r, Color tint, float rot
 
 void Renderer::DrawTextureRegion(const Texture& given, const Rect* source, Rect r, Color tint,
                                  float rotationDegrees, bool flipX, bool flipY) {
+  if (recording_) {
+    if (TexturePtr held = std::const_pointer_cast<Texture>(given.weak_from_this().lock())) {
+      DrawCommand& c = record_.Add(DrawCommand::Kind::Picture);
+      c.texture = std::move(held);
+      c.stamp = given.stamp();
+      c.hasRect = source != nullptr;
+      c.source = source ? *source : Rect{};
+      c.rect = r;
+      c.color = tint;
+      c.rotation = rotationDegrees;
+      c.flipX = flipX;
+      c.flipY = flipY;
+      return;
+    }
+    DrawDirectly();  // a texture nobody shares cannot wait for the frame's end
+  }
+  DrawTextureRegionNow(given, source, r, tint, rotationDegrees, flipX, flipY);
+}
+
+void Renderer::DrawTextureRegionNow(const Texture& given, const Rect* source, Rect r, Color tint,
+                                    float rotationDegrees, bool flipX, bool flipY) {
+  if (!target_) screenHoldsLast_ = false;
   SDL_FRect dst = ToSdl(r);
   // Wholly outside the target, a picture shows nothing; the software renderer would still scale
   // a scaled one in full into a scratch surface first. Turned, its reach is the circle about its
@@ -351,6 +494,25 @@ void Renderer::Blit(const Region& region, int x, int y) {
 
 void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,
                                 Color tint) {
+  if (recording_) {
+    if (TexturePtr held = std::const_pointer_cast<Texture>(texture.weak_from_this().lock())) {
+      DrawCommand& c = record_.Add(DrawCommand::Kind::Tiled);
+      c.texture = std::move(held);
+      c.stamp = texture.stamp();
+      c.rect = r;
+      c.uvOffset = uvOffset;
+      c.uvScale = uvScale;
+      c.color = tint;
+      return;
+    }
+    DrawDirectly();
+  }
+  DrawTextureTiledNow(texture, r, uvOffset, uvScale, tint);
+}
+
+void Renderer::DrawTextureTiledNow(const Texture& texture, Rect r, Vector2 uvOffset, Vector2 uvScale,
+                                   Color tint) {
+  if (!target_) screenHoldsLast_ = false;
   if (r.width <= 0 || r.height <= 0 || uvScale.x == 0 || uvScale.y == 0) return;
   // Pieces per axis: each whole unit of texture space crossed is one piece. A runaway scale
   // draws at most 64 pieces a side.
@@ -394,15 +556,48 @@ void Renderer::DrawTextureTiled(const Texture& texture, Rect r, Vector2 uvOffset
 
 void Renderer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
-  std::vector<SDL_Vertex> out;
-  out.reserve(vertices.size());
-  for (const Vertex& v : vertices)
-    out.push_back({{v.position.x, targetH_ - v.position.y}, ToSdlColor(v.color), {v.uv.x, 1 - v.uv.y}});
-  SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, out.data(),
-                     static_cast<int>(out.size() / 3 * 3), nullptr, 0);
+  if (recording_) {
+    TexturePtr held = texture ? std::const_pointer_cast<Texture>(texture->weak_from_this().lock()) : nullptr;
+    if (!texture || held) {
+      DrawCommand& c = record_.Add(DrawCommand::Kind::Triangles);
+      c.stamp = texture ? texture->stamp() : 0;
+      c.texture = std::move(held);
+      c.first = static_cast<uint32_t>(record_.vertices.size());
+      c.count = static_cast<uint32_t>(vertices.size());
+      record_.vertices.insert(record_.vertices.end(), vertices.begin(), vertices.end());
+      return;
+    }
+    DrawDirectly();
+  }
+  DrawTrianglesNow(texture, vertices.data(), vertices.size());
+}
+
+void Renderer::DrawTrianglesNow(const Texture* texture, const Vertex* vertices, size_t count) {
+  if (!target_) screenHoldsLast_ = false;
+  if (count < 3) return;
+  sdlVertices_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    sdlVertices_.push_back({{v.position.x, targetH_ - v.position.y}, ToSdlColor(v.color), {v.uv.x, 1 - v.uv.y}});
+  }
+  SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
+                     static_cast<int>(sdlVertices_.size() / 3 * 3), nullptr, 0);
 }
 
 bool Renderer::BlendTrianglesOnScreen(const PixelVertex* corners, int count) {
+  if (recording_) {
+    if (count <= 0) return true;  // asked whether it would: it will, once the frame is drawn
+    DrawCommand& c = record_.Add(DrawCommand::Kind::BlendTriangles);
+    c.first = static_cast<uint32_t>(record_.corners.size());
+    c.count = static_cast<uint32_t>(count);
+    record_.corners.insert(record_.corners.end(), corners, corners + count);
+    return true;
+  }
+  return BlendTrianglesNow(corners, count);
+}
+
+bool Renderer::BlendTrianglesNow(const PixelVertex* corners, int count) {
+  if (!target_) screenHoldsLast_ = false;
   SDL_Surface* own = OwnSurface();
   if (!own) return false;
   SDL_Rect clip{0, 0, own->w, own->h};
@@ -412,6 +607,7 @@ bool Renderer::BlendTrianglesOnScreen(const PixelVertex* corners, int count) {
 }
 
 SDL_Surface* Renderer::ReadPixels(std::optional<Rect> region) {
+  DrawDirectly();
   const Rect whole{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
   const SDL_FRect f = ToSdl(region.value_or(whole));
   const SDL_Rect area{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)),

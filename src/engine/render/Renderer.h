@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Font.h"
+#include "engine/render/KeptScreens.h"
 #include "engine/render/SoftwarePixels.h"
 #include "engine/render/Texture.h"
 
@@ -37,13 +39,6 @@ struct RendererOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Brelloq";
-};
-
-// One corner of a drawn triangle: target pixels (y up), colour, texture coordinate (0..1).
-struct Vertex {
-  Vector2 position;
-  Color color = Color::White();
-  Vector2 uv;
 };
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
@@ -70,7 +65,10 @@ class Renderer {
   bool vsync() const { return vsync_; }
 
   // One frame: clear to the camera's background, draw all renderables, present. Screenshots
-  // read what Draw left, before Present.
+  // read what Draw left, before Present. On the software renderer's own screen a frame's asks
+  // are recorded first and then drawn, from a picture of the screen kept where the frame begins
+  // as the last ones did (the same asks of the same textures, bit for bit): a still screen
+  // beneath a popup or a fade is copied, not drawn again.
   void RenderFrame();
   void Draw();
   void Present();
@@ -160,6 +158,15 @@ class Renderer {
   // software renderer's own screen within the clip rectangle, after what is queued before them;
   // false when the drawing goes elsewhere (a render texture, a window), nothing drawn then.
   bool BlendTrianglesOnScreen(const PixelVertex* corners, int count);
+  // Whether frames are recorded and drawn from kept pictures where they can be (on by default);
+  // off, every frame is drawn whole, as a test compares.
+  void SetKeepingScreens(bool on) { keeping_ = on; }
+  // Drawing with SDL itself during a frame (not through the calls above) asks for this first:
+  // what the frame asked for so far is drawn, and the rest of the frame as it is asked.
+  void DrawDirectly();
+  // Before a texture's pixels change (an upload, a text drawn into it): what the frame asked of
+  // it so far is drawn with the old pixels, and its stamp changes.
+  void WillChange(Texture& texture);
 
  private:
   Renderer() = default;
@@ -193,6 +200,30 @@ class Renderer {
                 SDL_Color tint);
   // A region at its own size onto the current target at whole pixels (x, y from the top left).
   void Blit(const Region& region, int x, int y);
+  void ClearNow(Color color);
+  void SetClipNow(std::optional<Rect> rect);
+  void FillRectNow(Rect screenRect, Color color);
+  void DrawTextureRegionNow(const Texture& texture, const Rect* source, Rect screenRect, Color tint,
+                            float rotationDegrees, bool flipX, bool flipY);
+  void DrawTextureTiledNow(const Texture& texture, Rect screenRect, Vector2 uvOffset, Vector2 uvScale,
+                           Color tint);
+  void DrawTrianglesNow(const Texture* texture, const Vertex* vertices, size_t count);
+  bool BlendTrianglesNow(const PixelVertex* corners, int count);
+  // Draws the asks recorded so far (see Draw) and stops recording; `whole`: the frame is all
+  // in them (nothing is drawn by other means after).
+  void PlayRecord(bool whole);
+  void Play(const DrawCommand& command);
+  // A picture is kept where the asks it saves drawing touch this many screens' pixels or more:
+  // less, and copying it costs what drawing them would.
+  static constexpr double kKeepGain = 1.5;
+  bool keeping_ = true;
+  bool recording_ = false;
+  DrawRecord record_, last_;  // this frame's asks and the last recorded frame's
+  size_t lastAlike_ = 0;      // how many asks the last frame began with as the one before it
+  KeptScreens kept_;
+  // The screen shows the last recorded frame, wholly drawn from its asks, and nothing since.
+  bool screenHoldsLast_ = false;
+  std::vector<SDL_Vertex> sdlVertices_;  // reused by every triangle drawing
   // The surface drawn into when it is ours to touch (the screen of a headless renderer).
   SDL_Surface* OwnSurface() const { return target_ ? nullptr : surface_; }
   SDL_Window* window_ = nullptr;

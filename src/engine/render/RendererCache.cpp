@@ -75,6 +75,7 @@ TexturePtr Renderer::CreateTexture(SDL_Surface* surface) {
 }
 
 void Renderer::Describe(Texture& texture, SDL_Surface* surface) const {
+  texture.Touch();
   for (auto& slot : texture.prepared) slot.held = false;  // made from other pixels
   if (!software_) return;
   texture.opaque = Opaque(surface);
@@ -313,11 +314,13 @@ void Renderer::RenderTextInto(TexturePtr& texture, const std::string& text, cons
   // nobody else, takes the new pixels, so the change makes and frees nothing.
   Uint32 format = 0;
   int access = -1;
-  if (texture && texture.use_count() == 1 && texture->alive() && texture->width() == s->w &&
-      texture->height() == s->h &&
+  // (The frames recorded to be drawn, or to be compared with the next, may hold it too: a frame
+  // still to be drawn draws it with its old pixels first, and its new stamp tells the next one.)
+  if (texture && texture.use_count() == 1 + record_.Holds(texture.get()) + last_.Holds(texture.get()) &&
+      texture->alive() && texture->width() == s->w && texture->height() == s->h &&
       SDL_QueryTexture(texture->sdl(), &format, &access, nullptr, nullptr) == 0 &&
       format == s->format->format && access == SDL_TEXTUREACCESS_STATIC &&
-      SDL_UpdateTexture(texture->sdl(), nullptr, s->pixels, s->pitch) == 0) {
+      (WillChange(*texture), SDL_UpdateTexture(texture->sdl(), nullptr, s->pixels, s->pitch) == 0)) {
     Describe(*texture, s);
   } else {
     texture = CreateTexture(s);

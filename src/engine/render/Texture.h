@@ -1,6 +1,7 @@
 #pragma once
 // A GPU (or software) texture owned by a shared handle, with its pixel size. A texture that
-// outlives its renderer (SDL frees them together) is not freed a second time.
+// outlives its renderer (SDL frees them together) is not freed a second time. Always made
+// shared: a frame the renderer draws later holds the textures it was asked to draw.
 #include <SDL_render.h>
 
 #include <array>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> renderer = {})
       : texture_(texture),
@@ -28,6 +29,10 @@ class Texture {
   int height() const { return height_; }
   // False once the renderer that made it has gone (and with it the picture).
   bool alive() const { return !owned_ || !renderer_.expired(); }
+  // Changes whenever its pixels, or what is known of them, change: a frame asked to draw the same
+  // textures with the same stamps in the same way shows the same picture.
+  uint64_t stamp() const { return stamp_; }
+  void Touch() { stamp_ = NextStamp(); }
 
   // What the software renderer made of this texture to draw it scaled or tinted (Renderer's
   // DrawTextureRegion): a region at the size it is drawn at with the tint in, kept in the upper
@@ -60,6 +65,8 @@ class Texture {
   int width_, height_;
   std::weak_ptr<void> renderer_;
   bool owned_;
+  uint64_t stamp_ = NextStamp();
+  static uint64_t NextStamp();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -18,17 +18,20 @@ void BallSpriteAnimation::Show(int frame) {
 }
 
 void BallSpriteAnimation::Initialize(const std::string& spriteResourceName) {
-  auto frames = FaceArt::Frames(spriteResourceName);
-  if (frames.size() < FaceArt::kFrameCount) {
-    core::Logger::LogError("The face frames cannot be loaded");
-    core::Logger::LogError("spriteResourceName: " + spriteResourceName);
-    return;  // the previous face stays
-  }
-  baseSprites = std::move(frames);
-  if (baseImage) baseImage->rasterisedAlong = {baseSprites[EyesClosed]};
+  if (Initialize(FaceArt::Frames(spriteResourceName))) return;
+  core::Logger::LogError("The face frames cannot be loaded");
+  core::Logger::LogError("spriteResourceName: " + spriteResourceName);
+}
+
+bool BallSpriteAnimation::Initialize(const std::vector<FaceFramePtr>& frames) {
+  if (frames.size() < FaceArt::kFrameCount) return false;
+  // Assigned into the lists' room: a face shown again takes nothing from the heap.
+  baseSprites.assign(frames.begin(), frames.end());
+  if (baseImage) baseImage->rasterisedAlong.assign(1, baseSprites[EyesClosed]);
   Show(Basic);
   if (baseImage) baseImage->color = engine::Color::White();
   singing = false;
+  return true;
 }
 
 void BallSpriteAnimation::Clear() {

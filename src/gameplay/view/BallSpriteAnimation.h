@@ -25,7 +25,11 @@ class BallSpriteAnimation : public engine::Component {
   std::vector<FaceFramePtr> baseSprites;  // the character's frames, in order
   bool singing = false;
 
+  // The character's face by its sprite resource name, composed now.
   void Initialize(const std::string& spriteResourceName);
+  // A face composed ahead (FaceArt::Frames): shown without composing or allocating. False, the
+  // previous face staying, when it has too few frames.
+  bool Initialize(const std::vector<FaceFramePtr>& frames);
   void Clear();
   void Blink();
   void Sing();

@@ -406,18 +406,24 @@ std::vector<FaceFramePtr> FaceArt::Compose(const FaceRecipe& recipe) {
 }
 
 std::string FaceArt::Svg(const FaceFrame& frame, float degrees) {
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">";
+  std::string svg;
+  Svg(frame, degrees, svg);
+  return svg;
+}
+
+void FaceArt::Svg(const FaceFrame& frame, float degrees, std::string& svg) {
+  svg.assign("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">");
   if (degrees != 0) {
     // SVG turns clockwise on a y-down page; the engine turns counter-clockwise with y up.
-    svg += F("<g transform=\"rotate(%.2f %.1f %.1f)\">", -degrees, kCenterX, kCenterY);
+    char turn[64];
+    std::snprintf(turn, sizeof turn, "<g transform=\"rotate(%.2f %.1f %.1f)\">", -degrees, kCenterX, kCenterY);
+    svg += turn;
     svg += frame.content;
     svg += "</g>";
   } else {
     svg += frame.content;
   }
   svg += "</svg>";
-  return svg;
 }
 
 }  // namespace gameplay

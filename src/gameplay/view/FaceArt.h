@@ -43,6 +43,8 @@ class FaceArt {
   // A frame as a whole picture (100 x 100 design units), turned by `degrees` about the body's
   // centre (counter-clockwise, as the engine turns things).
   static std::string Svg(const FaceFrame& frame, float degrees = 0);
+  // The same written into `svg`, in its room: a buffer kept for it allocates once it is large enough.
+  static void Svg(const FaceFrame& frame, float degrees, std::string& svg);
   // The table's recipe of a face, or none.
   static std::optional<FaceRecipe> Recipe(const std::string& spriteResourceName);
   // Every recipe of the table, in its order (empty when the table is missing or unusable).

@@ -100,7 +100,8 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
     // One raster of the frame, turned on the CPU for each step: far cheaper than rasterising the
     // picture again, so a new step never holds up a frame.
     if (!frame.upright || frame.renderer != &renderer || frame.width != w || frame.height != h) {
-      frame.upright = renderer.RasterizeSvgSurface(sprite->key, FaceArt::Svg(*sprite), w, h);
+      FaceArt::Svg(*sprite, 0, svg_);
+      frame.upright = renderer.RasterizeSvgSurface(sprite->key, svg_, w, h);
       frame.renderer = &renderer;
       frame.width = w;
       frame.height = h;
@@ -116,7 +117,8 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
         // Kept as that frame's upright too, so its steps are turned ahead of its first showing.
         FrameRasters& other = rasters_[along.get()];
         other.frame = along;
-        other.upright = renderer.RasterizeSvgSurface(along->key, FaceArt::Svg(*along), w, h);
+        FaceArt::Svg(*along, 0, svg_);
+        other.upright = renderer.RasterizeSvgSurface(along->key, svg_, w, h);
         other.renderer = &renderer;
         other.width = w;
         other.height = h;

@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,7 @@ class FaceImage : public engine::Renderable {
   // What `rasterisedAlong` was last rasterised for (its first frame, the size): once a size.
   const FaceFrame* alongFor_ = nullptr;
   int alongW_ = 0, alongH_ = 0;
+  std::string svg_;  // the picture's text for a raster, its room kept
 };
 
 }  // namespace gameplay

@@ -32,11 +32,17 @@ struct LotteryTier {
 // Out of 100 draws: 10 give 10 coins, 20 give 20, 40 give 30, 20 give 40 and 10 give 50.
 constexpr std::array<LotteryTier, 5> kLotteryTiers{{{10, 10}, {20, 20}, {40, 30}, {20, 40}, {10, 50}}};
 
-// The device's local date as "yyyy-MM-dd", on the clock the save's daily rules use.
-std::string LocalDay() {
-  const core::SaveDateTime now = core::SaveManager::localNow();
-  const core::SaveDateTime wall{now.LocalWallTicks(), core::DateTimeKind::Unspecified};
-  return wall.ToRoundTripString().substr(0, 10);
+// The device's local date as "yyyy-MM-dd", on the clock the save's daily rules use; its text is
+// made once a day, as the screen asks every second.
+const std::string& LocalDay() {
+  static int64_t day = -1;
+  static std::string text;
+  const int64_t wallTicks = core::SaveManager::localNow().LocalWallTicks();
+  if (wallTicks / core::SaveDateTime::TicksPerDay != day || text.empty()) {
+    day = wallTicks / core::SaveDateTime::TicksPerDay;
+    text = core::SaveDateTime{wallTicks, core::DateTimeKind::Unspecified}.ToRoundTripString().substr(0, 10);
+  }
+  return text;
 }
 
 int32_t Coins() {

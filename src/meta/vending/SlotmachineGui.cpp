@@ -1,7 +1,9 @@
 #include "meta/vending/SlotmachineGui.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "core/language/LocalizedText.h"
@@ -94,7 +96,7 @@ void Machine::ClearScreen() {
 void Machine::SetEnoughCoins() {
   ClearScreen();
   haveCoins = core::Localized::Text("Slotmachine.Text.HaveCoins");
-  if (auto* t = infoText.get()) t->SetText(FormatText(haveCoins, {std::to_string(Cost())}));
+  ShowInfo(haveCoins, Cost());
   if (auto* b = spinButton.get()) b->SetActive(true);
 }
 
@@ -102,18 +104,31 @@ void Machine::SetNotEnoughCoins() {
   ClearScreen();
   haveCoins = core::Localized::Text("Slotmachine.Text.HaveCoins");
   dontHaveCoins = core::Localized::Text("Slotmachine.Text.DontHaveCoins");
-  if (auto* t = infoText.get()) t->SetText(FormatText(haveCoins, {std::to_string(Cost())}));
+  ShowInfo(haveCoins, Cost());
   if (auto* b = spinButton.get()) b->SetActive(true);
   changingText_ = StartTask(ChangingText());
 }
 
+// As FormatText with one value, so the line that changes every few seconds takes nothing from the
+// heap once both its texts have been shown.
+void Machine::ShowInfo(const std::string& text, int32_t number) {
+  auto* t = infoText.get();
+  if (!t) return;
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const std::string_view value(digits, static_cast<size_t>(written - digits));
+  info_.assign(text);
+  for (auto at = info_.find("{0}"); at != std::string::npos; at = info_.find("{0}", at + value.size()))
+    info_.replace(at, 3, value);
+  t->SetText(info_);
+}
+
 engine::Task Machine::ChangingText() {
   while (true) {
-    if (auto* t = infoText.get()) t->SetText(FormatText(haveCoins, {std::to_string(Cost())}));
+    ShowInfo(haveCoins, Cost());
     co_await engine::Seconds(kTextSeconds);
     // The balance of this moment: coins earned meanwhile shrink what is missing.
-    if (auto* t = infoText.get())
-      t->SetText(FormatText(dontHaveCoins, {std::to_string(std::abs(Balance() - Cost()))}));
+    ShowInfo(dontHaveCoins, std::abs(Balance() - Cost()));
     co_await engine::Seconds(kTextSeconds);
   }
 }

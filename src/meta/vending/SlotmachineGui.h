@@ -60,8 +60,11 @@ class Machine : public engine::Component {
 
  private:
   engine::Task ChangingText();
+  // The line of the info text with its number, written into the room of the one shown before.
+  void ShowInfo(const std::string& text, int32_t number);
   static int32_t Cost();
   engine::TaskHandle changingText_;
+  std::string info_;
 };
 
 class SlotmachineGui : public core::MenuPanel {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "core/logging/DebugMode.h"
 #include "core/logging/Logger.h"
@@ -20,6 +21,7 @@ namespace platform {
 namespace {
 
 struct Stream {
+  int32_t id = 0;
   engine::VoiceId voice = 0;
   int32_t soundID = 0;
   int32_t priority = 0;
@@ -39,7 +41,8 @@ struct Pool {
   int32_t maxStreams = 1;
   std::map<int32_t, Sound> sounds;
   int32_t nextSoundId = 1;
-  std::map<int32_t, Stream> streams;
+  // In the order of their ids (they only grow): a play reuses the room of the streams that ended.
+  std::vector<Stream> streams;
   int32_t nextStreamId = 1;
   uint64_t order = 0;
 };
@@ -83,9 +86,8 @@ std::string Slashes(std::string text) {
 // Drops the streams whose voice has ended.
 void Prune(Pool& pool) {
   auto& mixer = engine::Audio::Mixer();
-  std::erase_if(pool.streams, [&](const auto& entry) {
-    return mixer.State(entry.second.voice) == engine::VoiceState::None;
-  });
+  std::erase_if(pool.streams,
+                [&](const Stream& stream) { return mixer.State(stream.voice) == engine::VoiceState::None; });
 }
 
 int32_t Register(Pool& pool, std::string file, std::shared_ptr<engine::PendingClip> pending) {
@@ -114,11 +116,15 @@ const engine::AudioClip* ClipOf(Sound& sound) {
   return sound.clip.get();
 }
 
+Stream* StreamOf(Pool& pool, int32_t streamID) {
+  auto it = std::lower_bound(pool.streams.begin(), pool.streams.end(), streamID,
+                             [](const Stream& s, int32_t id) { return s.id < id; });
+  return it == pool.streams.end() || it->id != streamID ? nullptr : &*it;
+}
+
 const Stream* StreamOf(int32_t streamID, int32_t audioType) {
   Pool* pool = PoolOf(audioType);
-  if (!pool) return nullptr;
-  auto it = pool->streams.find(streamID);
-  return it == pool->streams.end() ? nullptr : &it->second;
+  return pool ? StreamOf(*pool, streamID) : nullptr;
 }
 
 engine::VoiceId Voice(int32_t streamID, int32_t audioType) {
@@ -193,16 +199,18 @@ int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, in
   // The pool plays at most its stream count at once: streams that have ended by the new start
   // do not count; else the lowest priority, oldest one makes room, unless it outranks the new.
   Prune(*pool);
-  std::vector<std::map<int32_t, Stream>::iterator> overlapping;
-  for (auto it = pool->streams.begin(); it != pool->streams.end(); ++it)
-    if (it->second.end > start) overlapping.push_back(it);
-  if (static_cast<int32_t>(overlapping.size()) >= pool->maxStreams) {
-    auto victim = *std::min_element(overlapping.begin(), overlapping.end(), [](auto a, auto b) {
-      return a->second.priority != b->second.priority ? a->second.priority < b->second.priority
-                                                      : a->second.order < b->second.order;
-    });
-    if (victim->second.priority > priority) return 0;
-    mixer.Stop(victim->second.voice);
+  int32_t overlapping = 0;
+  auto victim = pool->streams.end();
+  for (auto it = pool->streams.begin(); it != pool->streams.end(); ++it) {
+    if (it->end <= start) continue;
+    ++overlapping;
+    if (victim == pool->streams.end() || it->priority < victim->priority ||
+        (it->priority == victim->priority && it->order < victim->order))
+      victim = it;
+  }
+  if (overlapping >= pool->maxStreams) {
+    if (victim->priority > priority) return 0;
+    mixer.Stop(victim->voice);
     pool->streams.erase(victim);
   }
   engine::VoiceStart voice;
@@ -216,7 +224,7 @@ int32_t Soundwell::play(int32_t soundID, float leftVolume, float rightVolume, in
   const engine::VoiceId id = mixer.Start(voice);
   if (id == 0) return 0;
   const int32_t streamID = pool->nextStreamId++;
-  pool->streams[streamID] = Stream{id, soundID, priority, start, end, pool->order++};
+  pool->streams.push_back(Stream{streamID, id, soundID, priority, start, end, pool->order++});
   return streamID;
 }
 
@@ -232,22 +240,22 @@ void Soundwell::stop(int32_t streamID, int32_t audioType) {
   Debug("stop", streamID);
   Pool* pool = PoolOf(audioType);
   if (!pool) return;
-  if (auto it = pool->streams.find(streamID); it != pool->streams.end()) {
-    engine::Audio::Mixer().Stop(it->second.voice);
-    pool->streams.erase(it);
+  if (Stream* stream = StreamOf(*pool, streamID)) {
+    engine::Audio::Mixer().Stop(stream->voice);
+    pool->streams.erase(pool->streams.begin() + (stream - pool->streams.data()));
   }
 }
 void Soundwell::pauseAll(int32_t audioType) {
   StartUp();
   if (DEBUG) engine::EngineLog::Info("Soundwell: pauseAll()");
   if (Pool* pool = PoolOf(audioType))
-    for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Pause(s.voice);
+    for (const Stream& s : pool->streams) engine::Audio::Mixer().Pause(s.voice);
 }
 void Soundwell::resumeAll(int32_t audioType) {
   StartUp();
   if (DEBUG) engine::EngineLog::Info("Soundwell: resumeAll()");
   if (Pool* pool = PoolOf(audioType))
-    for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Resume(s.voice);
+    for (const Stream& s : pool->streams) engine::Audio::Mixer().Resume(s.voice);
 }
 void Soundwell::setVolume(int32_t streamID, float leftVolume, float rightVolume, int32_t audioType) {
   if (rightVolume == -1) rightVolume = leftVolume;
@@ -263,7 +271,7 @@ void Soundwell::setPriority(int32_t streamID, int32_t priority, int32_t audioTyp
   Debug("setPriority", streamID, priority);
   Pool* pool = PoolOf(audioType);
   if (!pool) return;
-  if (auto it = pool->streams.find(streamID); it != pool->streams.end()) it->second.priority = priority;
+  if (Stream* stream = StreamOf(*pool, streamID)) stream->priority = priority;
 }
 void Soundwell::setRate(int32_t streamID, float rate, int32_t audioType) {
   Debug("setRate", streamID, rate);
@@ -279,7 +287,7 @@ void Soundwell::releasePool(int32_t audioType) {
   if (DEBUG) engine::EngineLog::Info("Soundwell: releasePool()");
   Pool* pool = PoolOf(audioType);
   if (!pool) return;
-  for (const auto& [id, s] : pool->streams) engine::Audio::Mixer().Stop(s.voice);
+  for (const Stream& s : pool->streams) engine::Audio::Mixer().Stop(s.voice);
   Pools()[static_cast<size_t>(audioType)].reset();
   engine::AudioClip::DropDecodedAhead();
 }

@@ -29,6 +29,16 @@ engine::Task CharacterButton::FillList() {
   }
   for (const auto& entry : core::Database::Instance()->GetAllCharacters())
     if (!entry.character.onlyVideoAd) characterList.push_back(entry.character.spriteResourceName);
+  Faces();
+}
+
+const std::vector<std::vector<gameplay::FaceFramePtr>>& CharacterButton::Faces() {
+  if (facesFor_ != characterList) {
+    facesFor_ = characterList;
+    faces_.clear();
+    for (const auto& name : characterList) faces_.push_back(gameplay::FaceArt::Frames(name));
+  }
+  return faces_;
 }
 
 engine::Task CharacterButton::Cycle() {
@@ -41,8 +51,8 @@ engine::Task CharacterButton::Cycle() {
     }
     // An integer draw leaves out its upper end: the last face of the list never shows.
     const int count = static_cast<int>(characterList.size());
-    const int pick = count > 1 ? engine::Random::Range(0, count - 1) : 0;
-    faceAnim->Initialize(characterList[static_cast<size_t>(pick)]);
+    const auto index = static_cast<size_t>(count > 1 ? engine::Random::Range(0, count - 1) : 0);
+    if (!faceAnim->Initialize(Faces()[index])) faceAnim->Initialize(characterList[index]);  // logs why
     engine::Transform& t = faceAnim->transform();
     float s = 0;
     while (3 * s * s < 2.0f) {  // the squared length of (s, s, s)
