@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name, Scene* scene)
 
 GameObject::~GameObject() {
   // Reached through DestroyImmediate/TearDown; components and children go with the object.
+  ++shapeChanges_;
   for (auto& c : components_)
     if (c) ObjectRegistry::Get().Unregister(c.get());
 }
@@ -87,6 +88,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  ++shapeChanges_;
   ObjectRegistry::Get().Register(raw);
   if (activeInHierarchy()) raw->Activate();
 }
@@ -112,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   if (!owned) return;
   parent_ = parent;
+  ++shapeChanges_;
   if (parent) {
     SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(owned));
@@ -193,6 +196,7 @@ void GameObject::Destroy(Component* component) {
 void GameObject::TearDown() {
   tearingDown_ = true;
   destroyPending_ = true;
+  ++shapeChanges_;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->TearDown();
   for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
     Component* c = it->get();
@@ -226,6 +230,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
 void GameObject::DestroyImmediate(Component* component) {
   if (!component || !component->owner_) return;
   GameObject* owner = component->owner_;
+  ++shapeChanges_;
   if (!component->destroyed_) {
     component->Deactivate();
     component->destroyed_ = true;

@@ -99,7 +99,12 @@ class GameObject : public Object {
 
   bool destroyPending() const { return destroyPending_; }
 
+  // Moves with every change of any object's parent or components (one added, destroyed or gone
+  // with its object): what is worked out from the tree's shape stays true until it moves.
+  static uint64_t shapeChanges() { return shapeChanges_; }
+
  private:
+  static inline uint64_t shapeChanges_ = 0;
   friend class Scene;
   friend class SceneManager;
   friend class ObjectRegistry;

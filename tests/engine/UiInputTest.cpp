@@ -69,6 +69,33 @@ TEST_F(UiInputTest, AClickReachesTheTopmostElementThatCatchesThePointer) {
   }
 }
 
+// A control takes the groups above it from the tree's shape once and reads their fields at every
+// ask: each change of a field, of the tree or of its components shows at the next ask.
+TEST_F(UiInputTest, WhetherAControlCanBeUsedFollowsEveryChangeOfTheGroupsAboveIt) {
+  auto* outer = Box("outer", nullptr, {0, 0, 400, 400});
+  auto* inner = Box("inner", outer->gameObject(), {0, 0, 300, 300});
+  auto* button = BoxWith<UIButton>("button", inner->gameObject(), {0, 0, 100, 100});
+  EXPECT_TRUE(button->IsInteractable());
+  auto* innerGroup = inner->gameObject()->AddComponent<engine::CanvasGroup>();
+  innerGroup->interactable = false;
+  EXPECT_FALSE(button->IsInteractable()) << "a group added";
+  innerGroup->interactable = true;
+  EXPECT_TRUE(button->IsInteractable()) << "its field";
+  auto* outerGroup = outer->gameObject()->AddComponent<engine::CanvasGroup>();
+  outerGroup->interactable = false;
+  EXPECT_FALSE(button->IsInteractable()) << "a group further up";
+  innerGroup->ignoreParentGroups = true;
+  EXPECT_TRUE(button->IsInteractable()) << "a group that starts afresh";
+  innerGroup->SetEnabled(false);
+  EXPECT_FALSE(button->IsInteractable()) << "that group switched off";
+  button->gameObject()->SetParent(Box("other", nullptr, {0, 0, 50, 50})->gameObject(), false);
+  EXPECT_TRUE(button->IsInteractable()) << "moved out from under them";
+  button->gameObject()->SetParent(inner->gameObject(), false);
+  EXPECT_FALSE(button->IsInteractable()) << "back under them";
+  engine::GameObject::DestroyImmediate(outerGroup);
+  EXPECT_TRUE(button->IsInteractable()) << "the group further up destroyed";
+}
+
 TEST_F(UiInputTest, AClickNeedsPressAndReleaseOnTheSameButtonAndListenersCanLeave) {
   auto* a = BoxWith<UIButton>("a", nullptr, {0, 0, 100, 100});
   auto* b = BoxWith<UIButton>("b", nullptr, {200, 0, 100, 100});

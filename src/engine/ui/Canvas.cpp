@@ -138,6 +138,29 @@ Canvas* Canvas::Of(const GameObject* object) {
   return nullptr;
 }
 
+bool CanvasGroup::AllowsInteraction(const GameObject* object, Climb& climb) {
+  if (climb.takenAt != GameObject::shapeChanges()) {
+    climb.groups.clear();
+    for (const GameObject* o = object; o; o = o->parent()) {
+      bool canvas = false;
+      for (const auto& c : o->components()) {
+        if (auto* g = ComponentCast<CanvasGroup>(c.get()))
+          climb.groups.push_back(g);
+        else
+          canvas = canvas || ComponentCast<Canvas>(c.get());
+      }
+      if (canvas && o->GetComponent<Canvas>()) break;  // a destroyed one does not count
+    }
+    climb.takenAt = GameObject::shapeChanges();
+  }
+  for (const CanvasGroup* g : climb.groups) {
+    if (!g->isActiveAndEnabled()) continue;
+    if (!g->interactable) return false;
+    if (g->ignoreParentGroups) return true;
+  }
+  return true;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
   // Every control asks this every frame: the components are looked through in place.
   // One pass over each object's components answers both questions (its groups, and whether a

@@ -48,7 +48,7 @@ void Selectable::InteractableChanged(bool was) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable() && CanvasGroup::AllowsInteraction(gameObject());
+  return interactable() && CanvasGroup::AllowsInteraction(gameObject(), climb_);
 }
 
 bool Selectable::IsSelected() const {

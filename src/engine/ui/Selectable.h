@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ class Selectable : public Component,
   bool pointerInside_ = false;
   bool pointerDown_ = false;
   bool selected_ = false;
+  mutable CanvasGroup::Climb climb_;  // the groups above it, for IsInteractable
 };
 
 }  // namespace engine
