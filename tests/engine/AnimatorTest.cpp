@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -72,6 +73,25 @@ TEST_F(AnimatorTest, ACrossFadeReportsTheOldStateUntilItEndsAndBlendsTheTracks) 
   animator_->Play("Pop");
   EXPECT_FALSE(animator_->IsInTransition());
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+}
+
+// An alpha track writes to the first of a group, a graphic, a picture ... its object has; the
+// animator looks that up again when the object's components change.
+TEST_F(AnimatorTest, AnAlphaTrackFollowsTheComponentsItsObjectHasNow) {
+  auto* image = object_->AddComponent<engine::Image>();
+  animator_->Play("Pop");
+  animator_->Advance(0.1f);
+  EXPECT_FLOAT_EQ(group_->alpha, 1);
+  image->color.a = 0.25f;
+  engine::GameObject::DestroyImmediate(group_);
+  animator_->Advance(0.1f);
+  EXPECT_FLOAT_EQ(image->color.a, 1) << "the group gone, the graphic";
+  auto* group = object_->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0.25f;
+  image->color.a = 0.25f;
+  animator_->Advance(0.1f);
+  EXPECT_FLOAT_EQ(group->alpha, 1) << "a group added comes first";
+  EXPECT_FLOAT_EQ(image->color.a, 0.25f);
 }
 
 TEST_F(AnimatorTest, ParametersDriveTransitionsAndATriggerIsUsedOnce) {

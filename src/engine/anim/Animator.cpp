@@ -221,24 +221,53 @@ bool Animator::FireEvents(const AnimatorStateData& state, float from, float to, 
   return true;
 }
 
-GameObject* Animator::Target(const std::string& path) {
-  if (path.empty()) return gameObject();
+Animator::TrackTarget* Animator::Target(const std::string& path) {
   for (auto& t : targets_)
     if (t.path == path) {
-      if (!t.object) t.object = gameObject()->FindChild(path);
-      return t.object.get();
+      if (!t.object) t.object = path.empty() ? Ref<GameObject>(gameObject()) : gameObject()->FindChild(path);
+      return t.object ? &t : nullptr;
     }
-  targets_.push_back({path, gameObject()->FindChild(path)});
-  return targets_.back().object.get();
+  targets_.push_back({path, path.empty() ? Ref<GameObject>(gameObject()) : gameObject()->FindChild(path)});
+  return targets_.back().object ? &targets_.back() : nullptr;
 }
 
 namespace {
-void Write(GameObject* o, AnimatedProperty p, float v) {
+// What an alpha track writes to: the first of these an object has.
+enum class AlphaKind : uint8_t { None, Group, Graphic, Sprite, Shape, Text, Other };
+}  // namespace
+
+// The components a target's tracks write to, looked up again only when the tree's shape changed
+// (GameObject::shapeChanges): the lookups every frame were most of an animator's cost.
+void Animator::Bind(TrackTarget& t) {
+  if (t.boundAt == GameObject::shapeChanges() && t.bound == t.object.get()) return;
+  GameObject* o = t.object.get();
+  t.bound = o;
+  t.boundAt = GameObject::shapeChanges();
+  t.rect = o->GetComponent<RectTransform>();
+  t.alphaKind = 0;
+  t.alpha = nullptr;
+  if (auto* g = o->GetComponent<CanvasGroup>())
+    t.alpha = g, t.alphaKind = static_cast<uint8_t>(AlphaKind::Group);
+  else if (auto* gr = o->GetComponent<Graphic>())
+    t.alpha = gr, t.alphaKind = static_cast<uint8_t>(AlphaKind::Graphic);
+  else if (auto* sp = o->GetComponent<SpriteRenderer>())
+    t.alpha = sp, t.alphaKind = static_cast<uint8_t>(AlphaKind::Sprite);
+  else if (auto* sh = o->GetComponent<ShapeRenderer>())
+    t.alpha = sh, t.alphaKind = static_cast<uint8_t>(AlphaKind::Shape);
+  else if (auto* tx = o->GetComponent<TextRenderer>())
+    t.alpha = tx, t.alphaKind = static_cast<uint8_t>(AlphaKind::Text);
+  else if (auto* r = o->GetComponent<Renderable>())
+    t.alpha = r, t.alphaKind = static_cast<uint8_t>(AlphaKind::Other);
+}
+
+void Animator::Write(TrackTarget& target, AnimatedProperty p, float v) {
+  GameObject* o = target.object.get();
+  if (p != AnimatedProperty::Active) Bind(target);
   Transform& t = o->transform();
   switch (p) {
     case AnimatedProperty::PositionX:
     case AnimatedProperty::PositionY: {
-      if (auto* rt = o->GetComponent<RectTransform>()) {
+      if (auto* rt = target.rect) {
         Vector2 a = rt->anchoredPosition();
         (p == AnimatedProperty::PositionX ? a.x : a.y) = v;
         rt->SetAnchoredPosition(a);
@@ -265,22 +294,33 @@ void Write(GameObject* o, AnimatedProperty p, float v) {
       o->SetActive(v >= 0.5f);
       break;
     case AnimatedProperty::Alpha:
-      if (auto* g = o->GetComponent<CanvasGroup>())
-        g->alpha = v;
-      else if (auto* gr = o->GetComponent<Graphic>())
-        gr->color.a = v;
-      else if (auto* s = o->GetComponent<SpriteRenderer>())
-        s->color.a = v;
-      else if (auto* sh = o->GetComponent<ShapeRenderer>())
-        sh->color.a = v;
-      else if (auto* tx = o->GetComponent<TextRenderer>())
-        tx->color.a = v;
-      else if (auto* r = o->GetComponent<Renderable>())
-        r->SetAnimatedAlpha(v);
+      switch (static_cast<AlphaKind>(target.alphaKind)) {
+        case AlphaKind::Group:
+          static_cast<CanvasGroup*>(target.alpha)->alpha = v;
+          break;
+        case AlphaKind::Graphic:
+          static_cast<Graphic*>(target.alpha)->color.a = v;
+          break;
+        case AlphaKind::Sprite:
+          static_cast<SpriteRenderer*>(target.alpha)->color.a = v;
+          break;
+        case AlphaKind::Shape:
+          static_cast<ShapeRenderer*>(target.alpha)->color.a = v;
+          break;
+        case AlphaKind::Text:
+          static_cast<TextRenderer*>(target.alpha)->color.a = v;
+          break;
+        case AlphaKind::Other:
+          static_cast<Renderable*>(target.alpha)->SetAnimatedAlpha(v);
+          break;
+        case AlphaKind::None:
+          break;
+      }
       break;
   }
 }
 
+namespace {
 // Whether stepping the state can run code of others: its events, and switching objects on or off
 // (their components' OnEnable and OnDisable), which may destroy the animator or swap its machine.
 // Only then is the animator (and its machine) held while it steps: the hold is a shared count,
@@ -314,7 +354,7 @@ void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState&
       for (const auto& other : nxt->tracks)
         if (other.path == track.path && other.property == track.property)
           v += (other.curve.Evaluate(ClipTime(*nxt, L.nextTime)) - v) * w;
-    if (GameObject* o = Target(track.path)) Write(o, track.property, v);
+    if (TrackTarget* target = Target(track.path)) Write(*target, track.property, v);
     if (guarded && !self) return;
   }
   if (!nxt) return;
@@ -323,8 +363,8 @@ void Animator::ApplyTracks(const AnimatorLayerData& layerData, const LayerState&
       return t.path == track.path && t.property == track.property;
     });
     if (shared) continue;
-    if (GameObject* o = Target(track.path))
-      Write(o, track.property, track.curve.Evaluate(ClipTime(*nxt, L.nextTime)));
+    if (TrackTarget* target = Target(track.path))
+      Write(*target, track.property, track.curve.Evaluate(ClipTime(*nxt, L.nextTime)));
     if (guarded && !self) return;
   }
 }

@@ -95,6 +95,12 @@ class Animator : public Component {
   struct TrackTarget {
     std::string path;
     Ref<GameObject> object;
+    // What its tracks write to, as of GameObject::shapeChanges() `boundAt` (see Bind).
+    const GameObject* bound = nullptr;
+    uint64_t boundAt = 0;
+    class RectTransform* rect = nullptr;
+    Component* alpha = nullptr;
+    uint8_t alphaKind = 0;
   };
 
   bool Warn(const std::string& what);  // logs once per text; always false
@@ -105,7 +111,9 @@ class Animator : public Component {
   // Fires the events between two clock readings of a state; false when the animator went away.
   bool FireEvents(const AnimatorStateData& state, float from, float to, bool includeStart);
   void ApplyTracks(const AnimatorLayerData& layerData, const LayerState& layer);
-  GameObject* Target(const std::string& path);
+  TrackTarget* Target(const std::string& path);  // none when the object is not there
+  void Bind(TrackTarget& target);
+  void Write(TrackTarget& target, AnimatedProperty property, float value);
 
   AnimatorControllerPtr controller_;
   std::vector<float> values_;
