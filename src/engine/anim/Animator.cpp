@@ -378,7 +378,12 @@ void Animator::Advance(float dt) {
   for (size_t li = 0; li < ctrl->layers.size(); ++li) {
     const AnimatorLayerData& layerData = ctrl->layers[li];
     if (layers_[li].next < 0) {
-      for (const auto& t : layerData.transitions) {
+      const int current = layers_[li].current;
+      const bool indexed = layerData.leaving.size() == layerData.states.size() && current >= 0 &&
+                           static_cast<size_t>(current) < layerData.leaving.size();
+      const size_t count = indexed ? layerData.leaving[current].size() : layerData.transitions.size();
+      for (size_t k = 0; k < count; ++k) {
+        const auto& t = layerData.transitions[indexed ? layerData.leaving[current][k] : k];
         const LayerState& L = layers_[li];
         if (t.from >= 0 && t.from != L.current) continue;
         if (t.from < 0 && t.to == L.current && !t.canTransitionToSelf) continue;

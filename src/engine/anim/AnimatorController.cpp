@@ -111,6 +111,12 @@ struct Parser {
       if (t.conditions.empty() && !t.exitTime) return Fail("a transition needs a condition or an exit time");
       layer.transitions.push_back(std::move(t));
     }
+    layer.leaving.assign(layer.states.size(), {});
+    for (size_t i = 0; i < layer.transitions.size(); ++i) {
+      const int from = layer.transitions[i].from;
+      for (size_t st = 0; st < layer.states.size(); ++st)
+        if (from < 0 || from == static_cast<int>(st)) layer.leaving[st].push_back(static_cast<int>(i));
+    }
     return true;
   }
 

@@ -90,6 +90,10 @@ struct AnimatorLayerData {
   int defaultState = 0;
   std::vector<AnimatorStateData> states;
   std::vector<AnimatorTransitionData> transitions;
+  // Per state, the transitions that may leave it (its own and those from any state), in their
+  // order: a frame looks at those only. Filled when the document is read; a layer built by hand
+  // without it is looked through whole.
+  std::vector<std::vector<int>> leaving;
 
   int FindState(const std::string& name) const;
 };

@@ -154,7 +154,7 @@ void CameraController::CullLevel() {
                                     : place.position();
       // A column hangs below its top tile: it shows while any of it is in view.
       const bool inside = p.x >= left && p.x <= right && p.y >= bottom && p.y - tile->ColumnDepth() <= top;
-      object->SetActive(inside && !tile->hiddenByBeautify);
+      object->SetActive(inside);  // not hidden (the flag was taken since the last beautify pass)
     }
   }
 }

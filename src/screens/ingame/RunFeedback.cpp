@@ -9,11 +9,11 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/view/Ball.h"
 #include "gameplay/BallController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/RunConfig.h"
 #include "gameplay/RunServices.h"
+#include "gameplay/view/Ball.h"
 
 namespace screens {
 
@@ -108,7 +108,13 @@ void FloatingNumber::Update() {
   // It rises a tile's height and fades in its last half second, then goes.
   transform().Translate({0, engine::Time::deltaTime() * 60.0f});
   if (text) text->color.a = static_cast<float>(std::clamp((1.5 - age) / 0.5, 0.0, 1.0));
-  if (age >= 1.5) engine::GameObject::Destroy(gameObject());
+  if (age < 1.5) return;
+  if (auto* controller = pool.get()) {
+    gameObject()->SetActive(false);
+    controller->Park(this);
+  } else {
+    engine::GameObject::Destroy(gameObject());
+  }
 }
 
 // ---- FloatingNumberController ----
@@ -135,9 +141,23 @@ engine::Task FloatingNumberController::Show(std::shared_ptr<core::TileData> tile
   auto* game = gameplay::GameController::Instance();
   const auto* stats = game ? game->PlayStats() : nullptr;
   const int32_t n = stats ? stats->NumberOfPointsCollected() : 0;
-  auto* object = engine::Templates::Instantiate(floatingNumberPrefab, gameObject());
-  auto* number = object ? object->GetComponent<FloatingNumber>() : nullptr;
-  if (!number) co_return;
+  FloatingNumber* number = nullptr;
+  while (!number && !parked_.empty()) {
+    number = parked_.back().get();
+    parked_.pop_back();
+  }
+  engine::GameObject* object = nullptr;
+  if (number) {
+    // Where a new one would go: after the others, so the numbers overlap as before.
+    object = number->gameObject();
+    object->SetAsLastSibling();
+    object->SetActive(true);
+  } else {
+    object = engine::Templates::Instantiate(floatingNumberPrefab, gameObject());
+    number = object ? object->GetComponent<FloatingNumber>() : nullptr;
+    if (!number) co_return;
+    number->pool = this;
+  }
   const auto& level = gameplay::RunConfig::Level();
   const engine::Vector2 world{static_cast<float>(tile->position.index * level.tileWidth),
                               static_cast<float>(tile->position.height * level.tileHeight)};
@@ -148,6 +168,10 @@ engine::Task FloatingNumberController::Show(std::shared_ptr<core::TileData> tile
   const bool star = n == p.easyPoints || n == p.mediumPoints || n == p.hardPoints;
   number->Initialize(n, star ? Palette(core::ColorType::FloatingNumberStar, {1, 0.79f, 0.24f, 1})
                              : Palette(core::ColorType::FloatingNumberNormal, engine::Color::White()));
+}
+
+void FloatingNumberController::Park(FloatingNumber* number) {
+  if (number) parked_.emplace_back(number);
 }
 
 // ---- CameraExpand ----

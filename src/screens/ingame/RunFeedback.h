@@ -11,6 +11,7 @@
 // ("floatingNumberPrefab"), "FloatingNumber" ("text"), "CameraExpand" ("snowEffect").
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/levels/TileData.h"
 #include "engine/Component.h"
@@ -57,9 +58,12 @@ class RedCircle : public engine::Component {
   engine::Subscription killed_;
 };
 
+class FloatingNumberController;
+
 class FloatingNumber : public engine::Component {
  public:
   engine::Ref<engine::TextRenderer> text;
+  engine::Ref<FloatingNumberController> pool;  // where it waits, switched off, once it has gone
   void Initialize(int32_t points, engine::Color color);
   void Configure(const engine::LayoutFields& fields);
 
@@ -70,11 +74,14 @@ class FloatingNumber : public engine::Component {
   double born_ = 0;
 };
 
+// Shows a number over each point picked up. A number that has risen and faded waits, switched
+// off, for the next pickup, so a run's numbers are made once and a warm frame allocates nothing.
 class FloatingNumberController : public engine::Component {
  public:
   std::string floatingNumberPrefab = "widgets/FloatingNumber";
   void Initialize();
   void Configure(const engine::LayoutFields& fields);
+  void Park(FloatingNumber* number);
 
  protected:
   void Awake() override;
@@ -82,6 +89,7 @@ class FloatingNumberController : public engine::Component {
  private:
   engine::Task Show(std::shared_ptr<core::TileData> tile);
   engine::Subscription pickup_, setUp_;
+  std::vector<engine::Ref<FloatingNumber>> parked_;
 };
 
 class CameraExpand : public engine::Component {
