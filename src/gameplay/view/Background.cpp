@@ -147,13 +147,20 @@ void BackgroundShaderController::Apply(engine::Vector2 followed) {
   screenWidth = r ? static_cast<float>(r->viewWidth()) : 1280.0f;
   screenHeight = r ? static_cast<float>(r->viewHeight()) : 720.0f;
   const float climb = maxCameraHeight > 0 ? std::clamp(followed.y / maxCameraHeight, 0.0f, 1.0f) : 0.0f;
-  auto layer = [&](const char* slot, float movement, float scale, float divisor) {
+  static const std::string kNear = "_ForegroundTex", kFar = "_BackgroundTex";
+  // The scales change only with the screen's shape: written again only then (nothing else writes
+  // these slots), as each write looks its slot up by name.
+  auto layer = [&](const std::string& slot, float movement, float scale, float divisor, Written& written) {
     const float raw = followed.x / 1000 * movement / divisor;
     material->SetTextureOffset(slot, {raw - std::floor(raw), (1 - scale) * climb});
-    material->SetTextureScale(slot, {screenWidth / screenHeight * scale / divisor, scale});
+    const engine::Vector2 scales{screenWidth / screenHeight * scale / divisor, scale};
+    if (written.material == material.get() && written.scale.x == scales.x && written.scale.y == scales.y)
+      return;
+    material->SetTextureScale(slot, scales);
+    written = {material.get(), scales};
   };
-  layer("_ForegroundTex", foregroundMovement, foregroundScale, 2);
-  layer("_BackgroundTex", backgroundMovement, backgroundScale, 1);
+  layer(kNear, foregroundMovement, foregroundScale, 2, nearWritten_);
+  layer(kFar, backgroundMovement, backgroundScale, 1, farWritten_);
 }
 
 void BackgroundShaderController::LateUpdate() {

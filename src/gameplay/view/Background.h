@@ -71,6 +71,13 @@ class BackgroundShaderController : public engine::Component {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  struct Written {
+    const engine::Material* material = nullptr;
+    engine::Vector2 scale;
+  };
+  Written nearWritten_, farWritten_;  // the scales last written to the material's slots
 };
 
 class BackgroundParticleSpawner : public engine::Component {
