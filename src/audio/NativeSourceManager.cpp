@@ -8,6 +8,7 @@
 #include "core/save/SaveManager.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/SceneManager.h"
 #include "gameplay/BeatController.h"
 
@@ -246,6 +247,12 @@ std::optional<std::string> NativeSourceManager::SoundFile(SoundType type) {
 }
 
 void NativeSourceManager::Load(SoundType type, bool nativeSound) {
+  const auto* tables = Tables();
+  const auto* entry = tables ? tables->GetAudioData(type) : nullptr;
+  if (entry && entry->sourcePrefab && !entry->sourcePrefab->clip.empty())
+    if (auto clip = engine::AudioClips::Load(entry->sourcePrefab->clip);
+        clip && std::find(loadedClips_.begin(), loadedClips_.end(), clip) == loadedClips_.end())
+      loadedClips_.push_back(std::move(clip));
   if (!NativeAudioSource::IsAndroidAudio(nativeSound)) return;
   const auto file = SoundFile(type);
   if (!file) return;

@@ -82,6 +82,8 @@ class NativeSourceManager : public engine::Component {
 
   // ---- sounds ----
   void Load(const std::vector<SoundType>& soundTypes, bool nativeSound);
+  // Also reads the sound's clip for the source that will start it, so that a first start in a
+  // run reads nothing.
   void Load(SoundType type, bool nativeSound);
   // On the desktop, the pool's decoder reads the sounds ahead of their loads (sound-pool path).
   void DecodeAhead(const std::vector<SoundType>& soundTypes, bool nativeSound);
@@ -127,6 +129,7 @@ class NativeSourceManager : public engine::Component {
   static std::string VoiceFolder();
 
   engine::Subscription volumeChanged_, cutPlayed_;
+  std::vector<std::shared_ptr<engine::AudioClip>> loadedClips_;  // held: a long one stays read too
 };
 
 }  // namespace audio

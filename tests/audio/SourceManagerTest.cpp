@@ -1,4 +1,8 @@
 #include "AudioTestSupport.h"
+
+#include <filesystem>
+
+#include "engine/audio/AudioClips.h"
 #include "gameplay/BeatController.h"
 #include "platform/standin/Soundwell.h"
 #include "support/AllocationCount.h"
@@ -165,6 +169,29 @@ TEST_F(SourceManagerTest, AStartTakesAFinishedSourceMadeAsNewAndAWarmStartAlloca
     }
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(Sounds(), 3u);
+    engine::GameObject::Destroy(manager->gameObject());
+    Step();
+  }
+}
+
+// A run loads its sounds while its display stands: the clip a source plays is read then too, so
+// a first start in the run reads nothing (here the file is gone by then).
+TEST_F(SourceManagerTest, ASoundsClipIsReadWithItsLoadNotAtItsFirstStart) {
+  AddSound(SoundType::GUI_Reveal, 4800);
+  for (bool pool : {false, true}) {
+    SCOPED_TRACE(pool ? "sound pool" : "engine");
+    engine::AudioClips::ClearCache();
+    MakeManager()->Initialize(3, NativeAudioType::Sound);
+    manager->Load(std::vector<SoundType>{SoundType::GUI_Reveal}, pool);
+    const auto file = assets_ / "Sound" / "GUI_Reveal.wav";
+    const auto kept = data_ / "GUI_Reveal.wav";
+    std::filesystem::rename(file, kept);
+    manager->Play(SoundType::GUI_Reveal, pool, kKeep);
+    Step();
+    std::filesystem::rename(kept, file);
+    ASSERT_EQ(Sounds(), 1u);
+    ASSERT_NE(manager->soundSourceList.back()->audioSource->clip(), nullptr);
+    EXPECT_FLOAT_EQ(manager->soundSourceList.back()->GetDuration(), 0.1f);
     engine::GameObject::Destroy(manager->gameObject());
     Step();
   }
