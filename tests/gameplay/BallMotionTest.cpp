@@ -155,13 +155,23 @@ TEST_F(BallMotionTest, ACharacterWithoutFaceFramesKeepsThePreviousFace) {
   Ulvat::DebugMode::SetIsLog(false);
 }
 
+// A face drawn on the screen at 90 x 90 pixels, its frames from the animation beside it.
+struct DrawnFace {
+  engine::Engine engine{{.headless = true, .width = 320, .height = 200}};
+  engine::GameObject* object = engine::GameObject::Create("face");
+  gameplay::FaceImage* picture = object->AddComponent<gameplay::FaceImage>();
+  gameplay::BallSpriteAnimation* face = object->AddComponent<gameplay::BallSpriteAnimation>();
+  DrawnFace() {
+    picture->space = engine::RenderSpace::Screen;
+    picture->size = {90, 90};
+  }
+};
+
 TEST(BallFaceTest, AFacesFirstDrawingRasterisesItsClosedEyesTooSoItsFirstBlinkHoldsUpNoFrame) {
-  engine::Engine engine({.headless = true, .width = 320, .height = 200});
-  auto* object = engine::GameObject::Create("face");
-  auto* picture = object->AddComponent<gameplay::FaceImage>();
-  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
-  picture->space = engine::RenderSpace::Screen;
-  picture->size = {90, 90};
+  DrawnFace drawn;
+  auto* picture = drawn.picture;
+  auto* face = drawn.face;
+  engine::Engine& engine = drawn.engine;
   face->Initialize("Characters/Blob");
   ASSERT_EQ(face->baseSprites.size(), 4u);
   engine::Renderer& renderer = *engine.renderer();
@@ -177,12 +187,11 @@ TEST(BallFaceTest, AFacesFirstDrawingRasterisesItsClosedEyesTooSoItsFirstBlinkHo
 // A turning face turns the steps of the frames it has shown ahead, a few a frame: after a second
 // and a half a frame of it, whichever face it shows, makes no raster and takes nothing from the heap.
 TEST(BallFaceTest, ATurningFaceSoonDrawsEveryStepOfItsFramesWithoutMakingARaster) {
-  engine::Engine engine({.headless = true, .width = 320, .height = 200});
-  auto* object = engine::GameObject::Create("face");
-  auto* picture = object->AddComponent<gameplay::FaceImage>();
-  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
-  picture->space = engine::RenderSpace::Screen;
-  picture->size = {90, 90};
+  DrawnFace drawn;
+  auto* object = drawn.object;
+  auto* picture = drawn.picture;
+  auto* face = drawn.face;
+  engine::Engine& engine = drawn.engine;
   face->Initialize("Characters/Blob");
   ASSERT_EQ(face->baseSprites.size(), 4u);
   engine::Renderer& renderer = *engine.renderer();
@@ -238,12 +247,10 @@ TEST(ArtRasterTest, ARasterAskedForBeforeIsFoundAgainWithoutAllocating) {
 // same frames, so their rasters are found again: once each has been drawn, bringing one in and
 // drawing it composes nothing and takes nothing from the heap.
 TEST(BallFaceTest, FacesComposedAheadComeBackWithoutComposingOrAllocating) {
-  engine::Engine engine({.headless = true, .width = 320, .height = 200});
-  auto* object = engine::GameObject::Create("face");
-  auto* picture = object->AddComponent<gameplay::FaceImage>();
-  auto* face = object->AddComponent<gameplay::BallSpriteAnimation>();
-  picture->space = engine::RenderSpace::Screen;
-  picture->size = {90, 90};
+  DrawnFace drawn;
+  auto* picture = drawn.picture;
+  auto* face = drawn.face;
+  engine::Engine& engine = drawn.engine;
   const auto& table = gameplay::FaceArt::Table();
   ASSERT_GE(table.size(), 2u);
   const std::vector<std::vector<gameplay::FaceFramePtr>> faces = {

@@ -106,11 +106,6 @@ double DrawRecord::Weight(size_t from, size_t to, int targetWidth, int targetHei
   return sum;
 }
 
-bool DrawRecord::Uses(const Texture* texture) const {
-  return std::any_of(commands.begin(), commands.end(),
-                     [texture](const DrawCommand& c) { return c.texture.get() == texture; });
-}
-
 long DrawRecord::Holds(const Texture* texture) const {
   return static_cast<long>(std::count_if(commands.begin(), commands.end(),
                                          [texture](const DrawCommand& c) { return c.texture.get() == texture; }));

@@ -51,8 +51,7 @@ class DrawRecord {
   // Roughly how many target pixels the asks in [from, to) touch, clipped to the target: what
   // drawing them again would cost against copying a kept picture of `targetPixels`.
   double Weight(size_t from, size_t to, int targetWidth, int targetHeight) const;
-  // Whether an ask recorded so far draws this texture, and how many hold it.
-  bool Uses(const Texture* texture) const;
+  // How many of the asks recorded so far draw this texture (and so hold it).
   long Holds(const Texture* texture) const;
   // The last of the asks that hides everything drawn before it (a clear, an opaque picture or
   // fill over the whole target, unclipped): the frame can be drawn from there. 0 when none.

@@ -186,7 +186,7 @@ void Renderer::DrawDirectly() {
 }
 
 void Renderer::WillChange(Texture& texture) {
-  if (recording_ && record_.Uses(&texture)) PlayRecord(false);
+  if (recording_ && record_.Holds(&texture) > 0) PlayRecord(false);
   texture.Touch();
 }
 

@@ -62,12 +62,24 @@ bool FaceImage::Holds(const RasterSlot& slot, const engine::Renderer& renderer, 
          slot.height == h;
 }
 
+bool FaceImage::UprightAt(const FrameRasters& frame, const engine::Renderer& renderer, int w, int h) {
+  return frame.upright && frame.renderer == &renderer && frame.width == w && frame.height == h;
+}
+
+void FaceImage::RasterizeUpright(FrameRasters& frame, const FaceFrame& face, engine::Renderer& renderer, int w,
+                                 int h) {
+  FaceArt::Svg(face, 0, svg_);
+  frame.upright = renderer.RasterizeSvgSurface(face.key, svg_, w, h);
+  frame.renderer = &renderer;
+  frame.width = w;
+  frame.height = h;
+  frame.allTurned = false;
+}
+
 void FaceImage::TurnAhead(engine::Renderer& renderer, int w, int h) {
   int budget = kTurnsAheadPerFrame;
   for (auto& [key, frame] : rasters_) {
-    if (frame.allTurned || !frame.upright || frame.renderer != &renderer || frame.width != w ||
-        frame.height != h)
-      continue;
+    if (frame.allTurned || !UprightAt(frame, renderer, w, h)) continue;
     for (int step = 0; step < kSteps; ++step) {
       RasterSlot& slot = frame.turns[step];
       if (Holds(slot, renderer, w, h)) continue;
@@ -99,14 +111,7 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
     slot.height = h;
     // One raster of the frame, turned on the CPU for each step: far cheaper than rasterising the
     // picture again, so a new step never holds up a frame.
-    if (!frame.upright || frame.renderer != &renderer || frame.width != w || frame.height != h) {
-      FaceArt::Svg(*sprite, 0, svg_);
-      frame.upright = renderer.RasterizeSvgSurface(sprite->key, svg_, w, h);
-      frame.renderer = &renderer;
-      frame.width = w;
-      frame.height = h;
-      frame.allTurned = false;
-    }
+    if (!UprightAt(frame, renderer, w, h)) RasterizeUpright(frame, *sprite, renderer, w, h);
     const engine::SurfacePtr upright = frame.upright;
     // Upright only, once a size (each new turn step would build their pictures' text again):
     // turning a raster kept is cheap next to rasterising.
@@ -117,12 +122,7 @@ void FaceImage::Draw(engine::Renderer& renderer, const engine::Camera* camera) {
         // Kept as that frame's upright too, so its steps are turned ahead of its first showing.
         FrameRasters& other = rasters_[along.get()];
         other.frame = along;
-        FaceArt::Svg(*along, 0, svg_);
-        other.upright = renderer.RasterizeSvgSurface(along->key, svg_, w, h);
-        other.renderer = &renderer;
-        other.width = w;
-        other.height = h;
-        other.allTurned = false;
+        RasterizeUpright(other, *along, renderer, w, h);
       }
       alongFor_ = rasterisedAlong.front().get();
       alongW_ = w;

@@ -54,6 +54,9 @@ class FaceImage : public engine::Renderable {
     bool allTurned = false;  // every step made at that size
   };
   static bool Holds(const RasterSlot& slot, const engine::Renderer& renderer, int w, int h);
+  static bool UprightAt(const FrameRasters& frame, const engine::Renderer& renderer, int w, int h);
+  // Rasterises a frame's upright picture at w x h, its turns to be made again from it.
+  void RasterizeUpright(FrameRasters& frame, const FaceFrame& face, engine::Renderer& renderer, int w, int h);
   // Turns one step of the frames shown so far that is not made yet, at the size drawn now.
   void TurnAhead(engine::Renderer& renderer, int w, int h);
   std::unordered_map<const FaceFrame*, FrameRasters> rasters_;
